@@ -1,0 +1,157 @@
+#include "Preferences.h"
+
+#include "TexteNombre.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace {
+
+const char* const lignesParDefaut[Preferences::NombreLignes] = {
+    "Thème Sombre : Non",
+    "Fond.R : 140",
+    "Fond.G : 140",
+    "Fond.B : 140",
+    "Afficher FPS : Non",
+    "Plein écran : Non",
+    "Déjà lancé : Non",
+};
+
+QString ouiNon(bool oui)
+{
+    return oui ? QStringLiteral("Oui") : QStringLiteral("Non");
+}
+
+} // namespace
+
+Preferences::Preferences()
+{
+    completer();
+}
+
+QString Preferences::chemin()
+{
+    return QStringLiteral("data/preferences.txt");
+}
+
+QString Preferences::ligneParDefaut(int ligne)
+{
+    return QString::fromUtf8(lignesParDefaut[ligne]);
+}
+
+void Preferences::creerSiAbsent(const QString& chemin)
+{
+    if (QFile::exists(chemin))
+        return;
+    FileText fichier;
+    for (int i = 0; i < NombreLignes; ++i)
+        fichier.append(ligneParDefaut(i));
+    fichier.save(chemin);
+}
+
+// A short file is completed in memory with the default lines, so that every
+// line can be read and rewritten. The writes go to the given path even when
+// it could not be read.
+bool Preferences::charger(const QString& chemin)
+{
+    m_chemin = chemin;
+    const bool lu = m_fichier.load(chemin);
+    completer();
+    return lu;
+}
+
+void Preferences::completer()
+{
+    for (int i = m_fichier.count(); i < NombreLignes; ++i)
+        m_fichier.append(ligneParDefaut(i));
+}
+
+QString Preferences::ligne(int i) const
+{
+    return m_fichier.line(i);
+}
+
+bool Preferences::finitPar(int ligne, const QString& fin) const
+{
+    return this->ligne(ligne).endsWith(fin, Qt::CaseSensitive);
+}
+
+bool Preferences::themeSombre() const
+{
+    return finitPar(ThemeSombre, QStringLiteral("Oui"));
+}
+
+bool Preferences::afficherTps() const
+{
+    return finitPar(AfficherTps, QStringLiteral("Oui"));
+}
+
+bool Preferences::pleinEcran() const
+{
+    return finitPar(PleinEcran, QStringLiteral("Oui"));
+}
+
+bool Preferences::premierLancement() const
+{
+    return finitPar(DejaLance, QStringLiteral("Non"));
+}
+
+// The line is cut at every single space and its third part read as the
+// value, so "Fond.R :  140" (two spaces) gives an empty part and 0.
+int Preferences::composante(int ligne) const
+{
+    const QStringList parties = this->ligne(ligne).split(QLatin1Char(' '));
+    const QStringList parDefaut = ligneParDefaut(ligne).split(QLatin1Char(' '));
+    if (parties.size() < 3)
+        return TexteNombre::versEntier(parDefaut.at(2));
+    const int valeur = TexteNombre::versEntier(parties.at(2));
+    return (valeur < 0 || valeur > 255) ? TexteNombre::versEntier(parDefaut.at(2)) : valeur;
+}
+
+QColor Preferences::couleurFond() const
+{
+    return QColor(composante(FondR), composante(FondG), composante(FondB), 255);
+}
+
+void Preferences::ecrire(int ligne, const QString& texte)
+{
+    m_fichier.setLine(ligne, texte);
+}
+
+void Preferences::enregistrer()
+{
+    if (!m_chemin.isEmpty())
+        m_fichier.save(m_chemin);
+}
+
+void Preferences::setThemeSombre(bool actif)
+{
+    ecrire(ThemeSombre, QStringLiteral("Thème Sombre : ") + ouiNon(actif));
+    enregistrer();
+}
+
+void Preferences::setAfficherTps(bool actif)
+{
+    ecrire(AfficherTps, QStringLiteral("Afficher FPS : ") + ouiNon(actif));
+    enregistrer();
+}
+
+void Preferences::setPleinEcran(bool actif)
+{
+    ecrire(PleinEcran, QStringLiteral("Plein écran : ") + ouiNon(actif));
+    enregistrer();
+}
+
+void Preferences::setDejaLance()
+{
+    ecrire(DejaLance, QStringLiteral("Déjà lancé : Oui"));
+    enregistrer();
+}
+
+void Preferences::setCouleurFond(const QColor& couleur)
+{
+    ecrire(FondR, QStringLiteral("Fond.R : ") + TexteNombre::entier(couleur.red()));
+    ecrire(FondG, QStringLiteral("Fond.G : ") + TexteNombre::entier(couleur.green()));
+    ecrire(FondB, QStringLiteral("Fond.B : ") + TexteNombre::entier(couleur.blue()));
+    enregistrer();
+}

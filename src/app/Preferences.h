@@ -1,0 +1,54 @@
+#ifndef PREFERENCES_H
+#define PREFERENCES_H
+
+#include "FileText.h"
+
+#include <QColor>
+#include <QString>
+
+// The seven positional lines of data/preferences.txt. A line is addressed by
+// its position; the text before the colon is only for a human reader. A
+// missing line, or a colour line without a value in 0..255, reads as its
+// default.
+class Preferences
+{
+public:
+    enum Ligne { ThemeSombre, FondR, FondG, FondB, AfficherTps, PleinEcran, DejaLance, NombreLignes };
+
+    Preferences();
+
+    static QString chemin();
+    static QString ligneParDefaut(int ligne);
+    // Creates the file with its default lines when it does not exist.
+    static void creerSiAbsent(const QString& chemin = Preferences::chemin());
+
+    bool charger(const QString& chemin = Preferences::chemin());
+
+    bool themeSombre() const;
+    bool afficherTps() const;
+    bool pleinEcran() const;
+    bool premierLancement() const;
+    QColor couleurFond() const;
+
+    // Each write replaces its lines and saves the whole file; a failed save
+    // is silent and the values stay set in memory.
+    void setThemeSombre(bool actif);
+    void setAfficherTps(bool actif);
+    void setPleinEcran(bool actif);
+    void setDejaLance();
+    void setCouleurFond(const QColor& couleur);
+
+    QString ligne(int i) const;
+
+private:
+    bool finitPar(int ligne, const QString& fin) const;
+    int composante(int ligne) const;
+    void completer();
+    void ecrire(int ligne, const QString& texte);
+    void enregistrer();
+
+    FileText m_fichier;
+    QString m_chemin;
+};
+
+#endif

@@ -1,0 +1,56 @@
+#include "MainWindow.h"
+#include "Preferences.h"
+#include "Theme.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPixmap>
+#include <QSplashScreen>
+#include <QTranslator>
+#include <cstdio>
+
+namespace {
+
+// Without any display the toolkit would abort with a long message; one clear
+// line says what is missing instead.
+bool affichageDisponible()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!affichageDisponible()) {
+        std::fprintf(stderr, "Ondivar : aucun écran graphique disponible (DISPLAY n'est pas défini).\n");
+        return 1;
+    }
+    QApplication application(argc, argv);
+
+    auto* splash = new QSplashScreen(QPixmap(QStringLiteral("data/assets/splash.png")));
+    splash->show();
+    application.processEvents();
+
+    QTranslator traducteur;
+    const QString langue = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
+    traducteur.load(QStringLiteral("qt_") + langue,
+                    QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    application.installTranslator(&traducteur);
+
+    Preferences::creerSiAbsent();
+    Preferences preferences;
+    preferences.charger();
+    if (preferences.themeSombre())
+        Theme::appliquerSombre(application);
+
+    auto* fenetre = new MainWindow;
+    // Closing the window ends the program, even with the tour still open.
+    QObject::connect(fenetre, &QObject::destroyed, &application, &QApplication::quit);
+    fenetre->show();
+    delete splash;
+    return application.exec();
+}

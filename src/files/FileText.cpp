@@ -1,0 +1,87 @@
+#include "FileText.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+FileText::FileText()
+    : m_path(QStringLiteral("null"))
+{
+}
+
+FileText::FileText(const QString& path)
+{
+    load(path);
+}
+
+bool FileText::load(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+
+    m_lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    for (QString& l : m_lines)
+        l.remove(QLatin1Char('\r'));
+    m_path = path;
+    afterLoad();
+    return true;
+}
+
+// The file is replaced atomically: the lines go to a temporary file beside
+// it, which takes the file's place only once every byte was written, so a
+// failed save leaves the previous file as it was. Unbuffered, a short write
+// (full disk, size limit) shows in the count written.
+bool FileText::save(const QString& path) const
+{
+    QSaveFile file(path.isEmpty() ? m_path : path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray bytes = m_lines.join(QLatin1Char('\n')).toUtf8();
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
+
+int FileText::count() const
+{
+    return m_lines.size();
+}
+
+QString FileText::line(int i) const
+{
+    return m_lines.at(i);
+}
+
+void FileText::setLine(int i, const QString& text)
+{
+    m_lines[i] = convertLine(text);
+}
+
+void FileText::append(const QString& text)
+{
+    m_lines.append(convertLine(text));
+}
+
+void FileText::append(const QStringList& texts)
+{
+    for (const QString& t : texts)
+        append(t);
+}
+
+QString FileText::path() const
+{
+    return m_path;
+}
+
+void FileText::afterLoad()
+{
+}
+
+QString FileText::convertLine(const QString& text)
+{
+    return text;
+}

@@ -1,0 +1,230 @@
+#include "DonneeReaction.h"
+
+#include "DonneeParticule.h"
+#include "TexteNombre.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+const double constanteGaz = 8.31446261815324;
+const double memoVide = -300; // below every reachable temperature and pH
+
+template<typename T>
+void retirer(QList<T>& liste, int i)
+{
+    if (i < liste.size())
+        liste.removeAt(i);
+}
+
+QString termes(const QList<int>& coefficients, const QList<DonneeParticule*>& especes)
+{
+    QStringList textes;
+    for (int i = 0; i < especes.size(); ++i) {
+        const QString formule = especes.at(i) ? especes.at(i)->formule() : QString();
+        const int n = coefficients.at(i);
+        textes << (n == 1 ? formule : TexteNombre::entier(n) + formule);
+    }
+    return textes.join(QStringLiteral(" + "));
+}
+
+// The heat with its unit: MJ from a million joules, kJ from a thousand.
+QString chaleur(double joules)
+{
+    if (joules >= 1e6)
+        return TexteNombre::reel(joules / 1e6) + QStringLiteral("MJ");
+    if (joules >= 1000)
+        return TexteNombre::reel(joules / 1000) + QStringLiteral("kJ");
+    return TexteNombre::reel(joules) + QStringLiteral("J");
+}
+
+} // namespace
+
+DonneeReaction::DonneeReaction(int id)
+    : m_id(id)
+{
+}
+
+void DonneeReaction::ajouterReactif(int coefficient, DonneeParticule* espece)
+{
+    m_coefficientsReactifs.append(coefficient);
+    m_reactifs.append(espece);
+    m_idReactifs.append(espece->id());
+}
+
+void DonneeReaction::ajouterProduit(int coefficient, DonneeParticule* espece)
+{
+    m_coefficientsProduits.append(coefficient);
+    m_produits.append(espece);
+    m_idProduits.append(espece->id());
+}
+
+void DonneeReaction::ajouterCatalyseur(double energie, DonneeParticule* espece)
+{
+    m_energiesActivationCatalyseurs.append(energie);
+    m_catalyseurs.append(espece);
+    m_idCatalyseurs.append(espece->id());
+    m_dernieresTemperaturesCatalyseurs.append(memoVide);
+    m_dernieresConstantesCatalyseurs.append(0);
+}
+
+void DonneeReaction::setReactif(int i, DonneeParticule* espece)
+{
+    m_reactifs[i] = espece;
+    m_idReactifs[i] = espece->id();
+}
+
+void DonneeReaction::setProduit(int i, DonneeParticule* espece)
+{
+    m_produits[i] = espece;
+    m_idProduits[i] = espece->id();
+}
+
+void DonneeReaction::setCatalyseur(int i, DonneeParticule* espece)
+{
+    m_catalyseurs[i] = espece;
+    m_idCatalyseurs[i] = espece->id();
+}
+
+void DonneeReaction::setCoefficientReactif(int i, int n)
+{
+    m_coefficientsReactifs[i] = n;
+}
+
+void DonneeReaction::setCoefficientProduit(int i, int n)
+{
+    m_coefficientsProduits[i] = n;
+}
+
+void DonneeReaction::setEnergieActivationCatalyseur(int i, double e)
+{
+    m_energiesActivationCatalyseurs[i] = e;
+}
+
+void DonneeReaction::supprimerReactif(int i)
+{
+    if (i < 0)
+        return;
+    retirer(m_coefficientsReactifs, i);
+    retirer(m_reactifs, i);
+    retirer(m_idReactifs, i);
+}
+
+void DonneeReaction::supprimerProduit(int i)
+{
+    if (i < 0)
+        return;
+    retirer(m_coefficientsProduits, i);
+    retirer(m_produits, i);
+    retirer(m_idProduits, i);
+}
+
+void DonneeReaction::supprimerCatalyseur(int i)
+{
+    if (i < 0)
+        return;
+    retirer(m_energiesActivationCatalyseurs, i);
+    retirer(m_catalyseurs, i);
+    retirer(m_idCatalyseurs, i);
+    retirer(m_dernieresTemperaturesCatalyseurs, i);
+    retirer(m_dernieresConstantesCatalyseurs, i);
+}
+
+void DonneeReaction::relierEspeces(const QList<DonneeParticule*>& especes)
+{
+    auto relier = [&especes](QList<DonneeParticule*>& pointeurs, const QList<int>& ids) {
+        for (int i = 0; i < pointeurs.size(); ++i) {
+            const int id = ids.at(i);
+            pointeurs[i] = (id >= 0 && id < especes.size()) ? especes.at(id) : nullptr;
+        }
+    };
+    relier(m_reactifs, m_idReactifs);
+    relier(m_produits, m_idProduits);
+    relier(m_catalyseurs, m_idCatalyseurs);
+}
+
+bool DonneeReaction::participantsValides() const
+{
+    return !m_reactifs.contains(nullptr) && !m_produits.contains(nullptr)
+        && !m_catalyseurs.contains(nullptr);
+}
+
+void DonneeReaction::setPH(double a, double b)
+{
+    m_pHA = a;
+    m_pHB = b;
+}
+
+double DonneeReaction::constanteVitesse(double temperature, int catalyseur)
+{
+    double& memoTemperature = catalyseur < 0 ? m_derniereTemperature
+                                             : m_dernieresTemperaturesCatalyseurs[catalyseur];
+    double& memoConstante = catalyseur < 0 ? m_derniereConstante
+                                           : m_dernieresConstantesCatalyseurs[catalyseur];
+    if (temperature == memoTemperature)
+        return memoConstante;
+    const double energie = catalyseur < 0 ? m_energieActivation
+                                          : m_energiesActivationCatalyseurs.at(catalyseur);
+    const double rt = (temperature + 273.15) * constanteGaz;
+    memoTemperature = temperature;
+    memoConstante = m_facteurPreExponentiel * std::exp(-energie / rt);
+    return memoConstante;
+}
+
+double DonneeReaction::influencePH(double pH)
+{
+    if (pH == m_dernierPH)
+        return m_derniereInfluencePH;
+    m_dernierPH = pH;
+    m_derniereInfluencePH = 1.0 / (std::exp((pH + m_pHB) * m_pHA) + 1.0);
+    return m_derniereInfluencePH;
+}
+
+// One particle's worth (a micromole) heats or cools volume mL of water.
+double DonneeReaction::variationTemperature(double volume) const
+{
+    return 1e-6 * m_energieThermique / 4.18 / volume;
+}
+
+QString DonneeReaction::equation() const
+{
+    if (m_reactifs.isEmpty())
+        return QStringLiteral("Réaction invalide");
+    QString texte = termes(m_coefficientsReactifs, m_reactifs) + QStringLiteral("   ->   ")
+        + (m_produits.isEmpty() ? QStringLiteral("cH2O")
+                                : termes(m_coefficientsProduits, m_produits));
+    if (m_energieThermique > 0)
+        texte += QStringLiteral(" + ") + chaleur(m_energieThermique);
+    else if (m_energieThermique < 0)
+        texte = chaleur(-m_energieThermique) + QStringLiteral(" + ") + texte;
+    return texte;
+}
+
+QColor DonneeReaction::couleurProduits() const
+{
+    if (m_produits.isEmpty())
+        return QColor(128, 128, 128);
+    int r = 0, g = 0, b = 0;
+    for (const DonneeParticule* p : m_produits) {
+        if (!p)
+            continue;
+        r += p->couleur().red();
+        g += p->couleur().green();
+        b += p->couleur().blue();
+    }
+    const int n = m_produits.size();
+    return QColor(r / n, g / n, b / n);
+}
+
+void DonneeReaction::reinitialiserCaches()
+{
+    m_derniereTemperature = memoVide;
+    m_derniereConstante = 0;
+    for (int i = 0; i < m_dernieresTemperaturesCatalyseurs.size(); ++i) {
+        m_dernieresTemperaturesCatalyseurs[i] = memoVide;
+        m_dernieresConstantesCatalyseurs[i] = 0;
+    }
+    m_dernierPH = memoVide;
+    m_derniereInfluencePH = 0;
+}

@@ -1,0 +1,98 @@
+#ifndef DONNEEREACTION_H
+#define DONNEEREACTION_H
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+class DonneeParticule;
+
+// One reaction between species of the same simulation. Each participant
+// group keeps parallel lists: coefficient (or, for catalysts, the catalysed
+// activation energy), species pointer and species id. The ids are the durable
+// reference; the pointers are rebuilt from them by relierEspeces.
+class DonneeReaction
+{
+public:
+    explicit DonneeReaction(int id);
+
+    int id() const { return m_id; }
+
+    void ajouterReactif(int coefficient, DonneeParticule* espece);
+    void ajouterProduit(int coefficient, DonneeParticule* espece);
+    void ajouterCatalyseur(double energie, DonneeParticule* espece);
+    void setReactif(int i, DonneeParticule* espece);
+    void setProduit(int i, DonneeParticule* espece);
+    void setCatalyseur(int i, DonneeParticule* espece);
+    void setCoefficientReactif(int i, int n);
+    void setCoefficientProduit(int i, int n);
+    void setEnergieActivationCatalyseur(int i, double e);
+    void supprimerReactif(int i);
+    void supprimerProduit(int i);
+    void supprimerCatalyseur(int i);
+
+    // Points every participant at the species of the given list whose
+    // position is the participant's id; an id that names no species gives a
+    // null pointer, which the engine never follows.
+    void relierEspeces(const QList<DonneeParticule*>& especes);
+    bool participantsValides() const;
+
+    QList<int> coefficientsReactifs() const { return m_coefficientsReactifs; }
+    QList<DonneeParticule*> reactifs() const { return m_reactifs; }
+    QList<int> idReactifs() const { return m_idReactifs; }
+    QList<int> coefficientsProduits() const { return m_coefficientsProduits; }
+    QList<DonneeParticule*> produits() const { return m_produits; }
+    QList<int> idProduits() const { return m_idProduits; }
+    QList<double> energiesActivationCatalyseurs() const { return m_energiesActivationCatalyseurs; }
+    QList<DonneeParticule*> catalyseurs() const { return m_catalyseurs; }
+    QList<int> idCatalyseurs() const { return m_idCatalyseurs; }
+
+    double facteurPreExponentiel() const { return m_facteurPreExponentiel; }
+    double energieActivation() const { return m_energieActivation; }
+    double energieThermique() const { return m_energieThermique; }
+    double pHA() const { return m_pHA; }
+    double pHB() const { return m_pHB; }
+    void setFacteurPreExponentiel(double a) { m_facteurPreExponentiel = a; }
+    void setEnergieActivation(double e) { m_energieActivation = e; }
+    void setEnergieThermique(double e) { m_energieThermique = e; }
+    void setPH(double a, double b);
+
+    double derniereTemperature() const { return m_derniereTemperature; }
+    double derniereConstante() const { return m_derniereConstante; }
+    QList<double> dernieresTemperaturesCatalyseurs() const { return m_dernieresTemperaturesCatalyseurs; }
+    QList<double> dernieresConstantesCatalyseurs() const { return m_dernieresConstantesCatalyseurs; }
+    double dernierPH() const { return m_dernierPH; }
+    double derniereInfluencePH() const { return m_derniereInfluencePH; }
+
+    double constanteVitesse(double temperature, int catalyseur = -1);
+    double influencePH(double pH);
+    double variationTemperature(double volume) const;
+    QString equation() const;
+    QColor couleurProduits() const;
+    void reinitialiserCaches();
+
+private:
+    int m_id;
+    QList<int> m_coefficientsReactifs;
+    QList<DonneeParticule*> m_reactifs;
+    QList<int> m_idReactifs;
+    QList<int> m_coefficientsProduits;
+    QList<DonneeParticule*> m_produits;
+    QList<int> m_idProduits;
+    QList<double> m_energiesActivationCatalyseurs;
+    QList<DonneeParticule*> m_catalyseurs;
+    QList<int> m_idCatalyseurs;
+    double m_facteurPreExponentiel = 200;
+    double m_energieActivation = 0;
+    double m_energieThermique = 0;
+    double m_derniereTemperature = -300;
+    double m_derniereConstante = 0;
+    QList<double> m_dernieresTemperaturesCatalyseurs;
+    QList<double> m_dernieresConstantesCatalyseurs;
+    double m_pHA = 1;
+    double m_pHB = -99;
+    double m_dernierPH = -300;
+    double m_derniereInfluencePH = 0;
+};
+
+#endif

@@ -1,0 +1,36 @@
+#ifndef REMPLISSAGE_H
+#define REMPLISSAGE_H
+
+#include <QList>
+
+// One request to fill the beaker or the burette, built by the fill dialog
+// and carried out by the engine. A fill replaces the vessel's content.
+class Remplissage
+{
+public:
+    bool becher() const { return m_becher; }
+    void setBecher(bool becher) { m_becher = becher; }
+    int maximum() const { return m_maximum; }
+    void setMaximum(int maximum) { m_maximum = maximum; }
+    double volume() const { return m_volume; }
+    void setVolume(double volume) { m_volume = volume; }
+    double temperature() const { return m_temperature; }
+    void setTemperature(double temperature) { m_temperature = temperature; }
+    QList<int> indicesParticules() const { return m_indicesParticules; }
+    void setIndicesParticules(const QList<int>& indices) { m_indicesParticules = indices; }
+    QList<double> concentrations() const { return m_concentrations; }
+    void setConcentrations(const QList<double>& concentrations) { m_concentrations = concentrations; }
+
+    // Capacity step of the "Maximum" box's item: 0 → 1, 1 → 2, 2 → 4.
+    static int maximumDeLElement(int element) { return 1 << element; }
+
+private:
+    bool m_becher = true;
+    int m_maximum = 1;
+    double m_volume = 0;
+    double m_temperature = 25;
+    QList<int> m_indicesParticules;
+    QList<double> m_concentrations;
+};
+
+#endif

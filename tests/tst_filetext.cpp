@@ -1,0 +1,172 @@
+#include "DossierTest.h"
+#include "FileText.h"
+
+#include <QFileDevice>
+#include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+class TestFileText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_dossier.reset(new DossierTest); }
+    void cleanup() { m_dossier.reset(); }
+
+    void constructionVide()
+    {
+        FileText f;
+        QCOMPARE(f.count(), 0);
+        QCOMPARE(f.path(), QStringLiteral("null"));
+    }
+
+    void chargementDecoupe_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QStringList>("lignes");
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b", ""};
+        QTest::newRow("LF") << QByteArray("a\nb") << QStringList{"a", "b"};
+        QTest::newRow("vide") << QByteArray() << QStringList{""};
+        QTest::newRow("NUL") << QByteArray("a\nb\0c\nd", 7) << QStringList{"a", "b"};
+        QTest::newRow("CR seul dans la ligne") << QByteArray("x\ry\n") << QStringList{"xy", ""};
+        QTest::newRow("UTF-8") << QByteArray("Déjà lancé : Oui\nμ·L⁻¹")
+                               << QStringList{QString::fromUtf8("Déjà lancé : Oui"), QString::fromUtf8("μ·L⁻¹")};
+    }
+    void chargementDecoupe()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QStringList, lignes);
+        DossierTest::ecrire("f.txt", octets);
+        FileText f;
+        QVERIFY(f.load("f.txt"));
+        QCOMPARE(f.path(), QStringLiteral("f.txt"));
+        QCOMPARE(f.count(), lignes.size());
+        for (int i = 0; i < lignes.size(); ++i)
+            QCOMPARE(f.line(i), lignes.at(i));
+    }
+
+    void crlfReecritEnLf()
+    {
+        DossierTest::ecrire("f.txt", "a\r\nb\r\n");
+        FileText f("f.txt");
+        QVERIFY(f.save());
+        QCOMPARE(DossierTest::lire("f.txt"), QByteArray("a\nb\n"));
+    }
+
+    void sauvegardeSansLignesDonneFichierVide()
+    {
+        DossierTest::ecrire("f.txt", "ancien");
+        FileText f;
+        QVERIFY(f.save("f.txt"));
+        QCOMPARE(DossierTest::lire("f.txt"), QByteArray());
+    }
+
+    void sauvegardeAccentsEtSautsDeLigne()
+    {
+        FileText f;
+        f.append(QString::fromUtf8("éèà"));
+        f.append(QStringList{"x\ny", "z"});
+        QCOMPARE(f.count(), 3);
+        QVERIFY(f.save("g.txt"));
+        QCOMPARE(DossierTest::lire("g.txt"), QString::fromUtf8("éèà\nx\ny\nz").toUtf8());
+        FileText relu("g.txt");
+        QCOMPARE(relu.count(), 4);
+        QCOMPARE(relu.line(0), QString::fromUtf8("éèà"));
+        QCOMPARE(relu.line(1), QStringLiteral("x"));
+        QCOMPARE(relu.line(2), QStringLiteral("y"));
+    }
+
+    void fichierAbsentGardeLEtat()
+    {
+        DossierTest::ecrire("p.txt", "un\ndeux");
+        FileText f("p.txt");
+        QVERIFY(!f.load("absent.txt"));
+        QCOMPARE(f.count(), 2);
+        QCOMPARE(f.line(1), QStringLiteral("deux"));
+        QCOMPARE(f.path(), QStringLiteral("p.txt"));
+
+        FileText rate("absent.txt");
+        QCOMPARE(rate.count(), 0);
+        QCOMPARE(rate.path(), QString());
+        QVERIFY(!rate.save());
+    }
+
+    void cheminMemoriseEtSauvegardeAilleurs()
+    {
+        DossierTest::ecrire("p.txt", "a");
+        FileText f("p.txt");
+        f.setLine(0, "b");
+        QVERIFY(f.save("q.txt"));
+        QCOMPARE(f.path(), QStringLiteral("p.txt"));
+        QCOMPARE(DossierTest::lire("p.txt"), QByteArray("a"));
+        QVERIFY(f.save());
+        QCOMPARE(DossierTest::lire("p.txt"), QByteArray("b"));
+        QCOMPARE(DossierTest::lire("q.txt"), QByteArray("b"));
+    }
+
+    // Root writes anywhere, so the save runs in a child process that has
+    // become an ordinary user.
+    void dossierNonInscriptibleGardeLAncienFichier()
+    {
+        QDir().mkdir("ro");
+        DossierTest::ecrire("ro/p.txt", "ancien");
+        const auto lecture = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        QFile::setPermissions(m_dossier->chemin(""), lecture | QFileDevice::WriteOwner);
+        QFile::setPermissions("ro", lecture);
+        FileText f;
+        f.append("nouveau");
+
+        const pid_t enfant = fork();
+        if (enfant == 0) {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(2);
+            _exit(f.save("ro/p.txt") ? 1 : 0);
+        }
+        int statut = -1;
+        waitpid(enfant, &statut, 0);
+        QFile::setPermissions("ro", lecture | QFileDevice::WriteOwner);
+        QVERIFY(WIFEXITED(statut));
+        QCOMPARE(WEXITSTATUS(statut), 0);
+        QCOMPARE(DossierTest::lire("ro/p.txt"), QByteArray("ancien"));
+    }
+
+    void dossierAbsentEchoue()
+    {
+        FileText f;
+        f.append("x");
+        QVERIFY(!f.save("pas/de/dossier.txt"));
+        QVERIFY(!QFile::exists("pas/de/dossier.txt"));
+    }
+
+    // A write that fails after the file was opened (here the file-size
+    // limit) is reported, and the previous file is left whole.
+    void erreurDEcritureDetectee()
+    {
+        DossierTest::ecrire("p.txt", "ancien");
+        FileText f;
+        f.append(QString(4096, QLatin1Char('x')));
+
+        rlimit avant;
+        getrlimit(RLIMIT_FSIZE, &avant);
+        rlimit limite = avant;
+        limite.rlim_cur = 100;
+        signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limite);
+        const bool ok = f.save("p.txt");
+        setrlimit(RLIMIT_FSIZE, &avant);
+        signal(SIGXFSZ, SIG_DFL);
+
+        QVERIFY(!ok);
+        QCOMPARE(DossierTest::lire("p.txt"), QByteArray("ancien"));
+    }
+
+private:
+    QScopedPointer<DossierTest> m_dossier;
+};
+
+QTEST_GUILESS_MAIN(TestFileText)
+#include "tst_filetext.moc"

@@ -1,0 +1,212 @@
+#include "DonneeParticule.h"
+#include "DonneeReaction.h"
+#include "General.h"
+
+#include <QtTest>
+
+namespace {
+
+DonneeParticule espece(int id, const QString& formule, int typeIon = 0)
+{
+    DonneeParticule p(id);
+    p.setFormule(formule);
+    p.setNom(QStringLiteral("nom ") + formule);
+    p.setTypeIon(typeIon);
+    return p;
+}
+
+// Three species A, B, C and the reaction A + B -> C catalysed by A.
+General exemple()
+{
+    General g;
+    g.setNom("Exemple");
+    g.setDescription("Ligne 1\nLigne 2");
+    g.setNomFichier("exemple");
+    g.setSauvegardee(true);
+    for (const char* f : {"A", "B", "C"})
+        g.ajouterParticule(espece(g.nombreParticules(), f));
+    DonneeReaction r(0);
+    r.ajouterReactif(1, g.particule(1));
+    r.ajouterReactif(2, g.particule(2));
+    r.ajouterProduit(1, g.particule(0));
+    r.ajouterCatalyseur(5e3, g.particule(0));
+    g.ajouterReaction(r);
+    return g;
+}
+
+} // namespace
+
+class TestGeneral : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nouveau()
+    {
+        General g;
+        QCOMPARE(g.nombreParticules(), 0);
+        QCOMPARE(g.nombreReactions(), 0);
+        QCOMPARE(g.indiceHydroxyde(), -1);
+        QCOMPARE(g.indiceHydroxonium(), -1);
+        QVERIFY(g.modifie());
+        QVERIFY(!g.sauvegardee());
+        QVERIFY(!g.modePH());
+        QVERIFY(g.nom().isEmpty());
+        QVERIFY(g.description().isEmpty());
+        QVERIFY(g.nomFichier().isEmpty());
+        QVERIFY(g.generateur() != nullptr);
+    }
+
+    void ionsEtModifie()
+    {
+        General g;
+        for (const char* f : {"A", "B", "C"})
+            g.ajouterParticule(espece(g.nombreParticules(), f));
+        g.setModifie(false);
+        g.ajouterParticule(espece(3, "H3O+", -1));
+        QVERIFY(g.modifie());
+        QCOMPARE(g.indiceHydroxonium(), 3);
+        QCOMPARE(g.indiceHydroxyde(), -1);
+        g.setModifie(false);
+        g.remplacerParticule(1, espece(1, "HO-", 1));
+        QVERIFY(g.modifie());
+        QCOMPARE(g.indiceHydroxyde(), 1);
+        for (int i = 0; i < g.nombreParticules(); ++i)
+            QCOMPARE(g.particule(i)->id(), i);
+        g.detruireContenu();
+    }
+
+    void remplacerGardeLObjet()
+    {
+        General g = exemple();
+        DonneeParticule* avant = g.particule(1);
+        DonneeParticule nouvelle = espece(1, "B2");
+        g.remplacerParticule(1, nouvelle);
+        QCOMPARE(g.particule(1), avant);
+        QCOMPARE(g.reaction(0)->reactifs().at(0)->formule(), QStringLiteral("B2"));
+
+        DonneeReaction r(0);
+        r.ajouterReactif(1, g.particule(2));
+        g.setModifie(false);
+        g.remplacerReaction(0, r);
+        QVERIFY(g.modifie());
+        QCOMPARE(g.nombreReactions(), 1);
+        QCOMPARE(g.reaction(0)->idReactifs(), QList<int>{2});
+        g.detruireContenu();
+    }
+
+    void copierEstIndependant()
+    {
+        General source = exemple();
+        source.reaction(0)->constanteVitesse(40);
+        source.setModifie(false);
+        General copie = source.copier();
+
+        QVERIFY(copie.modifie());
+        QVERIFY(copie.sauvegardee());
+        QCOMPARE(copie.nom(), source.nom());
+        QCOMPARE(copie.description(), source.description());
+        QCOMPARE(copie.nomFichier(), source.nomFichier());
+        QVERIFY(copie.generateur() != source.generateur());
+        QCOMPARE(copie.nombreParticules(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(copie.particule(i) != source.particule(i));
+            QCOMPARE(copie.particule(i)->formule(), source.particule(i)->formule());
+        }
+        DonneeReaction* r = copie.reaction(0);
+        QVERIFY(r != source.reaction(0));
+        QCOMPARE(r->reactifs(), (QList<DonneeParticule*>{copie.particule(1), copie.particule(2)}));
+        QCOMPARE(r->produits(), QList<DonneeParticule*>{copie.particule(0)});
+        QCOMPARE(r->catalyseurs(), QList<DonneeParticule*>{copie.particule(0)});
+        QCOMPARE(r->derniereTemperature(), 40.0);
+
+        copie.particule(1)->setFormule("changée");
+        QCOMPARE(source.particule(1)->formule(), QStringLiteral("B"));
+        copie.detruireContenu();
+        source.detruireContenu();
+    }
+
+    void copiesPartagentLesObjets()
+    {
+        General g = exemple();
+        const General partage = g;
+        QCOMPARE(partage.particule(0), g.particule(0));
+        QCOMPARE(partage.reaction(0), g.reaction(0));
+        QCOMPARE(partage.generateur(), g.generateur());
+        g.detruireContenu();
+    }
+
+    void reprendrePrendLesObjets()
+    {
+        General courant = exemple();
+        General ph;
+        ph.setModePH(true);
+        ph.ajouterParticule(espece(0, "H3O+", -1));
+        ph.ajouterParticule(espece(1, "HO-", 1));
+        DonneeReaction eau(0);
+        eau.ajouterReactif(1, ph.particule(0));
+        eau.ajouterReactif(1, ph.particule(1));
+        ph.ajouterReaction(eau);
+        ph.setNom("pH");
+        ph.setSauvegardee(false);
+
+        QRandomGenerator* generateur = courant.generateur();
+        const QList<DonneeParticule*> objets = ph.particules();
+        DonneeReaction* reaction = ph.reaction(0);
+        courant.setModifie(false);
+        courant.reprendre(ph);
+
+        QCOMPARE(courant.particules(), objets);
+        QCOMPARE(courant.reaction(0), reaction);
+        QCOMPARE(courant.reaction(0)->reactifs(), objets);
+        QVERIFY(courant.modePH());
+        QVERIFY(courant.modifie());
+        QVERIFY(!courant.sauvegardee());
+        QCOMPARE(courant.nom(), QStringLiteral("pH"));
+        QCOMPARE(courant.indiceHydroxonium(), 0);
+        QCOMPARE(courant.indiceHydroxyde(), 1);
+        QCOMPARE(courant.generateur(), generateur);
+        courant.detruireContenu();
+    }
+
+    // The editors' round trip: a copy is edited, then taken back.
+    void copierPuisReprendre()
+    {
+        General courant = exemple();
+        General travail = courant.copier();
+        travail.ajouterParticule(espece(3, "D"));
+        travail.reaction(0)->setReactif(0, travail.particule(3));
+        const General rendu = travail;
+        courant.reprendre(rendu);
+        QCOMPARE(courant.nombreParticules(), 4);
+        QCOMPARE(courant.reaction(0)->reactifs().at(0), courant.particule(3));
+        QCOMPARE(courant.reaction(0)->reactifs().at(1), courant.particule(2));
+        courant.detruireContenu();
+    }
+
+    void reprendreSaPropreCopie()
+    {
+        General g = exemple();
+        const General meme = g;
+        DonneeParticule* a = g.particule(0);
+        g.reprendre(meme);
+        QCOMPARE(g.particule(0), a);
+        QCOMPARE(g.particule(0)->formule(), QStringLiteral("A"));
+        QCOMPARE(g.reaction(0)->produits().at(0), a);
+        g.detruireContenu();
+        QCOMPARE(g.nombreParticules(), 0);
+        QCOMPARE(g.nombreReactions(), 0);
+    }
+
+    void generateurReproductible()
+    {
+        General g;
+        g.generateur()->seed(7);
+        const quint32 premier = g.generateur()->generate();
+        g.generateur()->seed(7);
+        QCOMPARE(g.generateur()->generate(), premier);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGeneral)
+#include "tst_general.moc"

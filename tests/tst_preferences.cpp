@@ -1,0 +1,154 @@
+#include "DossierTest.h"
+#include "MainWindow.h"
+#include "Preferences.h"
+#include "Theme.h"
+
+#include <QtTest>
+
+namespace {
+
+const QByteArray defauts = QString::fromUtf8(
+    "Thème Sombre : Non\nFond.R : 140\nFond.G : 140\nFond.B : 140\n"
+    "Afficher FPS : Non\nPlein écran : Non\nDéjà lancé : Non").toUtf8();
+
+QByteArray avecLigne(int i, const char* texte)
+{
+    QList<QByteArray> lignes = defauts.split('\n');
+    lignes[i] = QByteArray(texte);
+    return lignes.join('\n');
+}
+
+} // namespace
+
+class TestPreferences : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_dossier.reset(new DossierTest); }
+    void cleanup() { m_dossier.reset(); }
+
+    void creationAvecLesSeptLignes()
+    {
+        Preferences::creerSiAbsent();
+        QCOMPARE(DossierTest::lire("data/preferences.txt"), defauts);
+        Preferences p;
+        QVERIFY(p.charger());
+        QVERIFY(!p.themeSombre());
+        QVERIFY(!p.afficherTps());
+        QVERIFY(!p.pleinEcran());
+        QVERIFY(p.premierLancement());
+        QCOMPARE(p.couleurFond(), QColor(140, 140, 140, 255));
+    }
+
+    void fichierExistantLaisseTel()
+    {
+        DossierTest::ecrire("data/preferences.txt", "autre");
+        Preferences::creerSiAbsent();
+        QCOMPARE(DossierTest::lire("data/preferences.txt"), QByteArray("autre"));
+    }
+
+    void lectures_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<bool>("sombre");
+        QTest::addColumn<bool>("tps");
+        QTest::addColumn<bool>("plein");
+        QTest::addColumn<bool>("premier");
+        QTest::addColumn<QColor>("fond");
+        const QColor gris(140, 140, 140);
+        QTest::newRow("défauts") << defauts << false << false << false << true << gris;
+        QTest::newRow("Oui") << avecLigne(0, "Th\xc3\xa8me Sombre : Oui") << true << false << false << true << gris;
+        QTest::newRow("oui minuscule") << avecLigne(0, "Th\xc3\xa8me Sombre : oui") << false << false << false << true << gris;
+        QTest::newRow("TPS") << avecLigne(4, "Afficher FPS : Oui") << false << true << false << true << gris;
+        QTest::newRow("plein écran") << avecLigne(5, "Plein \xc3\xa9" "cran : Oui") << false << false << true << true << gris;
+        QTest::newRow("déjà lancé") << avecLigne(6, "D\xc3\xa9j\xc3\xa0 lanc\xc3\xa9 : Oui") << false << false << false << false << gris;
+        QTest::newRow("lancé autre texte") << avecLigne(6, "?") << false << false << false << false << gris;
+        QTest::newRow("vert 12") << avecLigne(2, "Fond.G : 12") << false << false << false << true << QColor(140, 12, 140);
+        QTest::newRow("deux espaces") << avecLigne(1, "Fond.R :  140") << false << false << false << true << QColor(0, 140, 140);
+        QTest::newRow("pas un nombre") << avecLigne(2, "Fond.G : vert") << false << false << false << true << QColor(140, 0, 140);
+        QTest::newRow("hors bornes") << avecLigne(3, "Fond.B : 300") << false << false << false << true << gris;
+        QTest::newRow("négatif") << avecLigne(3, "Fond.B : -4") << false << false << false << true << gris;
+        QTest::newRow("deux parties") << avecLigne(1, "Fond.R 30") << false << false << false << true << gris;
+        QTest::newRow("court") << QByteArray("Th\xc3\xa8me Sombre : Oui\nFond.R : 10") << true << false << false << true << QColor(10, 140, 140);
+        QTest::newRow("vide") << QByteArray() << false << false << false << true << gris;
+    }
+    void lectures()
+    {
+        QFETCH(QByteArray, contenu);
+        DossierTest::ecrire("data/preferences.txt", contenu);
+        Preferences p;
+        QVERIFY(p.charger());
+        QTEST(p.themeSombre(), "sombre");
+        QTEST(p.afficherTps(), "tps");
+        QTEST(p.pleinEcran(), "plein");
+        QTEST(p.premierLancement(), "premier");
+        QTEST(p.couleurFond(), "fond");
+    }
+
+    void ecrituresRemplacentLaLigne()
+    {
+        Preferences::creerSiAbsent();
+        Preferences p;
+        p.charger();
+        p.setThemeSombre(true);
+        p.setThemeSombre(false);
+        p.setThemeSombre(true);
+        p.setAfficherTps(true);
+        p.setPleinEcran(true);
+        p.setCouleurFond(QColor(1, 22, 255));
+        p.setDejaLance();
+        QCOMPARE(DossierTest::lire("data/preferences.txt"),
+                 QString::fromUtf8("Thème Sombre : Oui\nFond.R : 1\nFond.G : 22\nFond.B : 255\n"
+                                   "Afficher FPS : Oui\nPlein écran : Oui\nDéjà lancé : Oui").toUtf8());
+    }
+
+    void fichierCourtCompleteALEcriture()
+    {
+        DossierTest::ecrire("data/preferences.txt", "Fond.R");
+        Preferences p;
+        p.charger();
+        p.setAfficherTps(true);
+        QList<QByteArray> lignes = DossierTest::lire("data/preferences.txt").split('\n');
+        QCOMPARE(lignes.size(), 7);
+        QCOMPARE(lignes.at(0), QByteArray("Fond.R"));
+        QCOMPARE(lignes.at(4), QByteArray("Afficher FPS : Oui"));
+        QCOMPARE(lignes.at(6), QString::fromUtf8("Déjà lancé : Non").toUtf8());
+    }
+
+    void premierLancementPuisSecond()
+    {
+        Preferences::creerSiAbsent();
+        delete new MainWindow;
+        const QByteArray apres = DossierTest::lire("data/preferences.txt");
+        QCOMPARE(apres, avecLigne(6, "D\xc3\xa9j\xc3\xa0 lanc\xc3\xa9 : Oui"));
+        delete new MainWindow;
+        QCOMPARE(DossierTest::lire("data/preferences.txt"), apres);
+    }
+
+    void fenetre()
+    {
+        Preferences::creerSiAbsent();
+        MainWindow w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Ondivar"));
+        QVERIFY(w.testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(!w.isFullScreen());
+    }
+
+    void paletteSombre()
+    {
+        const QPalette p = Theme::paletteSombre();
+        QCOMPARE(p.color(QPalette::Inactive, QPalette::Window), QColor(53, 53, 53));
+        QCOMPARE(p.color(QPalette::Active, QPalette::Button), QColor(64, 64, 64));
+        QCOMPARE(p.color(QPalette::Inactive, QPalette::Button), QColor(53, 53, 53));
+        QCOMPARE(p.color(QPalette::Disabled, QPalette::Text), QColor(128, 128, 128));
+        QCOMPARE(p.color(QPalette::Active, QPalette::HighlightedText), QColor(Qt::black));
+        QCOMPARE(p.color(QPalette::Active, QPalette::ToolTipBase), QColor(42, 130, 218));
+    }
+
+private:
+    QScopedPointer<DossierTest> m_dossier;
+};
+
+QTEST_MAIN(TestPreferences)
+#include "tst_preferences.moc"

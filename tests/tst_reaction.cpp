@@ -1,0 +1,210 @@
+#include "DonneeParticule.h"
+#include "DonneeReaction.h"
+
+#include <QtTest>
+#include <cmath>
+
+namespace {
+
+DonneeParticule espece(int id, const char* formule, QColor couleur = QColor(0, 0, 0))
+{
+    DonneeParticule p(id);
+    p.setFormule(formule);
+    p.setCouleur(couleur);
+    return p;
+}
+
+} // namespace
+
+class TestReaction : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void constanteEtMemo()
+    {
+        DonneeReaction r(0);
+        QCOMPARE(r.constanteVitesse(25), 200.0);
+        QCOMPARE(r.derniereTemperature(), 25.0);
+        r.setEnergieActivation(50e3);
+        // Same temperature: the memo answers, even though Ea changed.
+        QCOMPARE(r.constanteVitesse(25), 200.0);
+        r.reinitialiserCaches();
+        QCOMPARE(r.derniereTemperature(), -300.0);
+        QCOMPARE(r.derniereConstante(), 0.0);
+        const double attendu = 200 * std::exp(-50e3 / ((25 + 273.15) * 8.31446261815324));
+        QCOMPARE(r.constanteVitesse(25), attendu);
+        QVERIFY(std::abs(attendu - 3.48e-7) < 0.01e-7);
+        QCOMPARE(r.derniereConstante(), attendu);
+        // A new temperature recomputes.
+        QVERIFY(r.constanteVitesse(60) > attendu);
+    }
+
+    void catalyseurs()
+    {
+        DonneeParticule a = espece(0, "A"), c1 = espece(1, "C"), c2 = espece(2, "D");
+        DonneeReaction r(0);
+        r.ajouterReactif(1, &a);
+        r.setEnergieActivation(80e3);
+        r.ajouterCatalyseur(30e3, &c1);
+        r.ajouterCatalyseur(10e3, &c2);
+        QCOMPARE(r.dernieresTemperaturesCatalyseurs(), (QList<double>{-300, -300}));
+        QCOMPARE(r.dernieresConstantesCatalyseurs(), (QList<double>{0, 0}));
+        const double rt = (25 + 273.15) * 8.31446261815324;
+        QCOMPARE(r.constanteVitesse(25, 0), 200 * std::exp(-30e3 / rt));
+        QCOMPARE(r.constanteVitesse(25, 1), 200 * std::exp(-10e3 / rt));
+        QCOMPARE(r.constanteVitesse(25), 200 * std::exp(-80e3 / rt));
+        QCOMPARE(r.dernieresTemperaturesCatalyseurs(), (QList<double>{25, 25}));
+
+        r.supprimerCatalyseur(0);
+        QCOMPARE(r.catalyseurs().size(), 1);
+        QCOMPARE(r.idCatalyseurs(), QList<int>{2});
+        QCOMPARE(r.energiesActivationCatalyseurs(), QList<double>{10e3});
+        QCOMPARE(r.dernieresTemperaturesCatalyseurs().size(), 1);
+        QCOMPARE(r.dernieresConstantesCatalyseurs(), QList<double>{200 * std::exp(-10e3 / rt)});
+
+        r.reinitialiserCaches();
+        QCOMPARE(r.dernieresTemperaturesCatalyseurs(), QList<double>{-300});
+        QCOMPARE(r.dernieresConstantesCatalyseurs(), QList<double>{0});
+    }
+
+    void participants()
+    {
+        DonneeParticule a = espece(0, "A"), b = espece(1, "B"), c = espece(2, "C");
+        DonneeReaction r(4);
+        QCOMPARE(r.id(), 4);
+        r.ajouterReactif(2, &a);
+        r.ajouterReactif(1, &b);
+        r.ajouterProduit(3, &c);
+        QCOMPARE(r.idReactifs(), (QList<int>{0, 1}));
+        QCOMPARE(r.coefficientsReactifs(), (QList<int>{2, 1}));
+        r.setReactif(1, &c);
+        r.setCoefficientReactif(1, 5);
+        QCOMPARE(r.reactifs().at(1), &c);
+        QCOMPARE(r.idReactifs(), (QList<int>{0, 2}));
+        QCOMPARE(r.coefficientsReactifs(), (QList<int>{2, 5}));
+        r.setProduit(0, &a);
+        r.setCoefficientProduit(0, 7);
+        QCOMPARE(r.idProduits(), QList<int>{0});
+        QCOMPARE(r.coefficientsProduits(), QList<int>{7});
+
+        for (int i : {-1, 2, 10}) {
+            r.supprimerReactif(i);
+            r.supprimerProduit(i);
+            r.supprimerCatalyseur(i);
+        }
+        QCOMPARE(r.reactifs().size(), 2);
+        QCOMPARE(r.produits().size(), 1);
+        r.supprimerReactif(0);
+        QCOMPARE(r.idReactifs(), QList<int>{2});
+        QCOMPARE(r.coefficientsReactifs(), QList<int>{5});
+        QCOMPARE(r.reactifs(), QList<DonneeParticule*>{&c});
+    }
+
+    void relierEtParticipantsAbsents()
+    {
+        DonneeParticule a = espece(0, "A"), b = espece(1, "B");
+        DonneeParticule a2 = espece(0, "A"), b2 = espece(1, "B");
+        DonneeReaction r(0);
+        r.ajouterReactif(1, &a);
+        r.ajouterProduit(1, &b);
+        r.relierEspeces({&a2, &b2});
+        QCOMPARE(r.reactifs().at(0), &a2);
+        QCOMPARE(r.produits().at(0), &b2);
+        QVERIFY(r.participantsValides());
+        r.relierEspeces({&a2});
+        QCOMPARE(r.produits().at(0), static_cast<DonneeParticule*>(nullptr));
+        QVERIFY(!r.participantsValides());
+    }
+
+    void influencePH()
+    {
+        DonneeReaction r(0);
+        QVERIFY(std::abs(r.influencePH(7) - 1.0) < 1e-12);
+        r.setPH(2, -7);
+        QCOMPARE(r.pHA(), 2.0);
+        QCOMPARE(r.pHB(), -7.0);
+        QCOMPARE(r.influencePH(8), 1.0 / (std::exp(2.0) + 1.0));
+        r.setPH(1, -99);
+        QCOMPARE(r.influencePH(8), 1.0 / (std::exp(2.0) + 1.0)); // memo
+        r.reinitialiserCaches();
+        QCOMPARE(r.dernierPH(), -300.0);
+        QCOMPARE(r.derniereInfluencePH(), 0.0);
+        QCOMPARE(r.influencePH(8), 1.0 / (std::exp(-91.0) + 1.0));
+        QCOMPARE(r.dernierPH(), 8.0);
+    }
+
+    void variationTemperature()
+    {
+        DonneeReaction r(0);
+        r.setEnergieThermique(55.8e3);
+        QCOMPARE(r.variationTemperature(100), 1e-6 * 55.8e3 / 4.18 / 100);
+        r.setEnergieThermique(-4180);
+        QCOMPARE(r.variationTemperature(1), -1e-3);
+    }
+
+    void equation_data()
+    {
+        QTest::addColumn<int>("cas");
+        QTest::addColumn<double>("chaleur");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("eau") << 0 << 484e3 << "2H2 + O2   ->   2H2O + 484kJ";
+        QTest::newRow("sans produit") << 1 << 0.0 << "H3O+ + HO-   ->   cH2O";
+        QTest::newRow("endothermique") << 1 << -2.5e3 << "2.5kJ + H3O+ + HO-   ->   cH2O";
+        QTest::newRow("joules") << 1 << 250.0 << "H3O+ + HO-   ->   cH2O + 250J";
+        QTest::newRow("mégajoules") << 1 << 1.5e6 << "H3O+ + HO-   ->   cH2O + 1.5MJ";
+        QTest::newRow("moins un kJ") << 1 << -1e3 << "1kJ + H3O+ + HO-   ->   cH2O";
+        QTest::newRow("moins MJ") << 1 << -2e6 << "2MJ + H3O+ + HO-   ->   cH2O";
+        QTest::newRow("moins J") << 1 << -999.0 << "999J + H3O+ + HO-   ->   cH2O";
+        QTest::newRow("six chiffres") << 1 << 1234567.0 << "H3O+ + HO-   ->   cH2O + 1.23457MJ";
+        QTest::newRow("sans réactif") << 2 << 100.0 << "Réaction invalide";
+    }
+    void equation()
+    {
+        QFETCH(int, cas);
+        QFETCH(double, chaleur);
+        DonneeParticule h2 = espece(0, "H2"), o2 = espece(1, "O2"), eau = espece(2, "H2O");
+        DonneeParticule h3o = espece(3, "H3O+"), ho = espece(4, "HO-");
+        DonneeReaction r(0);
+        if (cas == 0) {
+            r.ajouterReactif(2, &h2);
+            r.ajouterReactif(1, &o2);
+            r.ajouterProduit(2, &eau);
+        } else if (cas == 1) {
+            r.ajouterReactif(1, &h3o);
+            r.ajouterReactif(1, &ho);
+        } else {
+            r.ajouterProduit(1, &eau);
+        }
+        r.setEnergieThermique(chaleur);
+        QTEST(r.equation(), "texte");
+    }
+
+    void couleurProduits()
+    {
+        DonneeParticule rouge = espece(0, "R", QColor(255, 0, 0)), bleu = espece(1, "B", QColor(0, 0, 254));
+        DonneeReaction r(0);
+        QCOMPARE(r.couleurProduits(), QColor(128, 128, 128));
+        r.ajouterProduit(3, &rouge);
+        r.ajouterProduit(1, &bleu);
+        QCOMPARE(r.couleurProduits(), QColor(127, 0, 127));
+    }
+
+    void copieAvecMemo()
+    {
+        DonneeParticule c = espece(0, "C");
+        DonneeReaction r(0);
+        r.ajouterCatalyseur(1e3, &c);
+        r.constanteVitesse(30);
+        r.constanteVitesse(30, 0);
+        r.influencePH(4);
+        const DonneeReaction copie = r;
+        QCOMPARE(copie.derniereTemperature(), 30.0);
+        QCOMPARE(copie.dernieresTemperaturesCatalyseurs(), QList<double>{30});
+        QCOMPARE(copie.dernierPH(), 4.0);
+        QCOMPARE(copie.catalyseurs(), QList<DonneeParticule*>{&c});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReaction)
+#include "tst_reaction.moc"

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the laboratory in the
+# repository's folder, whose data/ the program uses.
+set -euo pipefail
+racine="$(cd "$(dirname "$0")/.." && pwd)"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "Ondivar : aucun écran graphique disponible (DISPLAY n'est pas défini)." >&2
+    exit 1
+fi
+"$racine/tools/installer-dependances.sh"
+"$racine/tools/construire.sh" "$racine/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cd "$racine"
+exec "$racine/build/ondivar" "$@"
