@@ -1,0 +1,122 @@
+#ifndef OCCUPATION_H
+#define OCCUPATION_H
+
+#include "ParticuleMobile.h"
+
+#include <vector>
+
+class TirageAleatoire;
+
+// The occupancy tables the step rebuilds every tick: flat arrays indexed
+// directly from positions, one count per species, reused from tick to tick.
+// A lookup outside a table reads 0.
+class Occupation
+{
+public:
+    // Beaker box: 471 <= x <= 642, 769 <= y <= 931.
+    static constexpr int zonesX = 20, zonesY = 19;          // 9-pixel zones
+    static constexpr int zonesReactionCote = 15;             // 12-pixel zones
+    static constexpr int bandes = 75;                        // 9-pixel burette bands
+    static constexpr int cellulesX = 172, cellulesY = 163;   // solid pixels
+
+    // Nearest integer, halves up: floor(v + 0.5), for v > -1024, without a
+    // call to floor nor a conversion back to double.
+    static int arrondi(double v) { return static_cast<int>(v + 1024.5) - 1024; }
+    // round(d / taille), with a multiplication in place of the division:
+    // the two differ only within 1e-13 pixel of a zone's edge.
+    static int indice(double d, double taille) { return arrondi(d * (1.0 / taille)); }
+    static bool dansBoiteBecher(double x, double y)
+    {
+        return x >= 471 && x <= 642 && y >= 769 && y <= 931;
+    }
+    static int zoneX(double x) { return indice(x - 471, 9); }
+    static int zoneY(double y) { return indice(y - 769, 9); }
+    static int zoneReaction(double x, double y)
+    {
+        return indice(x - 471, 12) * zonesReactionCote + indice(y - 769, 12);
+    }
+
+    void redimensionner(int especes);
+    int especes() const { return m_especes; }
+
+    void compterZones(const std::vector<ParticuleMobile>& particules);
+    void choisirZonesDenses(TirageAleatoire& alea);
+    void compterBurette(const std::vector<ParticuleMobile>& particules);
+    void compterSolides(const std::vector<ParticuleMobile>& particules, const std::vector<int>& etats);
+    void compterZonesReaction(const std::vector<ParticuleMobile>& particules);
+
+    static bool dansZones(int i, int j) { return i >= 0 && i < zonesX && j >= 0 && j < zonesY; }
+    int zone(int espece, int i, int j) const
+    {
+        return dansZones(i, j) ? m_zones[(espece * zonesX + i) * zonesY + j] : 0;
+    }
+    // Crowding factor c(n) of the species' count in a zone.
+    double encombrement(int espece, int i, int j) const
+    {
+        return dansZones(i, j) ? m_encombrements[(espece * zonesX + i) * zonesY + j] : 1.0;
+    }
+    // Diffusion step g(n(zone) - n(neighbour)) toward one neighbour; 0 for a
+    // neighbour outside the table.
+    enum Voisin { Haut, Bas, Gauche, Droite };
+    // The four steps of a zone of the table, by Voisin.
+    const double* gradients(int espece, int i, int j) const
+    {
+        return &m_gradients[((espece * zonesX + i) * zonesY + j) * 4];
+    }
+    double gradient(int espece, int i, int j, Voisin voisin) const
+    {
+        if (!dansZones(i, j))
+            return gradientHorsTable(espece, i, j, voisin);
+        return m_gradients[((espece * zonesX + i) * zonesY + j) * 4 + voisin];
+    }
+    int zoneDenseI(int espece) const { return m_zoneDenseI[espece]; }
+    int zoneDenseJ(int espece) const { return m_zoneDenseJ[espece]; }
+    int totalBecher(int espece) const { return m_totaux[espece]; }
+
+    int bande(int espece, double y) const
+    {
+        const int b = indice(y - 101, 9);
+        return (b < 0 || b >= bandes) ? 0 : m_bandes[espece * bandes + b];
+    }
+    int solides(int espece, int gx, int gy) const
+    {
+        if (gx < 0 || gx >= cellulesX || gy < 0 || gy >= cellulesY)
+            return 0;
+        return m_solides[(espece * cellulesX + gx) * cellulesY + gy];
+    }
+
+    // Particles of the beaker box by species and 12-pixel zone, as indices
+    // into the particle list, in list order.
+    int compteReaction(int espece, int zone) const
+    {
+        return m_comptesReaction[espece * zonesReaction + zone];
+    }
+    const int* particulesReaction(int espece, int zone) const
+    {
+        return m_particulesReaction.data() + m_debutsReaction[espece * zonesReaction + zone];
+    }
+
+    static double encombrementDe(int n);
+    static double gradientDe(int difference);
+
+private:
+    void calculerDerivesDesZones();
+    double gradientHorsTable(int espece, int i, int j, Voisin voisin) const;
+
+    static constexpr int zonesReaction = zonesReactionCote * zonesReactionCote;
+
+    int m_especes = 0;
+    std::vector<int> m_zones;
+    std::vector<double> m_encombrements;
+    std::vector<double> m_gradients;
+    std::vector<int> m_zoneDenseI, m_zoneDenseJ, m_totaux;
+    std::vector<int> m_zonesEgales;
+    std::vector<int> m_bandes;
+    std::vector<int> m_solides;
+    bool m_solidesComptes = false;
+    std::vector<int> m_comptesReaction, m_debutsReaction, m_remplissageReaction;
+    std::vector<int> m_particulesReaction;
+    std::vector<int> m_clesReaction; // species and zone of each particle, -1 outside the box
+};
+
+#endif

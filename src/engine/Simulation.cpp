@@ -1,0 +1,659 @@
+#include "Simulation.h"
+
+#include "Chronometre.h"
+#include "Colorimetre.h"
+#include "Conductimetre.h"
+#include "General.h"
+#include "Images.h"
+#include "Ordinateur.h"
+#include "PHMetre.h"
+#include "ParticuleListe.h"
+#include "TexteNombre.h"
+#include "Thermometre.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QLabel* creerImage(const QString& chemin, QWidget* parent, int x, int y, const char* nom)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(nom));
+    const QPixmap image = Images::tiers(chemin);
+    label->setPixmap(image);
+    label->resize(image.size());
+    label->move(x, y);
+    return label;
+}
+
+template<typename T>
+T* placer(T* instrument, int x, int y, const char* nom)
+{
+    instrument->setObjectName(QString::fromLatin1(nom));
+    instrument->move(x, y);
+    instrument->hide();
+    return instrument;
+}
+
+QString volumeTexte(double volume)
+{
+    return TexteNombre::reel(std::floor(volume * 10 + 0.5) / 10) + QStringLiteral(" mL");
+}
+
+} // namespace
+
+Simulation::Simulation(QList<ParticuleListe*>* lignesEspeces, General* general, QWidget* parent)
+    : QWidget(parent)
+    , m_general(general)
+    , m_lignesEspeces(lignesEspeces)
+{
+    setFixedSize(1700, 1000);
+    setFocusPolicy(Qt::ClickFocus);
+    creerEnfants();
+    m_horloge.start();
+    m_chronoTick.start();
+    m_chronoSeconde.start();
+    programmerLoop();
+}
+
+void Simulation::creerEnfants()
+{
+    m_chronometre = placer(new Chronometre(m_general, this), 250, 10, "chronometre");
+    connect(this, &Simulation::chronoStart, m_chronometre, &Chronometre::startClicked);
+    connect(this, &Simulation::chronoReset, m_chronometre, &Chronometre::resetClicked);
+    connect(this, &Simulation::chronoMode, m_chronometre, &Chronometre::modeClicked);
+    m_conductimetre = placer(new Conductimetre(m_general, this), 605, 578, "conductimetre");
+    m_thermometre = placer(new Thermometre(m_general, this), 570, 480, "thermometre");
+    m_phmetre = placer(new PHMetre(m_general, this), 120, 620, "phmetre");
+    m_colorimetre = placer(new Colorimetre(m_general, this), 200, 400, "colorimetre");
+
+    m_imageOrdinateur = creerImage(QStringLiteral("data/assets/ordinateur.png"), this, 570, 10,
+                                   "imageOrdinateur");
+    m_ordinateur = new Ordinateur(m_imageOrdinateur);
+    m_imageOrdinateur->hide();
+    connect(m_ordinateur, &Ordinateur::assimiliationClic, m_chronometre, &Chronometre::bloquerBoutons);
+    connect(m_ordinateur, &Ordinateur::assimiliationClic, m_colorimetre, &Colorimetre::bloquerBoutons);
+
+    m_imageBecher = creerImage(QStringLiteral("data/assets/becher100.png"), this, 450, 700, "imageBecher");
+    m_imageBecher->setToolTip(QStringLiteral("0 mL"));
+    m_imageBurette = creerImage(QStringLiteral("data/assets/burette25.png"), this, 550, 0, "imageBurette");
+    m_imageBurette->setToolTip(QStringLiteral("0 mL"));
+
+    m_robinet = new QSlider(Qt::Vertical, this);
+    m_robinet->setObjectName(QStringLiteral("robinet"));
+    m_robinet->setFixedSize(12, 45);
+    m_robinet->move(580, 695);
+    m_robinet->setRange(0, 100);
+    m_robinet->setValue(100);
+}
+
+int Simulation::surfaceBecher(double volume, int facteur)
+{
+    return static_cast<int>(165 - (volume / facteur) * 1.65 + 766);
+}
+
+int Simulation::niveauBurette(double volume, int facteur)
+{
+    return static_cast<int>(665 - (volume / facteur) * 26.6 + 30);
+}
+
+// Two independent requests, the user's and the dialogs'; the paused time
+// is kept off the simulation clock.
+void Simulation::suspendre(bool actif, bool parUtilisateur)
+{
+    (parUtilisateur ? m_pauseUtilisateur : m_pauseDialogue) = actif;
+    if (m_pauseUtilisateur || m_pauseDialogue) {
+        if (!m_enPause)
+            m_chronoPause.start();
+        m_enPause = true;
+    } else {
+        if (m_enPause)
+            m_tempsPause += m_chronoPause.elapsed();
+        m_enPause = false;
+    }
+}
+
+void Simulation::vider()
+{
+    m_particules.clear();
+    m_volumeBecher = m_volumeBurette = 0;
+    m_temperatureBecher = m_temperatureBurette = 0;
+    std::fill(m_gazDegage.begin(), m_gazDegage.end(), 0);
+    m_zonesReactionPretes = false;
+}
+
+// A particle whose species no longer exists cannot be drawn or moved: it goes.
+void Simulation::relierEspeces()
+{
+    const int especes = m_general->nombreParticules();
+    m_particules.erase(std::remove_if(m_particules.begin(), m_particules.end(),
+                                      [especes](const ParticuleMobile& p) {
+                                          return p.idEspece() >= especes;
+                                      }),
+                       m_particules.end());
+    for (ParticuleMobile& p : m_particules)
+        p.setEspece(m_general->particule(p.idEspece()));
+}
+
+double Simulation::valeurGrandeur(int k) const
+{
+    switch (k) {
+    case 1: return m_chronometre->valeur();
+    case 2: return m_volumeInitialBurette - m_volumeBurette;
+    case 3: return m_thermometre->valeur();
+    case 4: return m_thermometre->valeur() + 273.15;
+    case 5: return m_phmetre->valeur();
+    case 6: return std::pow(10.0, -m_phmetre->valeur());
+    case 7: return std::pow(10.0, -(14 - m_phmetre->valeur()));
+    case 8: return m_conductimetre->valeur();
+    case 9: return m_colorimetre->valeur();
+    case 10: return std::pow(10.0, 2 - m_colorimetre->valeur());
+    default: return 0;
+    }
+}
+
+void Simulation::setCouleurFond(const QColor& couleur)
+{
+    m_couleurFond = couleur;
+    update();
+}
+
+void Simulation::setVolumeBecher(double volume)
+{
+    m_volumeBecher = volume;
+}
+
+void Simulation::setTemperatureBecher(double temperature)
+{
+    m_temperatureBecher = temperature;
+}
+
+void Simulation::afficherChronometre(bool afficher)
+{
+    m_chronometreVisible = afficher;
+    m_chronometre->setVisible(afficher);
+}
+
+void Simulation::afficherThermometre(bool afficher)
+{
+    m_thermometreVisible = afficher;
+    m_thermometre->setVisible(afficher);
+}
+
+void Simulation::afficherPHMetre(bool afficher)
+{
+    m_phmetreVisible = afficher;
+    m_phmetre->setVisible(afficher);
+}
+
+void Simulation::afficherConductimetre(bool afficher)
+{
+    m_conductimetreVisible = afficher;
+    m_conductimetre->setVisible(afficher);
+}
+
+void Simulation::afficherColorimetre(bool afficher)
+{
+    m_colorimetreVisible = afficher;
+    m_colorimetre->setVisible(afficher);
+}
+
+void Simulation::afficherOrdinateur(bool afficher)
+{
+    m_ordinateurVisible = afficher;
+    m_imageOrdinateur->setVisible(afficher);
+}
+
+// ---------------------------------------------------------------- timing
+
+void Simulation::programmerLoop()
+{
+    QTimer::singleShot(1, this, &Simulation::loop);
+}
+
+void Simulation::loop()
+{
+    if (m_chronoSeconde.elapsed() > 999)
+        rapporterSeconde();
+    if (m_enPause) {
+        m_chronoTick.restart();
+        programmerLoop();
+        return;
+    }
+    if (m_chronoTick.nsecsElapsed() < (1000.0 / m_tpsCible) * 1e6) {
+        programmerLoop();
+        return;
+    }
+    const double f = m_chronoTick.restart() * 60.0 / 1000.0;
+    executerTick(f);
+    programmerLoop();
+}
+
+void Simulation::executerTick(double f)
+{
+    if (f > 3 * m_facteurPrecedent && m_ticksTotal > 59) {
+        m_facteurPrecedent = f;
+        m_chronometre->retirerRetard(f * 1000 / 60);
+        return;
+    }
+    avancer(f);
+}
+
+void Simulation::rapporterSeconde()
+{
+    m_chronoSeconde.restart();
+    m_tps = m_ticksSeconde;
+    m_ticksSeconde = 0;
+
+    QString texte;
+    if (m_afficherTps)
+        texte = TexteNombre::entier(m_tps) + QStringLiteral(" TPS");
+    bool avertir = m_chuteDetectee;
+    if (!m_enPause) {
+        if (m_tps < m_tpsCible / 2) {
+            ++m_secondesLentes;
+            m_chuteDetectee = m_secondesLentes > 3;
+            avertir = m_chuteDetectee;
+        } else {
+            m_secondesLentes = 0;
+        }
+    }
+    if (avertir)
+        texte += (m_afficherTps ? QStringLiteral(" - ") : QString())
+            + QStringLiteral("Chute importante de la fréquence de la simulation detectée !");
+    emit lagging(texte);
+}
+
+// ---------------------------------------------------------------- one tick
+
+void Simulation::avancer(double f)
+{
+    ++m_ticksTotal;
+    m_facteurPrecedent = f;
+    ++m_ticksSeconde;
+    m_alea.setGenerateur(m_general->generateur());
+    preparerEspeces();
+
+    const int yl0 = niveauBurette(m_volumeBurette, m_facteurBurette);
+    ecoulerRobinet(f);
+    majInfoBulles();
+
+    m_occupation.compterZones(m_particules);
+    m_occupation.choisirZonesDenses(m_alea);
+    // The reactions' extents and the attraction tables are computed here,
+    // then which zones hold a partner of each species.
+    m_occupation.compterBurette(m_particules);
+    m_occupation.compterSolides(m_particules, m_etats);
+
+    Contexte c;
+    c.f = f;
+    c.ys = surfaceBecher(m_volumeBecher, m_facteurBecher);
+    c.dyBurette = niveauBurette(m_volumeBurette, m_facteurBurette) - yl0;
+    c.p = static_cast<int>(m_compteBecher / 14018.0 + 1);
+    c.tau = m_temperatureBecher > 0 ? std::log10((m_temperatureBecher + 2.5) / 2.75) : 0;
+    deplacerParticules(c);
+
+    m_occupation.compterZonesReaction(m_particules);
+    m_zonesReactionPretes = true;
+    // The reactions fire here, zone by zone, and heat the beaker.
+    supprimerParticules();
+    alimenterInstruments();
+    repaint();
+}
+
+// The tables derived from the description follow it when it changes.
+void Simulation::preparerEspeces()
+{
+    const int especes = m_general->nombreParticules();
+    if (!m_general->modifie() && especes == m_occupation.especes())
+        return;
+    m_etats.resize(especes);
+    for (int e = 0; e < especes; ++e)
+        m_etats[e] = m_general->particule(e)->etat();
+    if (especes != m_occupation.especes()) {
+        m_occupation.redimensionner(especes);
+        m_partenaires.assign(especes, {});
+        m_poidsAttraction.assign(especes, 0);
+        m_ralentir.assign(especes, 0);
+        m_partenairePresent.assign(especes * Occupation::zonesReactionCote
+                                       * Occupation::zonesReactionCote, 0);
+        m_gazDegage.resize(especes, 0);
+        m_zonesReactionPretes = false;
+    }
+    m_general->setModifie(false);
+}
+
+// A fully open tap pours 2 mL a second; the beaker's temperature becomes the
+// volume-weighted mean.
+void Simulation::ecoulerRobinet(double f)
+{
+    const int v = m_robinet->value();
+    if (v == 100)
+        return;
+    const double capacite = 100.0 * m_facteurBecher;
+    if (m_volumeBecher >= capacite) {
+        m_volumeBecher = capacite;
+        m_robinet->setValue(100);
+    } else if (m_volumeBurette <= 0) {
+        m_volumeBurette = 0;
+        m_robinet->setValue(100);
+    } else {
+        const double q = ((100 - v) / 100.0) / 60 * 2 * f;
+        m_temperatureBecher = (m_volumeBecher * m_temperatureBecher + m_temperatureBurette * q)
+            / (m_volumeBecher + q);
+        m_volumeBecher += q;
+        m_volumeBurette -= q;
+    }
+}
+
+void Simulation::majInfoBulles()
+{
+    const QString becher = volumeTexte(m_volumeBecher);
+    if (m_imageBecher->toolTip() != becher)
+        m_imageBecher->setToolTip(becher);
+    const QString burette = volumeTexte(m_volumeBurette);
+    if (m_imageBurette->toolTip() != burette)
+        m_imageBurette->setToolTip(burette);
+}
+
+// ---------------------------------------------------------------- motion
+
+void Simulation::deplacerParticules(const Contexte& c)
+{
+    for (ParticuleMobile& p : m_particules) {
+        if (p.idEspece() >= static_cast<int>(m_etats.size()))
+            continue;
+        switch (m_etats[p.idEspece()]) {
+        case DonneeParticule::Gazeux:
+            deplacerGaz(p, c);
+            break;
+        case DonneeParticule::Solide:
+            deplacerSolide(p, c);
+            break;
+        default:
+            if (p.yi() < 695) {
+                if (p.y() < 101)
+                    p.setY(101);
+                deplacerDansBurette(p, c, m_alea.pas() * Occupation::encombrementDe(m_occupation.bande(p.idEspece(), p.y())) * c.f);
+            } else if (p.yi() < 738) {
+                deplacerDansBurette(p, c, m_alea.pas() * c.f);
+            } else if (p.yi() <= 762) {
+                // Drip cone: the walls close in toward the drop's tip.
+                const double y = p.y();
+                double x = p.x() + m_alea.pas() * c.f;
+                x = std::max(x, y * 0.125 + 465.75);
+                x = std::min(x, 654.25 - y * 0.125);
+                p.setX(x);
+                p.setY(y + c.dyBurette);
+            } else if (p.yi() < c.ys) {
+                deplacerGoutte(p, c);
+            } else {
+                deplacerLiquide(p, c);
+            }
+        }
+    }
+}
+
+void Simulation::deplacerGaz(ParticuleMobile& p, const Contexte& c)
+{
+    p.setX(limiterX(p.x() + m_alea.pas() * c.tau * c.f));
+    p.setY(limiterY(p.y() - 8 * m_alea.r() * c.tau * c.f, c.ys));
+}
+
+// Solids sink, jitter less as they age, and pile up: at most P of one
+// species settle on one pixel before the next rest on them.
+void Simulation::deplacerSolide(ParticuleMobile& p, const Contexte& c)
+{
+    const int e = p.idEspece();
+    const double a = p.age();
+    const int gx = Occupation::arrondi(p.x()) - 471;
+    const int gy = Occupation::arrondi(p.y()) - 769;
+    const double cZone = m_occupation.encombrement(e, Occupation::zoneX(p.x()), Occupation::zoneY(p.y()));
+    auto pile = [&](int x, int y) { return m_occupation.solides(e, x, y) >= c.p; };
+
+    double dx = (2.111 - 0.111 * a) * cZone * m_alea.pas() / a;
+    double dy;
+    if (gy >= 162 || pile(gx, gy + 1))
+        dy = 0;
+    else if (gy < 1 || pile(gx, gy - 1))
+        dy = 0.24;
+    else
+        dy = cZone * m_alea.pas() / a + 0.24;
+    if ((dx > 0 && gx < 171 && pile(gx + 1, gy)) || (dx < 0 && gx > 0 && pile(gx - 1, gy)))
+        dx = 0;
+
+    p.setX(limiterX(p.x() + dx * c.tau * c.f));
+    p.setY(limiterY(p.y() + dy * c.tau * c.f, c.ys));
+    if (a < 10)
+        p.setAge(static_cast<float>(a + 0.01 * c.f));
+}
+
+// The column's particles keep inside the tube and go down exactly as far as
+// the level dropped.
+void Simulation::deplacerDansBurette(ParticuleMobile& p, const Contexte& c, double dx)
+{
+    p.setX(std::clamp(p.x() + dx, 556.0, 563.0));
+    p.setY(p.y() + c.dyBurette);
+}
+
+void Simulation::deplacerGoutte(ParticuleMobile& p, const Contexte& c)
+{
+    p.setY(p.y() + (p.y() - 761) * 0.5 * c.f);
+    if (p.yi() >= c.ys) {
+        ++m_compteBecher;
+        if (p.yi() > c.ys)
+            p.setY(c.ys);
+    }
+}
+
+void Simulation::deplacerLiquide(ParticuleMobile& p, const Contexte& c)
+{
+    const int e = p.idEspece();
+    double derive[2] = {0, 0};
+    if (p.attiree()) {
+        const double w = m_poidsAttraction[e];
+        for (int partenaire : m_partenaires[e]) {
+            const int i = m_occupation.zoneDenseI(partenaire);
+            if (i < 0)
+                continue;
+            const int cible[2] = {(471 + 9 * i) / 18, (769 + 9 * m_occupation.zoneDenseJ(partenaire)) / 18};
+            const int ici[2] = {p.xi() / 18, p.yi() / 18};
+            for (int k = 0; k < 2; ++k)
+                derive[k] += ici[k] < cible[k] ? w : (ici[k] > cible[k] ? -w : 0);
+        }
+    }
+    double m = 1;
+    if (m_ralentir[e] != 0 && m_zonesReactionPretes && Occupation::dansBoiteBecher(p.x(), p.y())
+        && m_partenairePresent[e * Occupation::zonesReactionCote * Occupation::zonesReactionCote
+                               + Occupation::zoneReaction(p.x(), p.y())])
+        m = 1 - 0.75 * m_ralentir[e];
+
+    // Worked on in local variables and stored once: the particle's fields
+    // could alias the tables, which would keep them out of registers.
+    const double facteur = m * c.f * c.tau;
+    double x = p.x();
+    double y = p.y();
+    int i = Occupation::zoneX(x);
+    int j = Occupation::zoneY(y);
+    x = limiterX(x + (m_occupation.encombrement(e, i, j) * m_alea.pas() + derive[0] * 0.1) * facteur);
+    i = Occupation::zoneX(x);
+    y = limiterY(y + (derive[1] * 0.1 + m_occupation.encombrement(e, i, j) * m_alea.pas()) * facteur, c.ys);
+    j = Occupation::zoneY(y);
+    diffuser(e, x, y, i, j, c.tau);
+    p.setX(x);
+    p.setY(y);
+}
+
+// Away from zones more crowded with the particle's own species; not scaled
+// by the tick factor and not clamped. Each correction reads the zone the
+// particle is in after the previous one.
+void Simulation::diffuser(int e, double& x, double& y, int i, int j, double tau) const
+{
+    // Most particles stay in their zone through the corrections: the four
+    // steps then read one zone, and the zones are checked once at the end.
+    if (Occupation::dansZones(i, j)) {
+        const double* g = m_occupation.gradients(e, i, j);
+        const double y1 = y - g[Occupation::Haut] * tau;
+        const double y2 = y1 + g[Occupation::Bas] * tau;
+        const double x1 = x - g[Occupation::Gauche] * tau;
+        if (Occupation::zoneY(y1) == j && Occupation::zoneY(y2) == j && Occupation::zoneX(x1) == i) {
+            y = y2;
+            x = x1 + g[Occupation::Droite] * tau;
+            return;
+        }
+    }
+    if (j > 0) {
+        y -= m_occupation.gradient(e, i, j, Occupation::Haut) * tau;
+        j = Occupation::zoneY(y);
+    }
+    if (j < Occupation::zonesY - 1) {
+        y += m_occupation.gradient(e, i, j, Occupation::Bas) * tau;
+        j = Occupation::zoneY(y);
+    }
+    if (i > 0) {
+        x -= m_occupation.gradient(e, i, j, Occupation::Gauche) * tau;
+        i = Occupation::zoneX(x);
+    }
+    if (i < Occupation::zonesX - 1)
+        x += m_occupation.gradient(e, i, j, Occupation::Droite) * tau;
+}
+
+// ---------------------------------------------------------------- end of tick
+
+void Simulation::supprimerParticules()
+{
+    m_particules.erase(std::remove_if(m_particules.begin(), m_particules.end(),
+                                      [](const ParticuleMobile& p) { return p.aSupprimer(); }),
+                       m_particules.end());
+}
+
+void Simulation::alimenterInstruments()
+{
+    if (m_chronometreVisible || m_ordinateurVisible)
+        m_chronometre->actualiser(static_cast<int>(m_horloge.elapsed() - m_tempsPause));
+    if (m_thermometreVisible)
+        m_thermometre->actualiser(m_temperatureBecher);
+    if (m_phmetreVisible)
+        m_phmetre->actualiser(m_pH);
+    if (m_conductimetreVisible)
+        m_conductimetre->actualiser(0);
+    if (m_colorimetreVisible)
+        m_colorimetre->actualiser(0, 0, 0);
+    if (m_ordinateurVisible) {
+        const bool mesure = m_ordinateur->enAssimilation();
+        m_ordinateur->actualiser(m_chronometre->valeur(),
+                                 mesure ? valeurGrandeur(m_ordinateur->indiceAbscisse()) : 0,
+                                 mesure ? valeurGrandeur(m_ordinateur->indiceOrdonneeG()) : 0,
+                                 mesure ? valeurGrandeur(m_ordinateur->indiceOrdonneeD()) : 0);
+    }
+}
+
+// ---------------------------------------------------------------- filling
+
+void Simulation::donneeRemplissageRecu(Remplissage remplir)
+{
+    if (remplir.becher())
+        remplirBecher(remplir);
+    else
+        remplirBurette(remplir);
+    suspendre(false, false);
+}
+
+void Simulation::donneeAnnuler()
+{
+    suspendre(false, false);
+}
+
+// w scaled to k: an integer from 0 to k - 1.
+quint32 Simulation::tirageEntier(quint32 k)
+{
+    return static_cast<quint32>((quint64(k) * m_general->generateur()->generate()) >> 32);
+}
+
+// An entry naming no species of the description (an empty dialog row, or
+// an index past the list) fills nothing.
+DonneeParticule* Simulation::especeDuRemplissage(const Remplissage& remplir, int entree) const
+{
+    const int indice = remplir.indicesParticules().at(entree);
+    if (indice < 0 || indice >= m_general->nombreParticules())
+        return nullptr;
+    return m_general->particule(indice);
+}
+
+namespace {
+
+// One particle per micromole.
+int nombreDeParticules(double volume, double concentration)
+{
+    return static_cast<int>((volume / 1000) * 1e6 * concentration);
+}
+
+int entrees(const Remplissage& remplir)
+{
+    return std::min(remplir.indicesParticules().size(), remplir.concentrations().size());
+}
+
+} // namespace
+
+void Simulation::remplirBurette(const Remplissage& remplir)
+{
+    m_facteurBurette = std::max(1, remplir.maximum());
+    m_imageBurette->setPixmap(Images::tiers(
+        QStringLiteral("data/assets/burette%1.png").arg(25 * m_facteurBurette)));
+    m_volumeBurette = m_volumeInitialBurette = remplir.volume();
+    m_temperatureBurette = remplir.temperature();
+    m_particules.erase(std::remove_if(m_particules.begin(), m_particules.end(),
+                                      [](const ParticuleMobile& p) { return p.y() < 763; }),
+                       m_particules.end());
+
+    const int yl = niveauBurette(m_volumeBurette, m_facteurBurette);
+    const double haut = yl + 71;
+    for (int entree = 0; entree < entrees(remplir); ++entree) {
+        DonneeParticule* espece = especeDuRemplissage(remplir, entree);
+        const int n = nombreDeParticules(remplir.volume(), remplir.concentrations().at(entree));
+        if (!espece || n <= 0)
+            continue;
+        const double ecart = (691.0 - yl) / (n + 1);
+        double position = haut;
+        for (int k = 0; k < n; ++k) {
+            position += ecart;
+            const double y = std::clamp(position + (16 * m_general->generateur()->generateDouble() - 8),
+                                        haut, 762.0);
+            m_particules.emplace_back(556.0 + tirageEntier(8), y, espece);
+        }
+    }
+}
+
+void Simulation::remplirBecher(const Remplissage& remplir)
+{
+    m_facteurBecher = std::max(1, remplir.maximum());
+    m_imageBecher->setPixmap(Images::tiers(
+        QStringLiteral("data/assets/becher%1.png").arg(100 * m_facteurBecher)));
+    m_volumeBecher = remplir.volume();
+    m_temperatureBecher = remplir.temperature();
+    m_particules.erase(std::remove_if(m_particules.begin(), m_particules.end(),
+                                      [](const ParticuleMobile& p) { return p.y() >= 763; }),
+                       m_particules.end());
+
+    const int haut = surfaceBecher(m_volumeBecher, m_facteurBecher) + 3;
+    const quint32 hauteur = static_cast<quint32>(std::max(1, 932 - haut));
+    int crees = 0;
+    for (int entree = 0; entree < entrees(remplir); ++entree) {
+        DonneeParticule* espece = especeDuRemplissage(remplir, entree);
+        const int n = nombreDeParticules(remplir.volume(), remplir.concentrations().at(entree));
+        if (!espece || n <= 0)
+            continue;
+        m_particules.reserve(m_particules.size() + n);
+        for (int k = 0; k < n; ++k) {
+            const double x = 471.0 + tirageEntier(172);
+            m_particules.emplace_back(x, double(haut) + tirageEntier(hauteur), espece);
+        }
+        crees += n;
+    }
+    m_compteBecher = crees;
+    std::fill(m_gazDegage.begin(), m_gazDegage.end(), 0);
+}

@@ -1,0 +1,81 @@
+#include "FichierParticule.h"
+
+#include "DonneeParticule.h"
+#include "FileText.h"
+#include "NomFichier.h"
+#include "TexteNombre.h"
+
+#include <QColor>
+
+namespace {
+
+const int nombreLignes = 11;
+
+// A damaged file may hold any number; QColor would turn one out of range
+// into an invalid colour.
+int composante(const QString& texte)
+{
+    return qBound(0, TexteNombre::versEntier(texte), 255);
+}
+
+} // namespace
+
+QString FichierParticule::dossier()
+{
+    return QStringLiteral("data/bibliotheque/particules/");
+}
+
+QString FichierParticule::chemin(const QString& nomBase)
+{
+    return dossier() + nomBase + QStringLiteral(".ovpart");
+}
+
+bool FichierParticule::ecrire(const DonneeParticule& espece, const QString& nomBase)
+{
+    if (!NomFichier::valide(nomBase))
+        return false;
+    const QColor couleur = espece.couleur();
+    FileText fichier;
+    fichier.append(QStringList{
+        espece.nom(),
+        espece.formule(),
+        TexteNombre::entier(couleur.red()),
+        TexteNombre::entier(couleur.green()),
+        TexteNombre::entier(couleur.blue()),
+        TexteNombre::entier(espece.etat()),
+        TexteNombre::entier(espece.typeIon()),
+        TexteNombre::reel(espece.absorbanceRouge()),
+        TexteNombre::reel(espece.absorbanceVert()),
+        TexteNombre::reel(espece.absorbanceBleu()),
+        TexteNombre::reel(espece.conductiviteMolaire()),
+    });
+    return fichier.save(chemin(nomBase));
+}
+
+FichierParticule::Resultat FichierParticule::lire(const QString& nomBase, int id,
+                                                  DonneeParticule& espece)
+{
+    if (!NomFichier::valide(nomBase))
+        return Absent;
+    FileText fichier;
+    if (!fichier.load(chemin(nomBase)))
+        return Absent;
+    if (fichier.count() < nombreLignes)
+        return Incomplet;
+
+    DonneeParticule lue(id);
+    lue.setNom(fichier.line(0));
+    lue.setFormule(fichier.line(1));
+    lue.setCouleur(QColor(composante(fichier.line(2)), composante(fichier.line(3)),
+                          composante(fichier.line(4)), 255));
+    lue.setEtat(TexteNombre::versEntier(fichier.line(5)));
+    lue.setTypeIon(TexteNombre::versEntier(fichier.line(6)));
+    lue.setAbsorbanceRouge(TexteNombre::versReel(fichier.line(7)));
+    lue.setAbsorbanceVert(TexteNombre::versReel(fichier.line(8)));
+    lue.setAbsorbanceBleu(TexteNombre::versReel(fichier.line(9)));
+    lue.setConductiviteMolaire(TexteNombre::versReel(fichier.line(10)));
+    lue.setFichier(nomBase);
+    lue.setFichierDefini(true);
+    espece = lue;
+    return Lu;
+}

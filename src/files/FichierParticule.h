@@ -1,0 +1,28 @@
+#ifndef FICHIERPARTICULE_H
+#define FICHIERPARTICULE_H
+
+#include <QString>
+
+class DonneeParticule;
+
+// The particle file of the library, data/bibliotheque/particules/<nom>.ovpart:
+// eleven lines, nom, formule, red, green and blue, etat, typeIon, the three
+// absorbances and the molar conductivity. The id, the file name and the
+// highest absorbance are not stored: they follow from where the file is and
+// who loads it.
+class FichierParticule
+{
+public:
+    enum Resultat { Lu, Absent, Incomplet };
+
+    static QString dossier();
+    static QString chemin(const QString& nomBase);
+
+    // False when the file could not be written, or nomBase is no valid name.
+    static bool ecrire(const DonneeParticule& espece, const QString& nomBase);
+    // espece changes only when the file is read (Lu). An invalid nomBase
+    // gives Absent: it is never made into a path.
+    static Resultat lire(const QString& nomBase, int id, DonneeParticule& espece);
+};
+
+#endif

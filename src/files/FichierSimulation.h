@@ -1,0 +1,39 @@
+#ifndef FICHIERSIMULATION_H
+#define FICHIERSIMULATION_H
+
+#include <QString>
+
+class General;
+
+// The simulation file of the library, data/bibliotheque/simulations/<nom>.ovsim:
+// the name, the description, the base names of the particle files of the
+// species in id order, then the reactions, which designate their
+// participants by position in that list. Each list ends with a marker line.
+// The messages are returned for the caller to show.
+class FichierSimulation
+{
+public:
+    struct ResultatSauvegarde
+    {
+        bool reussi = false;
+        QString message;
+    };
+
+    static QString dossier();
+    static QString chemin(const QString& nomBase);
+
+    // Writes the particle file of every species, filing under a name derived
+    // from its nom each one that has no valid file yet, then the simulation.
+    // On success the General takes nomBase, nom and description and counts
+    // as saved.
+    static ResultatSauvegarde ecrire(General& general, const QString& nomBase,
+                                     const QString& nom, const QString& description);
+
+    // nomFichierAvecExtension is relative to the simulations folder
+    // ("titrage.ovsim"). Returns null when the file cannot be opened, else a
+    // General the caller owns (detruireContenu, then delete). erreurs lists
+    // what was left out, one per line, empty when everything loaded.
+    static General* lire(const QString& nomFichierAvecExtension, QString& erreurs);
+};
+
+#endif

@@ -1,0 +1,42 @@
+#include "NomFichier.h"
+
+namespace {
+
+const QString interdits = QStringLiteral("\\/:*?\"<>|");
+const int longueurMax = 200;
+
+bool bordInterdit(QChar c)
+{
+    return c == QLatin1Char('.') || c == QLatin1Char(' ');
+}
+
+} // namespace
+
+bool NomFichier::valide(const QString& nom)
+{
+    if (nom.isEmpty() || bordInterdit(nom.front()) || bordInterdit(nom.back()))
+        return false;
+    for (const QChar c : nom)
+        if (interdits.contains(c))
+            return false;
+    return true;
+}
+
+QString NomFichier::deriver(const QString& nom)
+{
+    // Never cut a character outside the basic plane in two.
+    int longueur = qMin(nom.size(), longueurMax);
+    if (longueur < nom.size() && nom.at(longueur - 1).isHighSurrogate())
+        --longueur;
+    int debut = 0;
+    while (debut < longueur && bordInterdit(nom.at(debut)))
+        ++debut;
+    while (longueur > debut && bordInterdit(nom.at(longueur - 1)))
+        --longueur;
+
+    QString base = nom.mid(debut, longueur - debut);
+    for (QChar& c : base)
+        if (interdits.contains(c))
+            c = QLatin1Char('_');
+    return base.isEmpty() ? QStringLiteral("particule") : base;
+}

@@ -1,0 +1,11 @@
+#include "Conductimetre.h"
+
+Conductimetre::Conductimetre(General* general, QWidget* parent)
+    : Instrument(general, parent)
+{
+}
+
+void Conductimetre::actualiser(double valeur)
+{
+    setValeur(valeur);
+}

@@ -1,0 +1,16 @@
+#ifndef CONDUCTIMETRE_H
+#define CONDUCTIMETRE_H
+
+#include "Instrument.h"
+
+class Conductimetre : public Instrument
+{
+    Q_OBJECT
+
+public:
+    Conductimetre(General* general, QWidget* parent);
+
+    void actualiser(double valeur);
+};
+
+#endif

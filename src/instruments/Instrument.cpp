@@ -1,0 +1,7 @@
+#include "Instrument.h"
+
+Instrument::Instrument(General* general, QWidget* parent)
+    : QWidget(parent)
+    , m_general(general)
+{
+}

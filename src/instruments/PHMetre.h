@@ -1,0 +1,16 @@
+#ifndef PHMETRE_H
+#define PHMETRE_H
+
+#include "Instrument.h"
+
+class PHMetre : public Instrument
+{
+    Q_OBJECT
+
+public:
+    PHMetre(General* general, QWidget* parent);
+
+    void actualiser(double valeur);
+};
+
+#endif

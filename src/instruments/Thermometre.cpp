@@ -1,0 +1,11 @@
+#include "Thermometre.h"
+
+Thermometre::Thermometre(General* general, QWidget* parent)
+    : Instrument(general, parent)
+{
+}
+
+void Thermometre::actualiser(double valeur)
+{
+    setValeur(valeur);
+}

@@ -1,0 +1,16 @@
+#ifndef THERMOMETRE_H
+#define THERMOMETRE_H
+
+#include "Instrument.h"
+
+class Thermometre : public Instrument
+{
+    Q_OBJECT
+
+public:
+    Thermometre(General* general, QWidget* parent);
+
+    void actualiser(double valeur);
+};
+
+#endif

@@ -1,0 +1,772 @@
+#include "DonneeParticule.h"
+#include "DonneeReaction.h"
+#include "DossierTest.h"
+#include "FichierParticule.h"
+#include "FichierSimulation.h"
+#include "General.h"
+#include "NomFichier.h"
+
+#include <QDirIterator>
+#include <QScopedPointer>
+#include <QtTest>
+
+namespace {
+
+// Frees what it holds even when a comparison leaves the test early.
+struct Liberer
+{
+    static void cleanup(General* g)
+    {
+        if (g) {
+            g->detruireContenu();
+            delete g;
+        }
+    }
+};
+using GeneralTenu = QScopedPointer<General, Liberer>;
+
+const QString dossierParticules = QStringLiteral("data/bibliotheque/particules/");
+const QString dossierSimulations = QStringLiteral("data/bibliotheque/simulations/");
+const QString nonOuvert = QStringLiteral(" n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)");
+
+DonneeParticule oxonium(int id)
+{
+    DonneeParticule p(id);
+    p.setNom("Ion Hydroxonium");
+    p.setFormule("H3O+");
+    p.setCouleur(QColor(196, 98, 98));
+    p.setEtat(DonneeParticule::Aqueux);
+    p.setTypeIon(-1);
+    p.setConductiviteMolaire(34.97);
+    return p;
+}
+
+DonneeParticule hydroxyde(int id)
+{
+    DonneeParticule p(id);
+    p.setNom("Ion Hydroxyde");
+    p.setFormule("HO-");
+    p.setCouleur(QColor(98, 98, 196));
+    p.setTypeIon(1);
+    p.setConductiviteMolaire(19.8);
+    return p;
+}
+
+DonneeParticule neutre(int id, const QString& nom, const QString& formule)
+{
+    DonneeParticule p(id);
+    p.setNom(nom);
+    p.setFormule(formule);
+    p.setCouleur(QColor(10, 20, 30));
+    return p;
+}
+
+DonneeParticule rangee(DonneeParticule p, const QString& fichier)
+{
+    p.setFichier(fichier);
+    p.setFichierDefini(true);
+    return p;
+}
+
+// The simulation "Test": H3O+ + HO- with the default constants.
+General* simulationTest()
+{
+    General* g = new General;
+    g->ajouterParticule(rangee(oxonium(0), "H3O+"));
+    g->ajouterParticule(rangee(hydroxyde(1), "HO-"));
+    DonneeReaction r(0);
+    r.ajouterReactif(1, g->particule(0));
+    r.ajouterReactif(1, g->particule(1));
+    g->ajouterReaction(r);
+    return g;
+}
+
+const QByteArray octetsTest = "Test\nAcide\nbase\nENDOFTHEDESCRIPTION\nH3O+\nHO-\nENDPARTICLES\n"
+                              "1\n1\nENDLIST\n0\n1\nENDLIST\nENDLIST\nENDLIST\nENDLIST\nENDLIST\n"
+                              "200\n0\n0\n1\n-99\nENDREACTION\nENDREACTIONS";
+
+void ecrireLignes(const QString& chemin, const QStringList& lignes)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    DossierTest::ecrire(chemin, lignes.join('\n').toUtf8());
+}
+
+QStringList lignesParticule(const QString& nom, const QString& formule)
+{
+    return {nom, formule, "1", "2", "3", "0", "0", "0", "0", "0", "5"};
+}
+
+QStringList fichierSimulation(const QStringList& especes, const QStringList& reactions)
+{
+    return QStringList{"Sim", "desc", "ENDOFTHEDESCRIPTION"} + especes + QStringList{"ENDPARTICLES"}
+        + reactions + QStringList{"ENDREACTIONS"};
+}
+
+// One reaction block, its ENDREACTION included.
+QStringList bloc(const QStringList& reactifs, const QStringList& posReactifs,
+                 const QStringList& produits = {}, const QStringList& posProduits = {},
+                 const QStringList& catalyseurs = {}, const QStringList& posCatalyseurs = {},
+                 const QStringList& fin = {"200", "0", "0", "1", "-99"})
+{
+    const QStringList e{"ENDLIST"};
+    return reactifs + e + posReactifs + e + produits + e + posProduits + e + catalyseurs + e
+        + posCatalyseurs + e + fin + QStringList{"ENDREACTION"};
+}
+
+// A reaction as "2A+1B>1C/E@A", after checking that each participant is the
+// loaded species its id names.
+QString resume(const DonneeReaction* r, const General& g)
+{
+    auto termes = [&g](const QList<DonneeParticule*>& especes, const QList<int>& ids,
+                       const QStringList& valeurs, const char* separateur) {
+        QStringList t;
+        for (int i = 0; i < especes.size(); ++i) {
+            if (ids.at(i) < 0 || ids.at(i) >= g.nombreParticules()
+                || especes.at(i) != g.particule(ids.at(i)))
+                return QStringLiteral("<participant invalide>");
+            t << valeurs.at(i) + especes.at(i)->formule();
+        }
+        return t.join(separateur);
+    };
+    QStringList coefR, coefP, energies;
+    for (int n : r->coefficientsReactifs())
+        coefR << QString::number(n);
+    for (int n : r->coefficientsProduits())
+        coefP << QString::number(n);
+    for (double e : r->energiesActivationCatalyseurs())
+        energies << QString::number(e) + "@";
+    return termes(r->reactifs(), r->idReactifs(), coefR, "+") + ">"
+        + termes(r->produits(), r->idProduits(), coefP, "+") + "/"
+        + termes(r->catalyseurs(), r->idCatalyseurs(), energies, ",");
+}
+
+QStringList formules(const General& g)
+{
+    QStringList f;
+    for (int i = 0; i < g.nombreParticules(); ++i)
+        f << g.particule(i)->formule();
+    return f;
+}
+
+// Every file below the working folder, relative to it.
+QStringList tousLesFichiers()
+{
+    QStringList fichiers;
+    QDirIterator it(".", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        fichiers << QDir(".").relativeFilePath(it.next());
+    fichiers.sort();
+    return fichiers;
+}
+
+void comparerParticules(const DonneeParticule& lue, const DonneeParticule& source)
+{
+    QCOMPARE(lue.nom(), source.nom());
+    QCOMPARE(lue.formule(), source.formule());
+    QCOMPARE(lue.couleur(), source.couleur());
+    QCOMPARE(lue.couleur().alpha(), 255);
+    QCOMPARE(lue.etat(), source.etat());
+    QCOMPARE(lue.typeIon(), source.typeIon());
+    QCOMPARE(lue.absorbanceRouge(), source.absorbanceRouge());
+    QCOMPARE(lue.absorbanceVert(), source.absorbanceVert());
+    QCOMPARE(lue.absorbanceBleu(), source.absorbanceBleu());
+    QCOMPARE(lue.absorbanceMax(), source.absorbanceMax());
+    QCOMPARE(lue.conductiviteMolaire(), source.conductiviteMolaire());
+}
+
+} // namespace
+
+class TestFichiers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dossier.reset(new DossierTest);
+        QDir().mkpath(dossierParticules);
+        QDir().mkpath(dossierSimulations);
+    }
+    void cleanup() { m_dossier.reset(); }
+
+    void nomValide_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("valide");
+        QTest::newRow("simple") << "Sel" << true;
+        QTest::newRow("formule") << "H3O+" << true;
+        QTest::newRow("espaces et point intérieurs") << "Ion Na.Cl" << true;
+        QTest::newRow("accents") << QString::fromUtf8("Éthanoate de sodium") << true;
+        QTest::newRow("vide") << "" << false;
+        QTest::newRow("point au début") << ".cache" << false;
+        QTest::newRow("point à la fin") << "fin." << false;
+        QTest::newRow("espace au début") << " a" << false;
+        QTest::newRow("espace à la fin") << "a " << false;
+        QTest::newRow("remontée") << "../../secret" << false;
+        QTest::newRow("barre oblique") << "a/b" << false;
+        QTest::newRow("barre inverse") << "a\\b" << false;
+        QTest::newRow("deux-points") << "a:b" << false;
+        QTest::newRow("étoile") << "a*b" << false;
+        QTest::newRow("point d'interrogation") << "a?b" << false;
+        QTest::newRow("guillemet") << "a\"b" << false;
+        QTest::newRow("inférieur") << "a<b" << false;
+        QTest::newRow("supérieur") << "a>b" << false;
+        QTest::newRow("barre verticale") << "a|b" << false;
+    }
+    void nomValide()
+    {
+        QFETCH(QString, nom);
+        QTEST(NomFichier::valide(nom), "valide");
+    }
+
+    void nomDerive_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("derive");
+        QTest::newRow("exemple") << "  .Sel: NaCl.. " << "Sel_ NaCl";
+        QTest::newRow("déjà valide") << "Ion Hydroxonium" << "Ion Hydroxonium";
+        QTest::newRow("tous les interdits") << "a\\/:*?\"<>|b" << "a_________b";
+        QTest::newRow("remontée") << "../evil" << "_evil";
+        QTest::newRow("long") << QString(250, 'a') << QString(200, 'a');
+        // Cut first, then trimmed: the space at position 200 ends the name.
+        QTest::newRow("coupé sur un espace") << QString(199, 'a') + " bbb" << QString(199, 'a');
+        QTest::newRow("coupé dans un caractère") << QString(199, 'a') + QString::fromUtf8("😀b") << QString(199, 'a');
+        QTest::newRow("rien ne reste") << " . . " << "particule";
+        QTest::newRow("vide") << "" << "particule";
+    }
+    void nomDerive()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, derive);
+        const QString obtenu = NomFichier::deriver(nom);
+        QCOMPARE(obtenu, derive);
+        QVERIFY(NomFichier::valide(obtenu));
+    }
+
+    void particuleExemple()
+    {
+        DonneeParticule source = oxonium(7);
+        source.setFichier("autre");
+        QVERIFY(FichierParticule::ecrire(source, "H3O+"));
+        QCOMPARE(DossierTest::lire(dossierParticules + "H3O+.ovpart"),
+                 QByteArray("Ion Hydroxonium\nH3O+\n196\n98\n98\n0\n-1\n0\n0\n0\n34.97"));
+
+        DonneeParticule lue(0);
+        QCOMPARE(FichierParticule::lire("H3O+", 4, lue), FichierParticule::Lu);
+        comparerParticules(lue, source);
+        QCOMPARE(lue.id(), 4);
+        QCOMPARE(lue.fichier(), QStringLiteral("H3O+"));
+        QVERIFY(lue.fichierDefini());
+    }
+
+    void particuleAllerRetour_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QColor>("couleur");
+        QTest::addColumn<int>("etat");
+        QTest::addColumn<int>("typeIon");
+        QTest::addColumn<double>("rouge");
+        QTest::addColumn<double>("vert");
+        QTest::addColumn<double>("bleu");
+        QTest::addColumn<double>("conductivite");
+        QTest::newRow("accents") << QString::fromUtf8("Ion éthanoate (aqueux)") << QColor(10, 200, 30)
+                                 << 0 << 0 << 0.25 << 1.5 << 0.0 << 34.97;
+        QTest::newRow("gaz, exposants") << "Dioxyde de carbone" << QColor(255, 0, 128) << 3 << 1
+                                        << 2e-7 << 0.0 << 3.5 << 1.5e-5;
+        QTest::newRow("solide") << "Chlorure d'argent" << QColor(0, 0, 0) << 1 << 0
+                                << 0.0 << 0.0 << 0.0 << 0.0;
+    }
+    void particuleAllerRetour()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QColor, couleur);
+        QFETCH(int, etat);
+        QFETCH(int, typeIon);
+        QFETCH(double, rouge);
+        QFETCH(double, vert);
+        QFETCH(double, bleu);
+        QFETCH(double, conductivite);
+        DonneeParticule source(2);
+        source.setNom(nom);
+        source.setFormule("X");
+        source.setCouleur(couleur);
+        source.setEtat(etat);
+        source.setTypeIon(typeIon);
+        source.setAbsorbanceRouge(rouge);
+        source.setAbsorbanceVert(vert);
+        source.setAbsorbanceBleu(bleu);
+        source.setConductiviteMolaire(conductivite);
+
+        // The file is replaced, not appended to.
+        QVERIFY(FichierParticule::ecrire(oxonium(0), "x"));
+        QVERIFY(FichierParticule::ecrire(source, "x"));
+        DonneeParticule lue(0);
+        QCOMPARE(FichierParticule::lire("x", 1, lue), FichierParticule::Lu);
+        comparerParticules(lue, source);
+        QCOMPARE(lue.absorbanceMax(), std::max({rouge, vert, bleu}));
+        QCOMPARE(lue.id(), 1);
+    }
+
+    void particuleLignes_data()
+    {
+        QTest::addColumn<QStringList>("lignes");
+        QTest::addColumn<int>("resultat");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<int>("rouge");
+        QTest::addColumn<double>("conductivite");
+        const QStringList onze{"Nom", "F", "10", "20", "30", "2", "1", "0.5", "0", "0", "12.5"};
+        QTest::newRow("onze") << onze << int(FichierParticule::Lu) << "Nom" << 10 << 12.5;
+        QTest::newRow("douze, la dernière ignorée")
+            << onze + QStringList{"99"} << int(FichierParticule::Lu) << "Nom" << 10 << 12.5;
+        QTest::newRow("dix") << QStringList(onze.mid(0, 10)) << int(FichierParticule::Incomplet) << "" << 0 << 0.0;
+        QTest::newRow("vide") << QStringList{""} << int(FichierParticule::Incomplet) << "" << 0 << 0.0;
+        QStringList illisible = onze;
+        illisible[2] = "rouge";
+        illisible[10] = "12,5";
+        QTest::newRow("nombres illisibles") << illisible << int(FichierParticule::Lu) << "Nom" << 0 << 0.0;
+        QStringList horsBornes = onze;
+        horsBornes[2] = "300";
+        QTest::newRow("couleur hors bornes") << horsBornes << int(FichierParticule::Lu) << "Nom" << 255 << 12.5;
+    }
+    void particuleLignes()
+    {
+        QFETCH(QStringList, lignes);
+        QFETCH(int, resultat);
+        ecrireLignes(dossierParticules + "p.ovpart", lignes);
+        DonneeParticule lue(9);
+        QCOMPARE(int(FichierParticule::lire("p", 3, lue)), resultat);
+        if (resultat != FichierParticule::Lu) {
+            // Left as it was.
+            QCOMPARE(lue.id(), 9);
+            QCOMPARE(lue.nom(), QStringLiteral("Erreur"));
+            QVERIFY(!lue.fichierDefini());
+            return;
+        }
+        QTEST(lue.nom(), "nom");
+        QTEST(lue.couleur().red(), "rouge");
+        QVERIFY(lue.couleur().isValid());
+        QTEST(lue.conductiviteMolaire(), "conductivite");
+        QCOMPARE(lue.id(), 3);
+        QCOMPARE(lue.fichier(), QStringLiteral("p"));
+    }
+
+    void particuleAbsente()
+    {
+        DonneeParticule lue(0);
+        QCOMPARE(FichierParticule::lire("absente", 0, lue), FichierParticule::Absent);
+        QDir().mkpath(dossierParticules + "dossier.ovpart");
+        QCOMPARE(FichierParticule::lire("dossier", 0, lue), FichierParticule::Absent);
+    }
+
+    void simulationExemple()
+    {
+        GeneralTenu source(simulationTest());
+        const FichierSimulation::ResultatSauvegarde r =
+            FichierSimulation::ecrire(*source, "test", "Test", "Acide\nbase");
+        QVERIFY(r.reussi);
+        QCOMPARE(r.message, QStringLiteral("La simulation a bien été sauvegardée"));
+        QCOMPARE(DossierTest::lire(dossierSimulations + "test.ovsim"), octetsTest);
+        QCOMPARE(DossierTest::lire(dossierParticules + "H3O+.ovpart"),
+                 QByteArray("Ion Hydroxonium\nH3O+\n196\n98\n98\n0\n-1\n0\n0\n0\n34.97"));
+        QVERIFY(QFile::exists(dossierParticules + "HO-.ovpart"));
+        QCOMPARE(source->nomFichier(), QStringLiteral("test"));
+        QCOMPARE(source->nom(), QStringLiteral("Test"));
+        QCOMPARE(source->description(), QStringLiteral("Acide\nbase"));
+        QVERIFY(source->sauvegardee());
+
+        QString erreurs = "ancien";
+        GeneralTenu lu(FichierSimulation::lire("test.ovsim", erreurs));
+        QVERIFY(lu);
+        QCOMPARE(erreurs, QString());
+        QCOMPARE(lu->nom(), QStringLiteral("Test"));
+        QCOMPARE(lu->description(), QStringLiteral("Acide\nbase"));
+        QCOMPARE(lu->nomFichier(), QStringLiteral("test"));
+        QVERIFY(lu->sauvegardee());
+        QVERIFY(lu->modePH());
+        QCOMPARE(lu->nombreParticules(), 2);
+        for (int i = 0; i < 2; ++i) {
+            comparerParticules(*lu->particule(i), *source->particule(i));
+            QCOMPARE(lu->particule(i)->id(), i);
+            QCOMPARE(lu->particule(i)->fichier(), source->particule(i)->fichier());
+            QVERIFY(lu->particule(i)->fichierDefini());
+        }
+        QCOMPARE(lu->indiceHydroxonium(), 0);
+        QCOMPARE(lu->indiceHydroxyde(), 1);
+        QCOMPARE(lu->nombreReactions(), 1);
+        const DonneeReaction* reaction = lu->reaction(0);
+        QCOMPARE(resume(reaction, *lu), QStringLiteral("1H3O++1HO->/"));
+        QCOMPARE(reaction->facteurPreExponentiel(), 200.0);
+        QCOMPARE(reaction->energieActivation(), 0.0);
+        QCOMPARE(reaction->energieThermique(), 0.0);
+        QCOMPARE(reaction->pHA(), 1.0);
+        QCOMPARE(reaction->pHB(), -99.0);
+
+        // What was read writes the same bytes again.
+        QVERIFY(FichierSimulation::ecrire(*lu, "copie", lu->nom(), lu->description()).reussi);
+        QCOMPARE(DossierTest::lire(dossierSimulations + "copie.ovsim"), octetsTest);
+    }
+
+    void reactionsAllerRetour()
+    {
+        GeneralTenu source(new General);
+        source->ajouterParticule(rangee(neutre(0, "Acide", "A"), "A"));
+        source->ajouterParticule(rangee(neutre(1, "Base", "B"), "B"));
+        source->ajouterParticule(rangee(neutre(2, "Sel", "C"), "C"));
+        DonneeReaction r0(0);
+        r0.ajouterReactif(2, source->particule(1));
+        r0.ajouterReactif(3, source->particule(0));
+        r0.ajouterProduit(1, source->particule(2));
+        r0.ajouterCatalyseur(1500.5, source->particule(0));
+        r0.ajouterCatalyseur(2e-9, source->particule(2));
+        r0.setFacteurPreExponentiel(12345.678);
+        r0.setEnergieActivation(3.25e4);
+        r0.setEnergieThermique(-5e4);
+        r0.setPH(0.5, -7);
+        source->ajouterReaction(r0);
+        DonneeReaction r1(1);
+        r1.ajouterReactif(1, source->particule(2));
+        r1.ajouterProduit(4, source->particule(1));
+        r1.ajouterProduit(1, source->particule(0));
+        source->ajouterReaction(r1);
+
+        QVERIFY(FichierSimulation::ecrire(*source, "r", "R", "d").reussi);
+        const QStringList lignes = QString::fromUtf8(DossierTest::lire(dossierSimulations + "r.ovsim")).split('\n');
+        QCOMPARE(lignes.mid(7, 22), (QStringList{
+            "2", "3", "ENDLIST", "1", "0", "ENDLIST", "1", "ENDLIST", "2", "ENDLIST",
+            "1500.5", "2e-09", "ENDLIST", "0", "2", "ENDLIST",
+            "12345.7", "32500", "-50000", "0.5", "-7", "ENDREACTION"}));
+
+        QString erreurs;
+        GeneralTenu lu(FichierSimulation::lire("r.ovsim", erreurs));
+        QVERIFY(lu);
+        QCOMPARE(erreurs, QString());
+        QVERIFY(!lu->modePH());
+        QCOMPARE(lu->nombreReactions(), 2);
+        QCOMPARE(resume(lu->reaction(0), *lu), QStringLiteral("2B+3A>1C/1500.5@A,2e-09@C"));
+        QCOMPARE(resume(lu->reaction(1), *lu), QStringLiteral("1C>4B+1A/"));
+        QCOMPARE(lu->reaction(0)->id(), 0);
+        QCOMPARE(lu->reaction(1)->id(), 1);
+        QCOMPARE(lu->reaction(0)->facteurPreExponentiel(), 12345.7);
+        QCOMPARE(lu->reaction(0)->energieActivation(), 32500.0);
+        QCOMPARE(lu->reaction(0)->energieThermique(), -50000.0);
+        QCOMPARE(lu->reaction(0)->pHA(), 0.5);
+        QCOMPARE(lu->reaction(0)->pHB(), -7.0);
+        QCOMPARE(lu->reaction(1)->facteurPreExponentiel(), 200.0);
+    }
+
+    void simulationSansEspece_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QByteArray>("octets");
+        QTest::newRow("vide") << "" << QByteArray("Vide\n\nENDOFTHEDESCRIPTION\nENDPARTICLES\nENDREACTIONS");
+        QTest::newRow("une ligne") << "Rien" << QByteArray("Vide\nRien\nENDOFTHEDESCRIPTION\nENDPARTICLES\nENDREACTIONS");
+        QTest::newRow("saut de ligne final")
+            << "Rien\n" << QByteArray("Vide\nRien\n\nENDOFTHEDESCRIPTION\nENDPARTICLES\nENDREACTIONS");
+        QTest::newRow("lignes vides intérieures")
+            << QString::fromUtf8("é\n\n\nà") << QString::fromUtf8("Vide\né\n\n\nà\nENDOFTHEDESCRIPTION\nENDPARTICLES\nENDREACTIONS").toUtf8();
+    }
+    void simulationSansEspece()
+    {
+        QFETCH(QString, description);
+        QFETCH(QByteArray, octets);
+        GeneralTenu source(new General);
+        QVERIFY(FichierSimulation::ecrire(*source, "vide", "Vide", description).reussi);
+        QCOMPARE(DossierTest::lire(dossierSimulations + "vide.ovsim"), octets);
+
+        QString erreurs;
+        GeneralTenu lu(FichierSimulation::lire("vide.ovsim", erreurs));
+        QVERIFY(lu);
+        QCOMPARE(erreurs, QString());
+        QCOMPARE(lu->nom(), QStringLiteral("Vide"));
+        QCOMPARE(lu->description(), description);
+        QCOMPARE(lu->nombreParticules(), 0);
+        QCOMPARE(lu->nombreReactions(), 0);
+        QVERIFY(!lu->modePH());
+    }
+
+    void nomDeriveALaSauvegarde()
+    {
+        GeneralTenu g(new General);
+        g->ajouterParticule(neutre(0, "  .Sel: NaCl.. ", "NaCl"));
+        g->ajouterParticule(rangee(oxonium(1), "H3O+"));
+        const auto premiere = FichierSimulation::ecrire(*g, "sel", "Sel", "");
+        QVERIFY(premiere.reussi);
+        QCOMPARE(premiere.message, QStringLiteral("La simulation a bien été sauvegardée"
+                                                  "\nSel_ NaCl a été créée dans le dossier particule"));
+        QCOMPARE(g->particule(0)->fichier(), QStringLiteral("Sel_ NaCl"));
+        QVERIFY(g->particule(0)->fichierDefini());
+        QCOMPARE(g->particule(1)->fichier(), QStringLiteral("H3O+"));
+        QVERIFY(QFile::exists(dossierParticules + "Sel_ NaCl.ovpart"));
+        QVERIFY(DossierTest::lire(dossierSimulations + "sel.ovsim").contains("\nSel_ NaCl\nH3O+\nENDPARTICLES\n"));
+
+        const auto seconde = FichierSimulation::ecrire(*g, "sel", "Sel", "");
+        QVERIFY(seconde.reussi);
+        QCOMPARE(seconde.message, QStringLiteral("La simulation a bien été sauvegardée"));
+
+        QString erreurs;
+        GeneralTenu lu(FichierSimulation::lire("sel.ovsim", erreurs));
+        QVERIFY(lu);
+        QCOMPARE(erreurs, QString());
+        QCOMPARE(lu->particule(0)->nom(), QStringLiteral("  .Sel: NaCl.. "));
+        QCOMPARE(lu->particule(0)->fichier(), QStringLiteral("Sel_ NaCl"));
+    }
+
+    void chargementPartiel_data()
+    {
+        QTest::addColumn<QStringList>("lignes");
+        QTest::addColumn<QString>("erreurs");
+        QTest::addColumn<QStringList>("especes");
+        QTest::addColumn<QStringList>("reactions");
+
+        const QString reactionRatee = QStringLiteral("La réaction n°%1 n'a pas pu être chargée");
+        const QStringList ab{"A", "B"};
+        QTest::newRow("particule absente")
+            << fichierSimulation({"A", "X", "B"}, bloc({"1"}, {"1"}))
+            << "X.ovpart" + nonOuvert << ab << QStringList{"1B>/"};
+        QTest::newRow("particule incomplète")
+            << fichierSimulation({"A", "Court", "B"}, {})
+            << QString::fromUtf8("Court.ovpart n'a pas pu être chargé (Données incomplètes)") << ab
+            << QStringList{};
+        QTest::newRow("particules manquantes puis réaction hors liste")
+            << fichierSimulation({"X", "A", "Court"}, bloc({"1"}, {"1"}))
+            << "X.ovpart" + nonOuvert + QString::fromUtf8("\nCourt.ovpart n'a pas pu être chargé (Données incomplètes)\n")
+                   + reactionRatee.arg(0)
+            << QStringList{"A"} << QStringList{};
+        // Six empty lists and five numbers would read; the block is still too short.
+        const QStringList onzeLignes = bloc({}, {});
+        QTest::newRow("bloc de onze lignes")
+            << fichierSimulation({"A", "B"}, onzeLignes) << reactionRatee.arg(0) << ab << QStringList{};
+        QTest::newRow("bloc de douze lignes, la dernière ignorée")
+            << fichierSimulation({"A", "B"}, QStringList(onzeLignes.mid(0, 11)) + QStringList{"9", "ENDREACTION"})
+            << "" << ab << QStringList{">/"};
+        QTest::newRow("lignes après le dernier ENDREACTION")
+            << fichierSimulation({"A", "B"}, bloc({"1"}, {"0"}) + QStringList{"1", "ENDLIST", "0"})
+            << "" << ab << QStringList{"1A>/"};
+        QTest::newRow("réactions numérotées dans le fichier")
+            << fichierSimulation({"A", "B"}, bloc({"1"}, {"5"}) + bloc({"2"}, {"1"}, {"1"}, {"0"})
+                                                 + bloc({"1"}, {"-1"}) + bloc({"3"}, {"0"}))
+            << reactionRatee.arg(0) + "\n" + reactionRatee.arg(2) << ab
+            << QStringList{"2B>1A/", "3A>/"};
+        QTest::newRow("espèces décalées")
+            << fichierSimulation({"A", "X", "B"}, bloc({"1"}, {"0"}, {"1"}, {"1"}))
+            << "X.ovpart" + nonOuvert << ab << QStringList{"1A>1B/"};
+
+        // Blocks of at least twelve lines, damaged.
+        QTest::newRow("ENDLIST manquant")
+            << fichierSimulation({"A", "B"}, QStringList{"1", "1", "ENDLIST", "0", "1", "ENDLIST", "ENDLIST",
+                                                         "ENDLIST", "ENDLIST", "200", "0", "0", "1", "-99",
+                                                         "ENDREACTION"})
+            << reactionRatee.arg(0) << ab << QStringList{};
+        QTest::newRow("positions moins nombreuses")
+            << fichierSimulation({"A", "B"}, bloc({"1", "1", "1"}, {"0", "1"}))
+            << reactionRatee.arg(0) << ab << QStringList{};
+        QTest::newRow("positions plus nombreuses")
+            << fichierSimulation({"A", "B"}, bloc({"1"}, {"0", "1"}))
+            << reactionRatee.arg(0) << ab << QStringList{};
+        QTest::newRow("produit hors liste")
+            << fichierSimulation({"A", "B"}, bloc({"1"}, {"0"}, {"1"}, {"2"}))
+            << reactionRatee.arg(0) << ab << QStringList{};
+        QTest::newRow("catalyseur négatif")
+            << fichierSimulation({"A", "B"}, bloc({"1"}, {"0"}, {}, {}, {"10"}, {"-1"}))
+            << reactionRatee.arg(0) << ab << QStringList{};
+        QTest::newRow("catalyseurs moins nombreux")
+            << fichierSimulation({"A", "B"}, bloc({"1"}, {"0"}, {}, {}, {"10", "20"}, {"1"}))
+            << reactionRatee.arg(0) << ab << QStringList{};
+        QTest::newRow("nombres finaux au-delà du bloc")
+            << fichierSimulation({"A", "B"}, bloc({"1", "1", "1"}, {"0", "1", "0"}, {}, {}, {}, {},
+                                                  {"200", "0", "0", "1"}))
+            << reactionRatee.arg(0) << ab << QStringList{};
+
+        // Missing markers.
+        QTest::newRow("sans ENDREACTIONS")
+            << QStringList{"Sim", "d", "ENDOFTHEDESCRIPTION", "A", "ENDPARTICLES"} + bloc({"1"}, {"0"})
+                   + QStringList{"fin"}
+            << "" << QStringList{"A"} << QStringList{"1A>/"};
+        QTest::newRow("sans ENDPARTICLES")
+            << QStringList{"Sim", "d", "ENDOFTHEDESCRIPTION", "A", "B", "ENDREACTIONS"}
+            << "" << ab << QStringList{};
+        QTest::newRow("sans ENDOFTHEDESCRIPTION")
+            << QStringList{"Sim", "d", "A", "ENDPARTICLES", "ENDREACTIONS"}
+            << "" << QStringList{} << QStringList{};
+        QTest::newRow("marqueurs en minuscules")
+            << QStringList{"Sim", "d", "ENDOFTHEDESCRIPTION", "A", "endparticles", "ENDPARTICLES", "ENDREACTIONS"}
+            << "endparticles.ovpart" + nonOuvert << QStringList{"A"} << QStringList{};
+    }
+    void chargementPartiel()
+    {
+        QFETCH(QStringList, lignes);
+        for (const char* f : {"A", "B"})
+            ecrireLignes(dossierParticules + f + ".ovpart", lignesParticule(QString("nom ") + f, f));
+        ecrireLignes(dossierParticules + "Court.ovpart", lignesParticule("c", "C").mid(0, 10));
+        ecrireLignes(dossierSimulations + "sim.ovsim", lignes);
+
+        QString erreurs;
+        GeneralTenu lu(FichierSimulation::lire("sim.ovsim", erreurs));
+        QVERIFY(lu);
+        QTEST(erreurs, "erreurs");
+        QTEST(formules(*lu), "especes");
+        for (int i = 0; i < lu->nombreParticules(); ++i)
+            QCOMPARE(lu->particule(i)->id(), i);
+        QStringList reactions;
+        for (int i = 0; i < lu->nombreReactions(); ++i) {
+            QCOMPARE(lu->reaction(i)->id(), i);
+            QVERIFY(lu->reaction(i)->participantsValides());
+            reactions << resume(lu->reaction(i), *lu);
+        }
+        QTEST(reactions, "reactions");
+        QCOMPARE(lu->nom(), QStringLiteral("Sim"));
+    }
+
+    void descriptionSansMarqueur()
+    {
+        ecrireLignes(dossierSimulations + "s.ovsim", {"Sim", "un", "deux", "trois"});
+        QString erreurs;
+        GeneralTenu lu(FichierSimulation::lire("s.ovsim", erreurs));
+        QVERIFY(lu);
+        QCOMPARE(lu->description(), QStringLiteral("un\ndeux\ntrois"));
+        QCOMPARE(lu->nombreParticules(), 0);
+        QCOMPARE(erreurs, QString());
+    }
+
+    void simulationIntrouvable_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("fichierPresent");
+        QTest::newRow("absente") << "absente.ovsim" << "";
+        QTest::newRow("remontée") << "../secret.ovsim" << "data/bibliotheque/secret.ovsim";
+        QTest::newRow("sous-dossier") << "a/b.ovsim" << "data/bibliotheque/simulations/a/b.ovsim";
+        QTest::newRow("cachée") << ".b.ovsim" << "data/bibliotheque/simulations/.b.ovsim";
+        QTest::newRow("vide") << "" << "";
+    }
+    void simulationIntrouvable()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, fichierPresent);
+        if (!fichierPresent.isEmpty())
+            ecrireLignes(fichierPresent, {"Sim", "", "ENDOFTHEDESCRIPTION", "ENDPARTICLES", "ENDREACTIONS"});
+        QString erreurs;
+        GeneralTenu lu(FichierSimulation::lire(nom, erreurs));
+        QVERIFY(!lu);
+        QCOMPARE(erreurs, QStringLiteral("la simulation n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)"));
+    }
+
+    void especeHorsBibliotheque_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("remontée") << "../../secret";
+        QTest::newRow("sous-dossier") << "a/b";
+        QTest::newRow("vide") << "";
+        QTest::newRow("cachée") << ".cache";
+        QTest::newRow("point final") << "fin.";
+    }
+    void especeHorsBibliotheque()
+    {
+        QFETCH(QString, nom);
+        // A readable particle file where the name would lead.
+        ecrireLignes(dossierParticules + nom + ".ovpart", lignesParticule("Secret", "S"));
+        QVERIFY(QFile::exists(dossierParticules + nom + ".ovpart"));
+        for (const char* f : {"A", "B"})
+            ecrireLignes(dossierParticules + f + ".ovpart", lignesParticule(f, f));
+        ecrireLignes(dossierSimulations + "s.ovsim", fichierSimulation({"A", nom, "B"}, bloc({"1"}, {"1"})));
+
+        DonneeParticule p(0);
+        QCOMPARE(FichierParticule::lire(nom, 0, p), FichierParticule::Absent);
+        QString erreurs;
+        GeneralTenu lu(FichierSimulation::lire("s.ovsim", erreurs));
+        QVERIFY(lu);
+        QCOMPARE(erreurs, nom + ".ovpart" + nonOuvert);
+        QCOMPARE(formules(*lu), (QStringList{"A", "B"}));
+        QCOMPARE(resume(lu->reaction(0), *lu), QStringLiteral("1B>/"));
+    }
+
+    void sauvegardeHorsBibliotheque_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::newRow("remontée") << "../evil";
+        QTest::newRow("sous-dossier") << "a/b";
+        QTest::newRow("vide") << "";
+        QTest::newRow("cachée") << ".x";
+    }
+    void sauvegardeHorsBibliotheque()
+    {
+        QFETCH(QString, fichier);
+        GeneralTenu g(new General);
+        g->ajouterParticule(rangee(neutre(0, "Mal", "M"), fichier));
+        QVERIFY(!FichierParticule::ecrire(*g->particule(0), fichier));
+        const auto r = FichierSimulation::ecrire(*g, "s", "S", "");
+        QVERIFY(r.reussi);
+        QCOMPARE(r.message, QStringLiteral("La simulation a bien été sauvegardée"
+                                           "\nMal a été créée dans le dossier particule"));
+        QCOMPARE(g->particule(0)->fichier(), QStringLiteral("Mal"));
+        QVERIFY(g->particule(0)->fichierDefini());
+        QCOMPARE(tousLesFichiers(), (QStringList{"data/bibliotheque/particules/Mal.ovpart",
+                                                 "data/bibliotheque/simulations/s.ovsim"}));
+    }
+
+    void sauvegardeRefusee_data()
+    {
+        QTest::addColumn<QString>("nomBase");
+        QTest::newRow("vide") << "";
+        QTest::newRow("remontée") << "../s";
+        QTest::newRow("sous-dossier") << "a/s";
+        QTest::newRow("point final") << "s.";
+    }
+    void sauvegardeRefusee()
+    {
+        QFETCH(QString, nomBase);
+        GeneralTenu g(new General);
+        g->ajouterParticule(neutre(0, "Nouvelle", "N"));
+        const auto r = FichierSimulation::ecrire(*g, nomBase, "S", "d");
+        QVERIFY(!r.reussi);
+        QCOMPARE(r.message, QStringLiteral("La simulation n'a pas pu être sauvegardée"));
+        QCOMPARE(tousLesFichiers(), QStringList{});
+        QVERIFY(!g->particule(0)->fichierDefini());
+        QVERIFY(!g->sauvegardee());
+        QCOMPARE(g->nom(), QString());
+    }
+
+    void sauvegardeEchouee_data()
+    {
+        QTest::addColumn<QString>("dossierBloquant");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("bloqueEcrite");
+        QTest::newRow("particule") << "data/bibliotheque/particules/Bloque.ovpart"
+                                   << QStringLiteral("La simulation n'a pas pu être sauvegardée"
+                                                     "\nBloque n'a pas pu être sauvegardé"
+                                                     "\nAcide a été créée dans le dossier particule")
+                                   << false;
+        QTest::newRow("simulation") << "data/bibliotheque/simulations/s.ovsim"
+                                    << QStringLiteral("La simulation n'a pas pu être sauvegardée"
+                                                      "\nAcide a été créée dans le dossier particule")
+                                    << true;
+    }
+    void sauvegardeEchouee()
+    {
+        QFETCH(QString, dossierBloquant);
+        QDir().mkpath(dossierBloquant);
+        GeneralTenu g(new General);
+        g->ajouterParticule(rangee(neutre(0, "Bloqué", "X"), "Bloque"));
+        g->ajouterParticule(neutre(1, "Acide", "A"));
+        g->setNom("avant");
+
+        const auto r = FichierSimulation::ecrire(*g, "s", "S", "d");
+        QVERIFY(!r.reussi);
+        QTEST(r.message, "message");
+        QVERIFY(!QFileInfo(dossierSimulations + "s.ovsim").isFile());
+        QTEST(QFileInfo(dossierParticules + "Bloque.ovpart").isFile(), "bloqueEcrite");
+        QVERIFY(QFile::exists(dossierParticules + "Acide.ovpart"));
+        // Filed anyway: the next save does not announce it again.
+        QCOMPARE(g->particule(1)->fichier(), QStringLiteral("Acide"));
+        QVERIFY(g->particule(1)->fichierDefini());
+        QCOMPARE(g->nom(), QStringLiteral("avant"));
+        QCOMPARE(g->nomFichier(), QString());
+        QVERIFY(!g->sauvegardee());
+    }
+
+private:
+    QScopedPointer<DossierTest> m_dossier;
+};
+
+QTEST_GUILESS_MAIN(TestFichiers)
+
+#include "tst_fichiers.moc"
