@@ -1,8 +1,10 @@
-// Times the engine's tick on a full laboratory: a 400 mL beaker holding
-// 100,000 aqueous particles of three species and a burette holding 5,000.
+// Times the engine on a full laboratory: a 400 mL beaker holding 100,000
+// aqueous particles of three species, A + B -> C firing slowly, and a
+// burette; each tick is avancer(1.0) then one paint into an offscreen image.
 // Prints one figure a line as "name: value".
 
 #include "DonneeParticule.h"
+#include "DonneeReaction.h"
 #include "General.h"
 #include "ParticuleListe.h"
 #include "Remplissage.h"
@@ -10,8 +12,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -28,10 +32,78 @@ Remplissage requete(bool becher, int maximum, double volume, const QList<double>
     return r;
 }
 
-double quantile(std::vector<double> valeurs, double q)
+double mediane(std::vector<double> valeurs)
 {
     std::sort(valeurs.begin(), valeurs.end());
-    return valeurs[static_cast<std::size_t>(q * (valeurs.size() - 1))];
+    return valeurs[valeurs.size() / 2];
+}
+
+double chronometrer(const std::function<void()>& travail)
+{
+    QElapsedTimer chrono;
+    chrono.start();
+    travail();
+    return chrono.nsecsElapsed() / 1e6;
+}
+
+// A laboratory of three species with a slow A + B -> C: about one possible
+// reaction in a thousand fires each tick.
+class Laboratoire
+{
+public:
+    explicit Laboratoire(double facteurConcentration)
+    {
+        const QColor couleurs[] = {QColor(220, 60, 60), QColor(60, 90, 220), QColor(240, 200, 40)};
+        for (int i = 0; i < 3; ++i) {
+            DonneeParticule espece(i);
+            espece.setFormule(QStringLiteral("E%1").arg(i));
+            espece.setCouleur(couleurs[i]);
+            general.ajouterParticule(espece);
+            lignes.append(new ParticuleListe(64 * i, &panneau));
+        }
+        DonneeReaction reaction(0);
+        reaction.ajouterReactif(1, general.particule(0));
+        reaction.ajouterReactif(1, general.particule(1));
+        reaction.ajouterProduit(1, general.particule(2));
+        reaction.setFacteurPreExponentiel(21.96);
+        general.ajouterReaction(reaction);
+        general.generateur()->seed(1);
+        simulation = new Simulation(&lignes, &general);
+        const double c = facteurConcentration;
+        simulation->donneeRemplissageRecu(requete(true, 4, 400, {0.1 * c, 0.1 * c, 0.05 * c}));
+        simulation->donneeRemplissageRecu(requete(false, 2, 50, {0.02, 0.02, 0.01}));
+    }
+    ~Laboratoire()
+    {
+        delete simulation;
+        general.detruireContenu();
+    }
+
+    General general;
+    QWidget panneau;
+    QList<ParticuleListe*> lignes;
+    Simulation* simulation;
+};
+
+struct Mesures {
+    double step, paint, tick;
+};
+
+Mesures mesurer(Laboratoire& labo, int ticks)
+{
+    QImage cible(1700, 1000, QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> pas, peinture, total;
+    for (int i = 0; i < ticks; ++i) {
+        const double a = chronometrer([&] { labo.simulation->avancer(1.0); });
+        const double b = chronometrer([&] {
+            QPainter painter(&cible);
+            labo.simulation->peindre(painter);
+        });
+        pas.push_back(a);
+        peinture.push_back(b);
+        total.push_back(a + b);
+    }
+    return {mediane(pas), mediane(peinture), mediane(total)};
 }
 
 } // namespace
@@ -42,33 +114,35 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
 
-    General general;
-    QWidget panneau;
-    QList<ParticuleListe*> lignes;
-    for (int i = 0; i < 3; ++i) {
-        DonneeParticule espece(i);
-        espece.setFormule(QStringLiteral("E%1").arg(i));
-        general.ajouterParticule(espece);
-        lignes.append(new ParticuleListe(64 * i, &panneau));
-    }
-    general.generateur()->seed(1);
-    Simulation simulation(&lignes, &general);
-    // 400 mL at 0.1 / 0.1 / 0.05 mol/L: 40,000 + 40,000 + 20,000 particles.
-    simulation.donneeRemplissageRecu(requete(true, 4, 400, {0.1, 0.1, 0.05}));
-    simulation.donneeRemplissageRecu(requete(false, 2, 50, {0.04, 0.04, 0.02}));
+    Laboratoire grand(1.0);
+    const Mesures cent = mesurer(grand, 300);
 
-    const int ticks = 300;
-    std::vector<double> durees;
-    QElapsedTimer chrono;
-    for (int i = 0; i < ticks; ++i) {
-        chrono.start();
-        simulation.avancer(1.0);
-        durees.push_back(chrono.nsecsElapsed() / 1e6);
+    // The same scene painted particle by particle through the painter.
+    QImage cible(1700, 1000, QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> litteral, rapide;
+    for (int i = 0; i < 20; ++i) {
+        litteral.push_back(chronometrer([&] {
+            QPainter painter(&cible);
+            grand.simulation->peindreParLePeintre(painter);
+        }));
+        rapide.push_back(chronometrer([&] {
+            QPainter painter(&cible);
+            grand.simulation->peindre(painter);
+        }));
     }
-    std::printf("particles: %zu\n", simulation.listeParticules().size());
-    std::printf("ticks: %d\n", ticks);
-    std::printf("step_ms: %.3f\n", quantile(durees, 0.5));
-    std::printf("step_p90_ms: %.3f\n", quantile(durees, 0.9));
-    general.detruireContenu();
+    const int particules = static_cast<int>(grand.simulation->listeParticules().size());
+
+    Laboratoire petit(0.1);
+    const Mesures dix = mesurer(petit, 300);
+
+    std::printf("particles: %d\n", particules);
+    std::printf("particles_10k: %zu\n", petit.simulation->listeParticules().size());
+    std::printf("ticks: %d\n", 300);
+    std::printf("step_ms: %.3f\n", cent.step);
+    std::printf("paint_ms: %.3f\n", cent.paint);
+    std::printf("tick_ms: %.3f\n", cent.tick);
+    std::printf("tick_ms_10k: %.3f\n", dix.tick);
+    std::printf("literal_paint_ms: %.3f\n", mediane(litteral));
+    std::printf("paint_ratio: %.1f\n", mediane(litteral) / mediane(rapide));
     return 0;
 }

@@ -11,6 +11,16 @@
 #include <QList>
 #include <QSlider>
 
+// The engine with its particle list open to the tests, to place particles
+// exactly where a case needs them.
+class SimulationOuverte : public Simulation
+{
+public:
+    using Simulation::Simulation;
+    void placer(double x, double y, DonneeParticule* espece) { particules().emplace_back(x, y, espece); }
+    std::vector<ParticuleMobile>& liste() { return particules(); }
+};
+
 // An engine over a seeded description of a few species, in a temporary
 // folder, with one panel row per species.
 class MoteurTest
@@ -26,7 +36,7 @@ public:
             lignes.append(new ParticuleListe(64 * lignes.size(), &panneau));
         }
         general.generateur()->seed(20261215);
-        simulation = new Simulation(&lignes, &general);
+        simulation = new SimulationOuverte(&lignes, &general);
     }
     ~MoteurTest()
     {
@@ -62,6 +72,13 @@ public:
         for (int i = 0; i < n; ++i)
             simulation->avancer(f);
     }
+    int compterEspece(int espece) const
+    {
+        int n = 0;
+        for (const ParticuleMobile& p : simulation->listeParticules())
+            n += p.idEspece() == espece;
+        return n;
+    }
     int compter(bool (*critere)(const ParticuleMobile&)) const
     {
         int n = 0;
@@ -74,7 +91,7 @@ public:
     General general;
     QWidget panneau;
     QList<ParticuleListe*> lignes;
-    Simulation* simulation;
+    SimulationOuverte* simulation;
 };
 
 #endif

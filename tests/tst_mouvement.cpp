@@ -31,9 +31,9 @@ private slots:
     void froidFigeLeBecher()
     {
         QFETCH(double, temperature);
-        MoteurTest m({DonneeParticule::Aqueux, DonneeParticule::Solide, DonneeParticule::Gazeux});
+        MoteurTest m({DonneeParticule::Aqueux, DonneeParticule::Solide});
         m.simulation->donneeRemplissageRecu(
-            MoteurTest::requete(true, 1, 50, temperature, {0, 1, 2}, {0.01, 0.01, 0.01}));
+            MoteurTest::requete(true, 1, 50, temperature, {0, 1}, {0.01, 0.01}));
         m.remplirBurette(25, 0.01, 0, 1, 0);
         m.robinet()->setValue(0);
         const std::vector<ParticuleMobile> avant = m.simulation->listeParticules();
@@ -48,10 +48,10 @@ private slots:
                 tombees += apres[i].y() > 763;
             }
         }
-        QCOMPARE(beckerImmobiles, 1500);
+        QCOMPARE(beckerImmobiles, 1000);
         QCOMPARE(buretteBougees, 250);
         QVERIFY(tombees > 0);
-        QVERIFY(m.simulation->compteBecher() > 1500);
+        QVERIFY(m.simulation->compteBecher() > 1000);
     }
 
     // Diffusion and the random walk spread a layer over the whole beaker.
@@ -92,7 +92,7 @@ private slots:
         }
     }
 
-    // Gases rise to the surface, even from the burette in one tick.
+    // Gases rise to the surface, even from the burette in one tick, and escape there.
     void gazMontent()
     {
         MoteurTest m({DonneeParticule::Gazeux});
@@ -100,11 +100,15 @@ private slots:
         m.remplirBurette(10, 0.01);
         const int ys = Simulation::surfaceBecher(60, 1);
         m.ticks(1);
-        const int enHaut = m.compter([](const ParticuleMobile& p) { return p.y() < 763; });
-        QCOMPARE(enHaut, 0);
-        m.ticks(300);
+        QCOMPARE(m.compter([](const ParticuleMobile& p) { return p.y() < 763; }), 0);
         for (const ParticuleMobile& p : m.simulation->listeParticules())
-            QCOMPARE(p.y(), double(ys + 3));
+            QVERIFY(p.y() > ys + 3 && p.y() <= 931);
+        const double avant = moyenneY(*m.simulation);
+        m.ticks(5);
+        QVERIFY(moyenneY(*m.simulation) < avant - 5);
+        m.ticks(300);
+        QVERIFY(m.simulation->listeParticules().empty());
+        QCOMPARE(m.simulation->gazDegage().at(0), 700);
     }
 
     // A drop falls faster as it falls and stops at the surface.

@@ -95,6 +95,16 @@ public:
     {
         return m_particulesReaction.data() + m_debutsReaction[espece * zonesReaction + zone];
     }
+    int tailleListeReaction(int espece, int zone) const
+    {
+        const int k = espece * zonesReaction + zone;
+        return m_debutsReaction[k + 1] - m_debutsReaction[k];
+    }
+    // Particles consumed by a reaction leave the zone's count, not its list.
+    void retirerReaction(int espece, int zone, int nombre)
+    {
+        m_comptesReaction[espece * zonesReaction + zone] -= nombre;
+    }
 
     static double encombrementDe(int n);
     static double gradientDe(int difference);

@@ -11,7 +11,11 @@
 #include "TexteNombre.h"
 #include "Thermometre.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
 #include <QSlider>
 #include <QTimer>
 #include <algorithm>
@@ -122,7 +126,8 @@ void Simulation::vider()
     m_particules.clear();
     m_volumeBecher = m_volumeBurette = 0;
     m_temperatureBecher = m_temperatureBurette = 0;
-    std::fill(m_gazDegage.begin(), m_gazDegage.end(), 0);
+    m_reactions.oublierAvancements();
+    m_gazDegage.clear();
     m_zonesReactionPretes = false;
 }
 
@@ -284,8 +289,9 @@ void Simulation::avancer(double f)
 
     m_occupation.compterZones(m_particules);
     m_occupation.choisirZonesDenses(m_alea);
-    // The reactions' extents and the attraction tables are computed here,
-    // then which zones hold a partner of each species.
+    m_reactions.calculerAvancements(*m_general, m_occupation, m_particules, m_temperatureBecher, m_pH);
+    if (m_zonesReactionPretes)
+        m_reactions.construirePartenairePresent(m_occupation);
     m_occupation.compterBurette(m_particules);
     m_occupation.compterSolides(m_particules, m_etats);
 
@@ -299,8 +305,10 @@ void Simulation::avancer(double f)
 
     m_occupation.compterZonesReaction(m_particules);
     m_zonesReactionPretes = true;
-    // The reactions fire here, zone by zone, and heat the beaker.
-    supprimerParticules();
+    m_temperatureBecher += m_reactions.reagir(*m_general, m_occupation, m_particules, m_alea,
+                                              m_temperatureBecher, m_pH, m_volumeBecher, f);
+    supprimerEtCompter(c.ys);
+    majMesures();
     alimenterInstruments();
     repaint();
 }
@@ -308,6 +316,8 @@ void Simulation::avancer(double f)
 // The tables derived from the description follow it when it changes.
 void Simulation::preparerEspeces()
 {
+    // The reactions lower the description's changed flag once they have
+    // followed it too.
     const int especes = m_general->nombreParticules();
     if (!m_general->modifie() && especes == m_occupation.especes())
         return;
@@ -316,15 +326,9 @@ void Simulation::preparerEspeces()
         m_etats[e] = m_general->particule(e)->etat();
     if (especes != m_occupation.especes()) {
         m_occupation.redimensionner(especes);
-        m_partenaires.assign(especes, {});
-        m_poidsAttraction.assign(especes, 0);
-        m_ralentir.assign(especes, 0);
-        m_partenairePresent.assign(especes * Occupation::zonesReactionCote
-                                       * Occupation::zonesReactionCote, 0);
-        m_gazDegage.resize(especes, 0);
+        m_reactions.redimensionner(especes);
         m_zonesReactionPretes = false;
     }
-    m_general->setModifie(false);
 }
 
 // A fully open tap pours 2 mL a second; the beaker's temperature becomes the
@@ -455,8 +459,8 @@ void Simulation::deplacerLiquide(ParticuleMobile& p, const Contexte& c)
     const int e = p.idEspece();
     double derive[2] = {0, 0};
     if (p.attiree()) {
-        const double w = m_poidsAttraction[e];
-        for (int partenaire : m_partenaires[e]) {
+        const double w = m_reactions.poidsAttraction(e);
+        for (int partenaire : m_reactions.partenaires(e)) {
             const int i = m_occupation.zoneDenseI(partenaire);
             if (i < 0)
                 continue;
@@ -467,10 +471,10 @@ void Simulation::deplacerLiquide(ParticuleMobile& p, const Contexte& c)
         }
     }
     double m = 1;
-    if (m_ralentir[e] != 0 && m_zonesReactionPretes && Occupation::dansBoiteBecher(p.x(), p.y())
-        && m_partenairePresent[e * Occupation::zonesReactionCote * Occupation::zonesReactionCote
-                               + Occupation::zoneReaction(p.x(), p.y())])
-        m = 1 - 0.75 * m_ralentir[e];
+    if (m_reactions.ralentir(e) != 0 && m_zonesReactionPretes
+        && Occupation::dansBoiteBecher(p.x(), p.y())
+        && m_reactions.partenairePresent(e, Occupation::zoneReaction(p.x(), p.y())))
+        m = 1 - 0.75 * m_reactions.ralentir(e);
 
     // Worked on in local variables and stored once: the particle's fields
     // could alias the tables, which would keep them out of registers.
@@ -524,11 +528,93 @@ void Simulation::diffuser(int e, double& x, double& y, int i, int j, double tau)
 
 // ---------------------------------------------------------------- end of tick
 
-void Simulation::supprimerParticules()
+// Gases that reached the surface escape; consumed and escaped particles
+// go; the others are counted on their side.
+void Simulation::supprimerEtCompter(int ys)
 {
-    m_particules.erase(std::remove_if(m_particules.begin(), m_particules.end(),
-                                      [](const ParticuleMobile& p) { return p.aSupprimer(); }),
-                       m_particules.end());
+    const int especes = m_general->nombreParticules();
+    if (static_cast<int>(m_gazDegage.size()) < especes)
+        m_gazDegage.resize(especes, 0);
+    m_nombreBecher.assign(especes, 0);
+    m_nombreBurette.assign(especes, 0);
+    auto sortie = std::remove_if(m_particules.begin(), m_particules.end(), [&](ParticuleMobile& p) {
+        const int e = p.idEspece();
+        if (m_etats[e] == DonneeParticule::Gazeux && p.yi() == ys + 3) {
+            p.setASupprimer(true);
+            ++m_gazDegage[e];
+        }
+        if (p.aSupprimer())
+            return true;
+        ++(p.y() <= 763 ? m_nombreBurette : m_nombreBecher)[e];
+        return false;
+    });
+    m_particules.erase(sortie, m_particules.end());
+}
+
+namespace {
+
+// The colour of a solution from its absorbances for red, green and blue.
+QColor couleurSolution(const double absorbance[3])
+{
+    const int alpha = static_cast<int>((absorbance[0] + absorbance[1] + absorbance[2]) * 42 + 128);
+    return QColor(static_cast<int>(std::pow(10.0, 2 - absorbance[0]) * 1.92),
+                  static_cast<int>(std::pow(10.0, 2 - absorbance[1]) * 1.92),
+                  static_cast<int>(std::pow(10.0, 2 - absorbance[2]) * 2),
+                  std::min(alpha, 255));
+}
+
+} // namespace
+
+// The panel's value lines, the colours of the two solutions and what the
+// conductimeter and the colorimeter read.
+void Simulation::majMesures()
+{
+    double becher[3] = {0, 0, 0};
+    double burette[3] = {0, 0, 0};
+    m_conductivite = 0;
+    std::fill(std::begin(m_absorbances), std::end(m_absorbances), 0.0);
+    const int especes = m_general->nombreParticules();
+    for (int s = 0; s < especes; ++s) {
+        const DonneeParticule& espece = *m_general->particule(s);
+        const double quantite = m_nombreBecher[s] / 1e6;
+        const double absorbance[3] = {espece.absorbanceRouge(), espece.absorbanceVert(),
+                                      espece.absorbanceBleu()};
+        QString texte = QStringLiteral("[Becher Vide]");
+        if (m_volumeBecher != 0) {
+            const double concentration = quantite / (m_volumeBecher / 1000);
+            if (espece.absorbanceMax() != 0 && quantite != 0)
+                for (int k = 0; k < 3; ++k)
+                    becher[k] += absorbance[k] * concentration;
+            m_conductivite += espece.conductiviteMolaire() * concentration;
+            for (int k = 0; k < 3; ++k)
+                m_absorbances[k] += absorbance[k] * concentration;
+            texte = m_afficherConcentration
+                ? TexteNombre::reel(concentration, 4) + QStringLiteral(" mol.L⁻¹")
+                : TexteNombre::reel(quantite, 4) + QStringLiteral(" mol");
+            if (espece.etat() == DonneeParticule::Gazeux)
+                texte += QStringLiteral(" (") + TexteNombre::reel(m_gazDegage[s] / 1e6, 4)
+                    + QStringLiteral(" mol dégagée)");
+        }
+        if (m_volumeBurette != 0 && m_nombreBurette[s] != 0 && espece.absorbanceMax() != 0) {
+            const double concentration = (m_nombreBurette[s] / 1e6) / (m_volumeBurette / 1000);
+            for (int k = 0; k < 3; ++k)
+                burette[k] += absorbance[k] * concentration;
+        }
+        if (s < m_lignesEspeces->size())
+            m_lignesEspeces->at(s)->setValeur(texte);
+    }
+    m_couleurBecher = couleurSolution(becher);
+    m_couleurBurette = couleurSolution(burette);
+}
+
+void Simulation::calculerPH(double hydroxyde, double hydronium)
+{
+    if (!m_general->modePH()) {
+        m_pH = 7;
+        return;
+    }
+    const double d = hydronium - hydroxyde;
+    m_pH = d == 0 ? 7 : (d > 0 ? -std::log10(d) : 14 + std::log10(-d));
 }
 
 void Simulation::alimenterInstruments()
@@ -537,12 +623,17 @@ void Simulation::alimenterInstruments()
         m_chronometre->actualiser(static_cast<int>(m_horloge.elapsed() - m_tempsPause));
     if (m_thermometreVisible)
         m_thermometre->actualiser(m_temperatureBecher);
+    const bool ions = m_general->modePH() && m_volumeBecher != 0
+        && m_general->indiceHydroxyde() >= 0 && m_general->indiceHydroxonium() >= 0;
+    auto concentration = [this](int s) { return m_nombreBecher[s] / 1e6 / (m_volumeBecher / 1000); };
+    calculerPH(ions ? concentration(m_general->indiceHydroxyde()) : 0,
+               ions ? concentration(m_general->indiceHydroxonium()) : 0);
     if (m_phmetreVisible)
         m_phmetre->actualiser(m_pH);
     if (m_conductimetreVisible)
-        m_conductimetre->actualiser(0);
+        m_conductimetre->actualiser(m_conductivite);
     if (m_colorimetreVisible)
-        m_colorimetre->actualiser(0, 0, 0);
+        m_colorimetre->actualiser(m_absorbances[0], m_absorbances[1], m_absorbances[2]);
     if (m_ordinateurVisible) {
         const bool mesure = m_ordinateur->enAssimilation();
         m_ordinateur->actualiser(m_chronometre->valeur(),
@@ -655,5 +746,99 @@ void Simulation::remplirBecher(const Remplissage& remplir)
         crees += n;
     }
     m_compteBecher = crees;
-    std::fill(m_gazDegage.begin(), m_gazDegage.end(), 0);
+    m_gazDegage.clear();
+}
+
+// ---------------------------------------------------------------- drawing
+
+// Background, the two solutions, the burette tip and the drip cone.
+void Simulation::dessinerSolutions(QPainter& painter) const
+{
+    painter.fillRect(0, 0, 2000, 1000, m_couleurFond);
+    const double hBecher = (m_volumeBecher / m_facteurBecher) * 1.65;
+    painter.fillRect(470, static_cast<int>(165 - hBecher + 766), 175, static_cast<int>(hBecher),
+                     m_couleurBecher);
+    const double hBurette = (m_volumeBurette / m_facteurBurette) * 26.6;
+    painter.fillRect(555, static_cast<int>(665 - hBurette + 30), 10, static_cast<int>(hBurette),
+                     m_couleurBurette);
+    painter.fillRect(555, 694, 10, 44, m_couleurBurette);
+    const QPoint cone[] = {{555, 738}, {558, 762}, {563, 762}, {565, 738}};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_couleurBurette);
+    painter.drawPolygon(cone, 4);
+}
+
+// The colour of each species whose row's Visible box is checked, 0 for the others.
+std::vector<QRgb> Simulation::couleursVisibles() const
+{
+    std::vector<QRgb> couleurs(m_general->nombreParticules(), 0);
+    for (int s = 0; s < static_cast<int>(couleurs.size()); ++s)
+        if (s >= m_lignesEspeces->size() || m_lignesEspeces->at(s)->visibleCoche())
+            couleurs[s] = m_general->particule(s)->couleur().rgb();
+    return couleurs;
+}
+
+void Simulation::peindre(QPainter& painter)
+{
+    if (m_image.size() != size())
+        m_image = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter surImage(&m_image);
+        dessinerSolutions(surImage);
+    }
+    m_tampon.dessiner(m_image, m_particules, couleursVisibles());
+    painter.drawImage(0, 0, m_image);
+}
+
+void Simulation::peindreParLePeintre(QPainter& painter) const
+{
+    dessinerSolutions(painter);
+    const std::vector<QRgb> couleurs = couleursVisibles();
+    for (const ParticuleMobile& p : m_particules) {
+        const QRgb couleur = p.idEspece() < static_cast<int>(couleurs.size()) ? couleurs[p.idEspece()] : 0;
+        if (couleur != 0)
+            TamponParticules::peindreUne(painter, p.xi(), p.yi(), QColor(couleur));
+    }
+}
+
+void Simulation::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    peindre(painter);
+}
+
+// ---------------------------------------------------------------- keyboard
+
+void Simulation::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+        emit pause();
+        break;
+    case Qt::Key_A:
+        if (m_ordinateurVisible)
+            m_ordinateur->assimiler();
+        break;
+    case Qt::Key_M:
+        if (m_chronometreVisible)
+            emit chronoMode();
+        break;
+    case Qt::Key_R:
+        if (m_chronometreVisible)
+            emit chronoReset();
+        break;
+    case Qt::Key_S:
+        if (m_chronometreVisible)
+            emit chronoStart();
+        break;
+    case Qt::Key_Escape:
+        if (QMessageBox::question(this, QStringLiteral("Quitter"), QStringLiteral("Quitter Ondivar ?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes)
+            QApplication::quit();
+        break;
+    default:
+        break;
+    }
 }

@@ -3,11 +3,14 @@
 
 #include "Occupation.h"
 #include "ParticuleMobile.h"
+#include "Reactions.h"
+#include "TamponParticules.h"
 #include "Remplissage.h"
 #include "TirageAleatoire.h"
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QList>
 #include <QWidget>
 #include <algorithm>
@@ -20,7 +23,9 @@ class General;
 class Ordinateur;
 class ParticuleListe;
 class PHMetre;
+class QKeyEvent;
 class QLabel;
+class QPainter;
 class QSlider;
 class Thermometre;
 
@@ -100,11 +105,30 @@ public:
     bool ordinateurVisible() const { return m_ordinateurVisible; }
     bool zonesReactionPretes() const { return m_zonesReactionPretes; }
     const Occupation& occupation() const { return m_occupation; }
+    const Reactions& reactions() const { return m_reactions; }
+    double conductivite() const { return m_conductivite; }
+    const double* absorbances() const { return m_absorbances; }
+
+    // pH from the excess of oxonium over hydroxide (mol/L), as after a
+    // complete neutralisation; 7 outside pH mode.
+    void calculerPH(double hydroxyde, double hydronium);
+
+    // The scene of one paint: background, solutions and particles. The
+    // particles are written into an image as stamps of the pixels the
+    // painter would give them; peindreParLePeintre draws them one by one
+    // through the painter, for comparison.
+    void peindre(QPainter& painter);
+    void peindreParLePeintre(QPainter& painter) const;
 
 public slots:
     void loop();
     void donneeRemplissageRecu(Remplissage remplir);
     void donneeAnnuler();
+
+protected:
+    std::vector<ParticuleMobile>& particules() { return m_particules; }
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 signals:
     void chronoStart();
@@ -135,8 +159,11 @@ private:
     void deplacerGoutte(ParticuleMobile& p, const Contexte& c);
     void deplacerLiquide(ParticuleMobile& p, const Contexte& c);
     void diffuser(int e, double& x, double& y, int i, int j, double tau) const;
-    void supprimerParticules();
+    void supprimerEtCompter(int ys);
+    void majMesures();
     void alimenterInstruments();
+    void dessinerSolutions(QPainter& painter) const;
+    std::vector<QRgb> couleursVisibles() const;
     void remplirBurette(const Remplissage& remplir);
     void remplirBecher(const Remplissage& remplir);
     quint32 tirageEntier(quint32 k);
@@ -189,18 +216,19 @@ private:
     bool m_ordinateurVisible = false;
     bool m_zonesReactionPretes = false;
 
+    double m_conductivite = 0;
+    double m_absorbances[3] = {0, 0, 0};
+
     // Per species, rebuilt when the description changes.
     std::vector<int> m_etats;
-    // Attraction between reaction partners: the species each species drifts
-    // toward, with what weight, and how much it slows near them; flags per
-    // species and 12-pixel zone telling that a partner is present there.
-    std::vector<std::vector<int>> m_partenaires;
-    std::vector<double> m_poidsAttraction;
-    std::vector<double> m_ralentir;
-    std::vector<char> m_partenairePresent;
+    // Particles of each species on the beaker side and the burette side.
+    std::vector<int> m_nombreBecher, m_nombreBurette;
 
     Occupation m_occupation;
+    Reactions m_reactions;
     TirageAleatoire m_alea;
+    TamponParticules m_tampon;
+    QImage m_image;
 
     Chronometre* m_chronometre;
     Thermometre* m_thermometre;

@@ -1,0 +1,217 @@
+#include "Reactions.h"
+
+#include "DonneeParticule.h"
+#include "DonneeReaction.h"
+#include "General.h"
+#include "Occupation.h"
+#include "ParticuleMobile.h"
+#include "TirageAleatoire.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const qint64 sansLimite = 1000000000;
+
+} // namespace
+
+void Reactions::redimensionner(int especes)
+{
+    m_especes = especes;
+    m_partenaires.assign(especes, {});
+    m_poidsAttraction.assign(especes, 0);
+    m_ralentir.assign(especes, 0);
+    m_partenairePresent.assign(especes * zones, 0);
+}
+
+bool Reactions::utilisable(const DonneeReaction& reaction)
+{
+    return reaction.participantsValides();
+}
+
+void Reactions::calculerAvancements(General& general, const Occupation& occupation,
+                                    std::vector<ParticuleMobile>& particules, double temperature,
+                                    double pH)
+{
+    const int nombre = general.nombreReactions();
+    m_avancements.assign(nombre, sansLimite);
+    for (int r = 0; r < nombre; ++r) {
+        const DonneeReaction& reaction = *general.reaction(r);
+        if (!utilisable(reaction)) {
+            m_avancements[r] = 0;
+            continue;
+        }
+        const QList<int> ids = reaction.idReactifs();
+        const QList<int> coefficients = reaction.coefficientsReactifs();
+        for (int k = 0; k < ids.size(); ++k)
+            if (coefficients.at(k) > 0)
+                m_avancements[r] = std::min<qint64>(m_avancements[r],
+                                                    occupation.totalBecher(ids.at(k)) / coefficients.at(k));
+    }
+    if (m_avancements == m_avancementsPrecedents && !general.modifie())
+        return;
+    construirePartenaires(general, temperature, pH);
+    marquerAttirees(general, particules);
+    m_avancementsPrecedents = m_avancements;
+    general.setModifie(false);
+}
+
+// Each species is drawn toward the other reactants of the reactions it takes
+// part in, with a weight that grows with their number and fades with slow
+// reactions; a species missing from one possible reaction is not drawn.
+void Reactions::construirePartenaires(General& general, double temperature, double pH)
+{
+    for (int s = 0; s < m_especes; ++s) {
+        std::vector<int>& partenaires = m_partenaires[s];
+        partenaires.clear();
+        double poids = 1;
+        double ralentir = 1;
+        int pas = 1;
+        for (int r = 0; r < general.nombreReactions(); ++r) {
+            if (m_avancements[r] <= 0)
+                continue;
+            DonneeReaction& reaction = *general.reaction(r);
+            double k = 0;
+            bool trouvee = false;
+            std::vector<int> autres;
+            for (int id : reaction.idReactifs()) {
+                if (!trouvee && id == s) {
+                    k += reaction.constanteVitesse(temperature);
+                    trouvee = true;
+                } else {
+                    autres.push_back(id);
+                    poids += pas;
+                    ++pas;
+                }
+            }
+            const double facteur = (1 - std::exp(-k / 60)) * 1.44 * reaction.influencePH(pH);
+            poids = std::trunc(poids * facteur);
+            ralentir = std::trunc(ralentir * facteur);
+            if (trouvee)
+                for (int id : autres)
+                    if (std::find(partenaires.begin(), partenaires.end(), id) == partenaires.end())
+                        partenaires.push_back(id);
+        }
+        m_poidsAttraction[s] = poids;
+        m_ralentir[s] = ralentir;
+    }
+}
+
+// When a reaction's extent grows, as many of its reactants as it can now
+// consume start drifting toward their partners.
+void Reactions::marquerAttirees(const General& general, std::vector<ParticuleMobile>& particules) const
+{
+    const int connues = std::min<int>(m_avancementsPrecedents.size(), m_avancements.size());
+    for (int d = 0; d < connues; ++d) {
+        if (m_avancements[d] <= m_avancementsPrecedents[d])
+            continue;
+        const DonneeReaction& reaction = *general.reaction(d);
+        const QList<int> ids = reaction.idReactifs();
+        const QList<int> coefficients = reaction.coefficientsReactifs();
+        for (int k = 0; k < ids.size(); ++k) {
+            const qint64 voulues = m_avancements[d] * coefficients.at(k);
+            qint64 marquees = 0;
+            for (ParticuleMobile& p : particules) {
+                if (marquees >= voulues)
+                    break;
+                if (p.y() >= 763 && p.idEspece() == ids.at(k)) {
+                    p.setAttiree(true);
+                    ++marquees;
+                }
+            }
+        }
+    }
+}
+
+void Reactions::construirePartenairePresent(const Occupation& occupation)
+{
+    for (int zone = 0; zone < zones; ++zone)
+        for (int s = 0; s < m_especes; ++s) {
+            bool present = false;
+            for (int p : m_partenaires[s])
+                if (p != s && p < m_especes && occupation.compteReaction(p, zone) > 0) {
+                    present = true;
+                    break;
+                }
+            m_partenairePresent[s * zones + zone] = present;
+        }
+}
+
+double Reactions::reagir(General& general, Occupation& occupation,
+                         std::vector<ParticuleMobile>& particules, TirageAleatoire& alea,
+                         double temperature, double pH, double volume, double f)
+{
+    // A random order: each index goes in at a random place of those before it.
+    m_ordre.clear();
+    for (int i = 0; i < general.nombreReactions(); ++i)
+        m_ordre.insert(m_ordre.begin() + (i == 0 ? 0 : static_cast<int>(alea.r() * (m_ordre.size() + 1))), i);
+
+    double chaleur = 0;
+    for (int r : m_ordre) {
+        DonneeReaction& reaction = *general.reaction(r);
+        const QList<int> reactifs = reaction.idReactifs();
+        const QList<int> coefficients = reaction.coefficientsReactifs();
+        const bool consomme = std::any_of(coefficients.begin(), coefficients.end(),
+                                          [](int c) { return c > 0; });
+        const double influence = reaction.influencePH(pH);
+        if (!consomme || !utilisable(reaction) || influence == 0 || temperature < 0)
+            continue;
+        const double kSansCatalyseur = reaction.constanteVitesse(temperature);
+        const QList<int> catalyseurs = reaction.idCatalyseurs();
+        const QList<int> produits = reaction.idProduits();
+        const QList<int> coefficientsProduits = reaction.coefficientsProduits();
+        const QList<DonneeParticule*> especesProduits = reaction.produits();
+
+        for (int i = 0; i < 15; ++i)
+            for (int j = 0; j < 15; ++j) {
+                const int zone = i * 15 + j;
+                qint64 possibles = sansLimite;
+                for (int k = 0; k < reactifs.size(); ++k)
+                    if (coefficients.at(k) > 0)
+                        possibles = std::min<qint64>(possibles, occupation.compteReaction(reactifs.at(k), zone)
+                                                                    / coefficients.at(k));
+                if (possibles == 0)
+                    continue;
+                double k = kSansCatalyseur;
+                for (int u = 0; u < catalyseurs.size(); ++u)
+                    if (occupation.compteReaction(catalyseurs.at(u), zone) > 0)
+                        k = std::max(k, reaction.constanteVitesse(temperature, u));
+                const double q = std::exp(-k * f / 60);
+                const double chance = influence * (1 - 1.44 * q);
+                if (chance <= 0)
+                    continue;
+                int m = 0;
+                for (qint64 essai = 0; essai < possibles; ++essai)
+                    m += alea.r() < chance;
+                if (m == 0)
+                    continue;
+                for (int k2 = 0; k2 < reactifs.size(); ++k2)
+                    consommer(occupation, particules, reactifs.at(k2), zone, coefficients.at(k2) * m);
+                for (int p = 0; p < produits.size(); ++p)
+                    for (int n = 0; n < coefficientsProduits.at(p) * m; ++n)
+                        particules.emplace_back(471 + 12 * i, 769 + 12 * j, especesProduits.at(p));
+                chaleur += reaction.variationTemperature(volume);
+            }
+    }
+    return chaleur;
+}
+
+// The first particles of the zone's list not consumed yet.
+void Reactions::consommer(Occupation& occupation, std::vector<ParticuleMobile>& particules,
+                          int espece, int zone, int nombre) const
+{
+    if (nombre <= 0)
+        return;
+    const int* liste = occupation.particulesReaction(espece, zone);
+    const int taille = occupation.tailleListeReaction(espece, zone);
+    int pris = 0;
+    for (int n = 0; n < taille && pris < nombre; ++n) {
+        ParticuleMobile& p = particules[liste[n]];
+        if (!p.aSupprimer()) {
+            p.setASupprimer(true);
+            ++pris;
+        }
+    }
+    occupation.retirerReaction(espece, zone, nombre);
+}

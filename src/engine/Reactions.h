@@ -1,0 +1,62 @@
+#ifndef REACTIONS_H
+#define REACTIONS_H
+
+#include <QtGlobal>
+#include <vector>
+
+class DonneeReaction;
+class General;
+class Occupation;
+class ParticuleMobile;
+class TirageAleatoire;
+
+// The reactions of the beaker: their extents, the attraction that steers
+// reactants toward their partners, and the firing zone by zone.
+class Reactions
+{
+public:
+    void redimensionner(int especes);
+    void oublierAvancements() { m_avancementsPrecedents.clear(); }
+
+    // Extents from the beaker's totals; the attraction tables are rebuilt
+    // when they change or when the description was edited.
+    void calculerAvancements(General& general, const Occupation& occupation,
+                             std::vector<ParticuleMobile>& particules, double temperature, double pH);
+    // Which 12-pixel zones hold a partner of each species.
+    void construirePartenairePresent(const Occupation& occupation);
+    // Fires the reactions zone by zone; returns the beaker's temperature change.
+    double reagir(General& general, Occupation& occupation, std::vector<ParticuleMobile>& particules,
+                  TirageAleatoire& alea, double temperature, double pH, double volume, double f);
+
+    const std::vector<qint64>& avancements() const { return m_avancements; }
+    const std::vector<int>& partenaires(int espece) const { return m_partenaires[espece]; }
+    double poidsAttraction(int espece) const { return m_poidsAttraction[espece]; }
+    double ralentir(int espece) const { return m_ralentir[espece]; }
+    bool partenairePresent(int espece, int zone) const
+    {
+        return m_partenairePresent[espece * zones + zone] != 0;
+    }
+
+    // A reaction the engine can fire: every participant names a species of
+    // the description.
+    static bool utilisable(const DonneeReaction& reaction);
+
+private:
+    static constexpr int zones = 15 * 15;
+
+    void construirePartenaires(General& general, double temperature, double pH);
+    void marquerAttirees(const General& general, std::vector<ParticuleMobile>& particules) const;
+    void consommer(Occupation& occupation, std::vector<ParticuleMobile>& particules, int espece,
+                   int zone, int nombre) const;
+
+    int m_especes = 0;
+    std::vector<qint64> m_avancements;
+    std::vector<qint64> m_avancementsPrecedents;
+    std::vector<std::vector<int>> m_partenaires;
+    std::vector<double> m_poidsAttraction;
+    std::vector<double> m_ralentir;
+    std::vector<char> m_partenairePresent;
+    std::vector<int> m_ordre;
+};
+
+#endif

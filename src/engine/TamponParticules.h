@@ -1,0 +1,38 @@
+#ifndef TAMPONPARTICULES_H
+#define TAMPONPARTICULES_H
+
+#include <QColor>
+#include <QImage>
+#include <vector>
+
+class ParticuleMobile;
+class QPainter;
+
+// Draws particles straight into an image. A particle is a 5 x 5 ellipse
+// outline and a 4 x 4 square in its species' colour; the pixels the painter
+// gives that pair are taken once from the painter itself and kept as rows,
+// then written at each particle's place, clipped at the image's edges.
+class TamponParticules
+{
+public:
+    TamponParticules();
+
+    // Through the painter, as the stamp is made: outline of the ellipse in
+    // xi-2..xi+2, yi-2..yi+2, then the square xi-1..xi+2, yi-1..yi+2.
+    static void peindreUne(QPainter& painter, int xi, int yi, const QColor& couleur);
+
+    // image: 32-bit, premultiplied or not; couleurs: the opaque colour of
+    // each species, 0 for a species not drawn.
+    void dessiner(QImage& image, const std::vector<ParticuleMobile>& particules,
+                  const std::vector<QRgb>& couleurs) const;
+
+private:
+    struct Rangee {
+        int dy;
+        int debut;
+        int fin; // included
+    };
+    std::vector<Rangee> m_rangees;
+};
+
+#endif

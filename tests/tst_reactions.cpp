@@ -1,0 +1,315 @@
+#include "DonneeReaction.h"
+#include "MoteurTest.h"
+
+#include <QtTest>
+#include <cmath>
+
+namespace {
+
+// A reaction of the fixture's species; k is its rate constant (no
+// activation energy), so k = 1e6 fires every possible reaction.
+DonneeReaction reaction(General& g, const QList<int>& reactifs, const QList<int>& produits,
+                        double k = 1e6, double chaleur = 0)
+{
+    DonneeReaction r(g.nombreReactions());
+    for (int e : reactifs)
+        r.ajouterReactif(1, g.particule(e));
+    for (int e : produits)
+        r.ajouterProduit(1, g.particule(e));
+    r.setFacteurPreExponentiel(k);
+    r.setEnergieThermique(chaleur);
+    return r;
+}
+
+// Beaker of 100 mL at 0 °C with nothing in it: the liquid stands still, so
+// particles placed by hand stay in their zone, and reactions still fire.
+void becherImmobile(MoteurTest& m, double temperature = 0)
+{
+    m.simulation->donneeRemplissageRecu(MoteurTest::requete(true, 1, 100, temperature, {0}, {0}));
+}
+
+const int A = 0, B = 1, C = 2, D = 3, E = 4;
+
+} // namespace
+
+class TestReactions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void avancementEtMarquage()
+    {
+        MoteurTest m({0, 0, 0});
+        m.general.ajouterReaction(reaction(m.general, {A, B}, {C}, 1e-4));
+        auto remplir = [&](double a, double b) {
+            m.simulation->donneeRemplissageRecu(MoteurTest::requete(true, 1, 100, 25, {A, B}, {a * 1e-5, b * 1e-5}));
+            m.ticks(1);
+            return m.simulation->reactions().avancements().at(0);
+        };
+        auto attirees = [&](int espece) {
+            int n = 0;
+            for (const ParticuleMobile& p : m.simulation->listeParticules())
+                n += p.idEspece() == espece && p.attiree();
+            return n;
+        };
+        QCOMPARE(remplir(5, 3), qint64(3));
+        QCOMPARE(attirees(A), 0);
+        QCOMPARE(remplir(8, 3), qint64(3));
+        QCOMPARE(attirees(A), 0);
+        QCOMPARE(remplir(8, 4), qint64(4));
+        QCOMPARE(attirees(A), 4);
+        QCOMPARE(attirees(B), 4);
+        // The partners: A drifts toward B and B toward A, weight 2 and slow-down 1.
+        QCOMPARE(m.simulation->reactions().partenaires(A), std::vector<int>{B});
+        QCOMPARE(m.simulation->reactions().partenaires(B), std::vector<int>{A});
+        QCOMPARE(m.simulation->reactions().partenaires(C), std::vector<int>{});
+        QCOMPARE(m.simulation->reactions().poidsAttraction(C), 0.0);
+    }
+
+    void tablesDAttraction()
+    {
+        MoteurTest m({0, 0, 0});
+        m.general.ajouterReaction(reaction(m.general, {A, B}, {C}, 1e6));
+        m.simulation->donneeRemplissageRecu(MoteurTest::requete(true, 1, 100, 25, {A, B}, {1e-4, 1e-4}));
+        m.ticks(1);
+        // F = (1 - e^(-k/60)) * 1.44 * 1 = 1.44: the weight 1 + 1 becomes 2, the flag 1.
+        QCOMPARE(m.simulation->reactions().poidsAttraction(A), 2.0);
+        QCOMPARE(m.simulation->reactions().ralentir(A), 1.0);
+        QCOMPARE(m.simulation->reactions().poidsAttraction(B), 2.0);
+    }
+
+    void uneZoneQuatreAUnB()
+    {
+        MoteurTest m({0, 0, 0});
+        m.general.ajouterReaction(reaction(m.general, {A, B}, {C}));
+        becherImmobile(m);
+        for (int i = 0; i < 4; ++i)
+            m.simulation->placer(500, 800, m.general.particule(A));
+        m.simulation->placer(500, 800, m.general.particule(B));
+        m.ticks(3);
+        QCOMPARE(m.compterEspece(A), 3);
+        QCOMPARE(m.compterEspece(B), 0);
+        QCOMPARE(m.compterEspece(C), 1);
+        const ParticuleMobile& produit = m.simulation->listeParticules().back();
+        QCOMPARE(produit.idEspece(), C);
+        // Created at the zone's corner: zone (2, 3) of 12 pixels.
+        QCOMPARE(Occupation::zoneReaction(produit.x(), produit.y()), Occupation::zoneReaction(500, 800));
+    }
+
+    void deuxReactionsSeParagentUneParticule_data()
+    {
+        QTest::addColumn<int>("nombreA");
+        QTest::addColumn<int>("restants");
+        QTest::addColumn<int>("produits");
+        QTest::newRow("un A pour deux") << 1 << 1 << 1;
+        QTest::newRow("deux A") << 2 << 0 << 2;
+    }
+    void deuxReactionsSeParagentUneParticule()
+    {
+        QFETCH(int, nombreA);
+        MoteurTest m({0, 0, 0, 0, 0});
+        m.general.ajouterReaction(reaction(m.general, {A, B}, {C}));
+        m.general.ajouterReaction(reaction(m.general, {A, D}, {E}));
+        becherImmobile(m);
+        for (int i = 0; i < nombreA; ++i)
+            m.simulation->placer(600, 900, m.general.particule(A));
+        m.simulation->placer(600, 900, m.general.particule(B));
+        m.simulation->placer(600, 900, m.general.particule(D));
+        m.ticks(1);
+        QCOMPARE(m.compterEspece(A), 0);
+        QTEST(m.compterEspece(B) + m.compterEspece(D), "restants");
+        QTEST(m.compterEspece(C) + m.compterEspece(E), "produits");
+        QCOMPARE(m.compterEspece(B) + m.compterEspece(C), 1);
+        QCOMPARE(m.compterEspece(D) + m.compterEspece(E), 1);
+    }
+
+    void rienNeReagit_data()
+    {
+        QTest::addColumn<double>("temperature");
+        QTest::addColumn<double>("pHA");
+        QTest::addColumn<double>("k");
+        QTest::newRow("facteur pH nul") << 25.0 << 1000.0 << 1e6;
+        QTest::newRow("sous 0 °C") << -0.5 << 1.0 << 1e6;
+        QTest::newRow("k f / 60 sous ln 1.44") << 25.0 << 1.0 << 21.8;
+    }
+    void rienNeReagit()
+    {
+        QFETCH(double, temperature);
+        QFETCH(double, pHA);
+        QFETCH(double, k);
+        MoteurTest m({0, 0, 0});
+        DonneeReaction r = reaction(m.general, {A, B}, {C}, k);
+        r.setPH(pHA, pHA == 1 ? -99 : 0);
+        m.general.ajouterReaction(r);
+        m.simulation->donneeRemplissageRecu(MoteurTest::requete(true, 1, 100, temperature, {A, B}, {1e-3, 1e-3}));
+        m.ticks(20);
+        QCOMPARE(m.compterEspece(C), 0);
+        QCOMPARE(m.compterEspece(A), 100);
+        // The extents are still followed (diffusion may leave a particle
+        // just outside the beaker box).
+        QVERIFY(m.simulation->reactions().avancements().at(0) > 90);
+    }
+
+    void chaleurParZone()
+    {
+        MoteurTest m({0, 0, 0});
+        DonneeReaction r = reaction(m.general, {A, B}, {C}, 1e6, 55.8e3);
+        m.general.ajouterReaction(r);
+        becherImmobile(m);
+        const QPointF zones[] = {{480, 780}, {480, 780}, {560, 850}, {630, 920}};
+        for (const QPointF& z : zones) {
+            m.simulation->placer(z.x(), z.y(), m.general.particule(A));
+            m.simulation->placer(z.x(), z.y(), m.general.particule(B));
+        }
+        m.ticks(1);
+        QCOMPARE(m.compterEspece(C), 4);
+        QCOMPARE(m.simulation->temperatureBecher(), 3 * r.variationTemperature(100));
+    }
+
+    void gazQuiSEchappe()
+    {
+        MoteurTest m({DonneeParticule::Aqueux, DonneeParticule::Gazeux});
+        m.general.ajouterReaction(reaction(m.general, {0}, {1}));
+        m.simulation->donneeRemplissageRecu(MoteurTest::requete(true, 1, 100, 25, {0}, {1e-3}));
+        m.ticks(3);
+        QCOMPARE(m.compterEspece(0), 0);
+        QCOMPARE(m.compterEspece(1) + m.simulation->gazDegage().at(1), 100);
+        m.ticks(120);
+        QCOMPARE(m.compterEspece(1), 0);
+        QCOMPARE(m.simulation->gazDegage().at(1), 100);
+        QCOMPARE(m.lignes.at(1)->valeur(), QStringLiteral("0 mol (0.0001 mol dégagée)"));
+        QCOMPARE(m.lignes.at(0)->valeur(), QStringLiteral("0 mol"));
+        m.simulation->setAfficherConcentration(true);
+        m.ticks(1);
+        QCOMPARE(m.lignes.at(1)->valeur(), QStringLiteral("0 mol.L⁻¹ (0.0001 mol dégagée)"));
+        m.remplirBecher(10, 0);
+        m.ticks(1);
+        QCOMPARE(m.lignes.at(1)->valeur(), QStringLiteral("0 mol.L⁻¹ (0 mol dégagée)"));
+    }
+
+    // Every particle is accounted for: A + B -> C + G, with the gas G escaping.
+    void rienNeSePerd()
+    {
+        MoteurTest m({0, 0, 0, DonneeParticule::Gazeux});
+        m.general.ajouterReaction(reaction(m.general, {A, B}, {C, 3}, 30));
+        m.simulation->donneeRemplissageRecu(MoteurTest::requete(true, 1, 80, 30, {A, B, C}, {0.01, 0.006, 0.002}));
+        m.remplirBurette(20, 0.005, A);
+        m.robinet()->setValue(40);
+        const int a0 = 800 + 100, b0 = 480, c0 = 160;
+        for (int t = 0; t < 300; ++t) {
+            m.ticks(1);
+            const int tirees = b0 - m.compterEspece(B);
+            QCOMPARE(a0 - m.compterEspece(A), tirees);
+            QCOMPARE(m.compterEspece(C) - c0, tirees);
+            QCOMPARE(m.compterEspece(3) + m.simulation->gazDegage().at(3), tirees);
+        }
+        QVERIFY(b0 - m.compterEspece(B) > 50);
+        QVERIFY(m.simulation->gazDegage().at(3) > 0);
+    }
+
+    void pH_data()
+    {
+        QTest::addColumn<double>("oxonium");
+        QTest::addColumn<double>("hydroxyde");
+        QTest::addColumn<double>("pH");
+        QTest::newRow("acide") << 1e-3 << 0.0 << 3.0;
+        QTest::newRow("base") << 0.0 << 1e-3 << 11.0;
+        QTest::newRow("neutre") << 2e-3 << 2e-3 << 7.0;
+        QTest::newRow("excès d'acide") << 3e-3 << 1e-3 << -std::log10(2e-3);
+    }
+    void pH()
+    {
+        QFETCH(double, oxonium);
+        QFETCH(double, hydroxyde);
+        MoteurTest m({0, 0});
+        m.general.particule(0)->setTypeIon(-1);
+        m.general.particule(1)->setTypeIon(1);
+        General copie = m.general.copier();
+        copie.setModePH(true);
+        m.general.reprendre(copie);
+        m.simulation->relierEspeces();
+        m.simulation->donneeRemplissageRecu(MoteurTest::requete(true, 1, 100, 25, {0, 1}, {oxonium, hydroxyde}));
+        m.ticks(1);
+        QFETCH(double, pH);
+        QVERIFY2(qAbs(m.simulation->pH() - pH) < 1e-9, qPrintable(QString::number(m.simulation->pH())));
+    }
+
+    void horsModePHSept()
+    {
+        MoteurTest m({0});
+        m.simulation->calculerPH(0, 1e-3);
+        QCOMPARE(m.simulation->pH(), 7.0);
+    }
+
+    // H3O+ + HO- with pH mode on: the pH and the conductivity follow the
+    // ions left in the beaker.
+    void neutralisation()
+    {
+        MoteurTest m({0, 0, 0});
+        m.general.particule(0)->setTypeIon(-1);
+        m.general.particule(0)->setConductiviteMolaire(34.97);
+        m.general.particule(1)->setTypeIon(1);
+        m.general.particule(1)->setConductiviteMolaire(19.85);
+        m.general.particule(2)->setConductiviteMolaire(7.63);
+        General copie = m.general.copier();
+        copie.setModePH(true);
+        copie.ajouterReaction(reaction(copie, {0, 1}, {}, 40, 55.8e3));
+        m.general.reprendre(copie);
+        m.simulation->relierEspeces();
+        m.simulation->donneeRemplissageRecu(MoteurTest::requete(true, 1, 50, 25, {0, 2}, {6e-3, 6e-3}));
+        m.remplirBurette(25, 0.01, 1);
+        m.robinet()->setValue(0);
+        double pHPrecedent = 0;
+        for (int t = 0; t < 900; ++t) {
+            m.ticks(1);
+            const double litres = m.simulation->volumeBecher() / 1000;
+            int h = 0, ho = 0;
+            for (const ParticuleMobile& p : m.simulation->listeParticules())
+                if (p.y() > 763)
+                    (p.idEspece() == 0 ? h : ho) += p.idEspece() < 2;
+            const double ch = h / 1e6 / litres, cho = ho / 1e6 / litres;
+            const double attendu = h == ho ? 7 : (h > ho ? -std::log10(ch - cho) : 14 + std::log10(cho - ch));
+            QVERIFY(qAbs(m.simulation->pH() - attendu) < 1e-9);
+            QVERIFY(qAbs(m.simulation->conductivite() - (34.97 * ch + 19.85 * cho + 7.63 * 300 / 1e6 / litres)) < 1e-9);
+            QVERIFY(m.simulation->pH() >= pHPrecedent - 1e-9);
+            pHPrecedent = m.simulation->pH();
+        }
+        // 300 micromoles of acid, 250 of base poured: the acid is left over.
+        QVERIFY(m.simulation->pH() > 3 && m.simulation->pH() < 4);
+        QVERIFY(m.compterEspece(1) < 30);
+        QVERIFY(m.simulation->temperatureBecher() > 25);
+    }
+
+    void couleursEtAbsorbances()
+    {
+        MoteurTest m({0});
+        m.general.particule(0)->setAbsorbanceRouge(1);
+        m.remplirBecher(10, 1);
+        m.ticks(1);
+        QCOMPARE(m.simulation->couleurBecher(), QColor(19, 192, 200, 170));
+        QCOMPARE(m.simulation->couleurBurette(), QColor(192, 192, 200, 128));
+        QVERIFY(qAbs(m.simulation->absorbances()[0] - 1) < 1e-12);
+        QCOMPARE(m.simulation->absorbances()[1], 0.0);
+        m.simulation->setVolumeBecher(0);
+        m.ticks(1);
+        QCOMPARE(m.simulation->couleurBecher(), QColor(192, 192, 200, 128));
+        QCOMPARE(m.simulation->absorbances()[0], 0.0);
+        QCOMPARE(m.simulation->conductivite(), 0.0);
+        QCOMPARE(m.lignes.at(0)->valeur(), QStringLiteral("[Becher Vide]"));
+    }
+
+    void reactionAbimeeIgnoree()
+    {
+        MoteurTest m({0, 0});
+        DonneeReaction r = reaction(m.general, {0, 1}, {});
+        m.general.ajouterReaction(r);
+        m.general.reaction(0)->relierEspeces({m.general.particule(0)});
+        m.remplirBecher(100, 1e-3);
+        m.ticks(5);
+        QCOMPARE(m.compterEspece(0), 100);
+        QCOMPARE(m.simulation->reactions().avancements().at(0), qint64(0));
+    }
+};
+
+QTEST_MAIN(TestReactions)
+#include "tst_reactions.moc"
