@@ -70,11 +70,8 @@ private slots:
         Remplissage r;
         QVERIFY(r.indicesParticules().isEmpty());
         QVERIFY(r.concentrations().isEmpty());
-        QCOMPARE(Remplissage::maximumDeLElement(0), 1);
-        QCOMPARE(Remplissage::maximumDeLElement(1), 2);
-        QCOMPARE(Remplissage::maximumDeLElement(2), 4);
         r.setBecher(false);
-        r.setMaximum(Remplissage::maximumDeLElement(1));
+        r.setMaximum(2);
         r.setVolume(12.5);
         r.setTemperature(30);
         r.setIndicesParticules({2, 0, 2});

@@ -1,15 +1,24 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "General.h"
 #include "Preferences.h"
 
+#include <QList>
 #include <QMainWindow>
+
+class ParticuleListe;
+class QLabel;
+class Simulation;
 
 namespace Ui {
 class MainWindow;
 }
 
-// The program's only top-level window. It is deleted when closed.
+// The program's only top-level window: the laboratory in a scroll area, the
+// species panel, the menus and the laboratory commands. Every modal dialog
+// it opens pauses the engine until the dialog ends. It is deleted when
+// closed.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -18,11 +27,59 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    Simulation* simulation() const { return m_simulation; }
+    General* general() { return &m_general; }
+    const QList<ParticuleListe*>& lignes() const { return m_lignes; }
+
+public slots:
+    void dialogQuit(int type, General* nouveau);
+    void dialogQuit(int type);
+    void donneeSimulationRecu(General simulationGet);
+    void donneeSimulationAnnuler();
+    void lagging(QString lag);
+    void mettreEnPause();
+
+private slots:
+    void on_actionChargerSimulation_triggered();
+    void on_actionFermer_triggered();
+    void on_actionChronometre_triggered(bool checked);
+    void on_actionThermometre_triggered(bool checked);
+    void on_actionPHMetre_triggered(bool checked);
+    void on_actionConductimetre_triggered(bool checked);
+    void on_actionColorimetre_triggered(bool checked);
+    void on_actionOrdinateur_triggered(bool checked);
+    void on_actionSombre_triggered(bool checked);
+    void on_actionFond_triggered();
+    void on_actionCompteurFPS_triggered(bool checked);
+    void on_actionPleinEcran_triggered(bool checked);
+    void on_actionDonnations_triggered();
+    void on_Pause_toggled(bool toggled);
+    void on_Burette_clicked();
+    void on_Becher_clicked();
+    void on_Eau_clicked();
+    void on_Temperature_clicked();
+    void on_Concentration_toggled(bool toggled);
+    void on_Formule_toggled(bool toggled);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void lirePreferences();
+    void suspendrePourDialogue(bool actif);
+    void ouvrirDialogue(QDialog* dialogue);
+    void ouvrirRemplissage(bool becher);
+    void remplacerDescription(const General& nouvelle);
+    void refaireLignes();
+    void afficherPleinEcran();
 
     Ui::MainWindow* ui;
     Preferences m_preferences;
+    General m_general;
+    QList<ParticuleListe*> m_lignes;
+    QWidget* m_panneau;
+    Simulation* m_simulation;
+    QLabel* m_statut;
 };
 
 #endif

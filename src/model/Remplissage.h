@@ -21,9 +21,6 @@ public:
     QList<double> concentrations() const { return m_concentrations; }
     void setConcentrations(const QList<double>& concentrations) { m_concentrations = concentrations; }
 
-    // Capacity step of the "Maximum" box's item: 0 → 1, 1 → 2, 2 → 4.
-    static int maximumDeLElement(int element) { return 1 << element; }
-
 private:
     bool m_becher = true;
     int m_maximum = 1;

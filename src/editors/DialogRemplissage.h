@@ -1,0 +1,60 @@
+#ifndef DIALOGREMPLISSAGE_H
+#define DIALOGREMPLISSAGE_H
+
+#include "Remplissage.h"
+
+#include <QDialog>
+#include <QList>
+
+class General;
+class ParticuleAjout;
+
+namespace Ui {
+class DialogRemplissage;
+}
+
+// Asks how to fill the beaker or the burette: capacity, volume,
+// temperature and the dissolved species. The request goes out through
+// remplir on OK, annuler on Cancel; the dialog then deletes itself.
+class DialogRemplissage : public QDialog
+{
+    Q_OBJECT
+
+public:
+    DialogRemplissage(bool becher, int facteur, General* general, QWidget* parent = nullptr);
+    ~DialogRemplissage() override;
+
+    bool becher() const { return m_becher; }
+    int facteur() const { return m_facteur; }
+    QList<ParticuleAjout*> lignes() const { return m_lignes; }
+    // The request OK would send now.
+    Remplissage requete() const;
+
+    // Capacity box: item 2 is the factor 4, the others factor - 1.
+    static int indiceCapacite(int facteur);
+    static int facteurCapacite(int indice);
+    static double volumeMaximal(bool becher, int facteur);
+    // Entries naming no species (a row on an empty description) are left
+    // out, the others kept in order, concentration 0 and repeats included.
+    static Remplissage composerRequete(bool becher, int facteur, double volume, double temperature,
+                                       const QList<int>& indices, const QList<double>& concentrations);
+
+signals:
+    void remplir(Remplissage remplissage);
+    void annuler();
+
+public slots:
+    void on_Maximum_currentIndexChanged(int index);
+    void on_Ajouter_clicked();
+    void renvoyerDonnees();
+    void envoyerAnnuler();
+
+private:
+    Ui::DialogRemplissage* ui;
+    bool m_becher;
+    int m_facteur = 1;
+    General* m_general;
+    QList<ParticuleAjout*> m_lignes;
+};
+
+#endif

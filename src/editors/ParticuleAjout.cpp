@@ -1,0 +1,51 @@
+#include "ParticuleAjout.h"
+#include "ui_ParticuleAjout.h"
+
+#include "DonneeParticule.h"
+#include "General.h"
+
+// The description and the flag are set before the form: adding the first
+// species selects it, which already runs the species slot.
+ParticuleAjout::ParticuleAjout(General* general, bool burette, QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::ParticuleAjout)
+    , m_general(general)
+    , m_burette(burette)
+{
+    ui->setupUi(this);
+    for (const DonneeParticule* espece : m_general->particules())
+        ui->Particule->addItem(espece->nom());
+}
+
+ParticuleAjout::~ParticuleAjout()
+{
+    delete ui;
+}
+
+int ParticuleAjout::indiceParticule() const
+{
+    return ui->Particule->currentIndex();
+}
+
+double ParticuleAjout::concentration() const
+{
+    return ui->Concentration->value();
+}
+
+bool ParticuleAjout::concentrationPermise(const General* general, bool burette, int indice)
+{
+    if (!burette || !general || indice < 0 || indice >= general->nombreParticules())
+        return true;
+    const int etat = general->particule(indice)->etat();
+    return etat != DonneeParticule::Solide && etat != DonneeParticule::Gazeux;
+}
+
+void ParticuleAjout::on_Particule_currentIndexChanged(int index)
+{
+    if (!m_burette)
+        return;
+    const bool permise = concentrationPermise(m_general, m_burette, index);
+    if (!permise)
+        ui->Concentration->setValue(0);
+    ui->Concentration->setEnabled(permise);
+}

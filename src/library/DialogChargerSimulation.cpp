@@ -1,0 +1,186 @@
+#include "DialogChargerSimulation.h"
+#include "ui_DialogChargerSimulation.h"
+
+#include "DescriptionFichier.h"
+#include "FichierSimulation.h"
+#include "FileText.h"
+#include "General.h"
+
+#include <QDir>
+#include <QIcon>
+#include <QMessageBox>
+#include <QMetaMethod>
+
+namespace {
+
+const QString finDescription = QStringLiteral("ENDOFTHEDESCRIPTION");
+const int hauteurLigne = 100;
+
+} // namespace
+
+DialogChargerSimulation::DialogChargerSimulation(General* general, QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::DialogChargerSimulation)
+    , m_general(general)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
+
+    QWidget* conteneur = ui->Liste->widget();
+    for (const Entree& entree : listerBibliotheque()) {
+        DescriptionFichier* ligne = new DescriptionFichier(
+            entree.nom, entree.lisible ? entree.description : QStringLiteral("Fichier corrompu"),
+            entree.chemin, conteneur);
+        if (entree.lisible)
+            connect(ligne, &DescriptionFichier::coche, this, &DialogChargerSimulation::simulationCoche);
+        else
+            ligne->setEnabled(false);
+        m_lignes << ligne;
+    }
+    refaireListe();
+}
+
+// Emitted from here so that every way of closing the dialog hands the
+// result over exactly once.
+DialogChargerSimulation::~DialogChargerSimulation()
+{
+    m_fermeture = true;
+    qDeleteAll(m_lignes);
+    m_lignes.clear();
+
+    General* charge = m_charge;
+    m_charge = nullptr;
+    // Nobody to take it over: it would be lost.
+    if (charge && !isSignalConnected(QMetaMethod::fromSignal(&DialogChargerSimulation::dialogQuit))) {
+        charge->detruireContenu();
+        delete charge;
+        charge = nullptr;
+    }
+    emit dialogQuit(3, charge);
+    delete ui;
+}
+
+QString DialogChargerSimulation::cheminCoche() const
+{
+    for (const DescriptionFichier* ligne : m_lignes)
+        if (ligne->estCochee())
+            return ligne->chemin();
+    return QString();
+}
+
+QList<DialogChargerSimulation::Entree> DialogChargerSimulation::listerBibliotheque()
+{
+    QList<Entree> entrees;
+    const QDir dossier(FichierSimulation::dossier(), QStringLiteral("*.ovsim"),
+                       QDir::Name | QDir::IgnoreCase, QDir::Files);
+    for (const QString& chemin : dossier.entryList()) {
+        FileText fichier;
+        if (!fichier.load(dossier.filePath(chemin)))
+            continue;
+        Entree entree;
+        entree.chemin = chemin;
+        entree.lisible = lireEntete(fichier, entree.nom, entree.description);
+        entrees << entree;
+    }
+    return entrees;
+}
+
+// The last line is never the marker: a file that ends there has no place
+// for its species and reactions.
+bool DialogChargerSimulation::lireEntete(const FileText& fichier, QString& nom, QString& description)
+{
+    nom = fichier.count() > 0 ? fichier.line(0) : QString();
+    QStringList lignes;
+    for (int i = 1; i < fichier.count() - 1; ++i) {
+        if (fichier.line(i) == finDescription) {
+            description = lignes.join(QLatin1Char('\n'));
+            return true;
+        }
+        lignes << fichier.line(i);
+    }
+    description = lignes.join(QLatin1Char('\n'));
+    return false;
+}
+
+QString DialogChargerSimulation::titreErreur(const General* charge, const QString& erreurs)
+{
+    if (!charge)
+        return QStringLiteral("Erreur");
+    return erreurs.isEmpty() ? QString() : QStringLiteral("Erreur(s)");
+}
+
+int DialogChargerSimulation::largeurLignes(int largeurListe)
+{
+    return qMax(largeurListe, 430) - 25;
+}
+
+bool DialogChargerSimulation::correspond(const QString& recherche, const QString& nom,
+                                         const QString& description)
+{
+    const QString texte = recherche.toLower();
+    return nom.toLower().contains(texte) || description.toLower().contains(texte);
+}
+
+void DialogChargerSimulation::on_Importer_clicked()
+{
+    const QString chemin = cheminCoche();
+    if (!chemin.isEmpty()) {
+        QString erreurs;
+        General* charge = FichierSimulation::lire(chemin, erreurs);
+        const QString titre = titreErreur(charge, erreurs);
+        if (!titre.isEmpty())
+            QMessageBox::critical(this, titre, erreurs);
+        if (m_charge) {
+            m_charge->detruireContenu();
+            delete m_charge;
+        }
+        m_charge = charge;
+    }
+    close();
+}
+
+void DialogChargerSimulation::on_Annuler_clicked()
+{
+    close();
+}
+
+void DialogChargerSimulation::on_Recherche_textEdited()
+{
+    refaireListe();
+}
+
+void DialogChargerSimulation::simulationCoche(QString chemin)
+{
+    for (DescriptionFichier* ligne : m_lignes)
+        if (ligne->chemin() != chemin)
+            ligne->setCochee(false);
+}
+
+// The container keeps the height of every row, shown or not.
+void DialogChargerSimulation::refaireListe()
+{
+    if (m_fermeture)
+        return;
+    const int largeur = largeurLignes(ui->Liste->width());
+    ui->Liste->widget()->setFixedSize(largeur, hauteurLigne * m_lignes.size());
+
+    const QString recherche = ui->Recherche->text();
+    int places = 0;
+    for (DescriptionFichier* ligne : m_lignes) {
+        if (correspond(recherche, ligne->nom(), ligne->description())) {
+            ligne->setFixedSize(largeur, hauteurLigne);
+            ligne->move(0, hauteurLigne * places);
+            ligne->show();
+            ++places;
+        } else {
+            ligne->hide();
+        }
+    }
+}
+
+void DialogChargerSimulation::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    refaireListe();
+}

@@ -1,0 +1,76 @@
+#ifndef DIALOGCHARGERSIMULATION_H
+#define DIALOGCHARGERSIMULATION_H
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+class DescriptionFichier;
+class FileText;
+class General;
+
+namespace Ui {
+class DialogChargerSimulation;
+}
+
+// Lists the simulations of the library, lets the user tick one and loads it.
+// The dialog deletes itself when closed and hands what it loaded over from
+// its destructor: dialogQuit(3, g), g null when nothing was loaded; the
+// receiver owns g.
+class DialogChargerSimulation : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // One simulation file as the list shows it.
+    struct Entree
+    {
+        QString nom;
+        QString description;
+        QString chemin;
+        bool lisible = false;
+    };
+
+    DialogChargerSimulation(General* general, QWidget* parent = nullptr);
+    ~DialogChargerSimulation() override;
+
+    QList<DescriptionFichier*> lignes() const { return m_lignes; }
+    // The file name of the ticked row, empty when none is.
+    QString cheminCoche() const;
+    General* simulationChargee() const { return m_charge; }
+
+    // The *.ovsim files of the library folder in name order, ignoring case;
+    // the files that cannot be opened are left out.
+    static QList<Entree> listerBibliotheque();
+    // The name and the description preview; false when the description's
+    // end marker does not come before the last line.
+    static bool lireEntete(const FileText& fichier, QString& nom, QString& description);
+    // Title of the error box after a load, empty when there is nothing to say.
+    static QString titreErreur(const General* charge, const QString& erreurs);
+    // The rows never get narrower than 405 pixels.
+    static int largeurLignes(int largeurListe);
+    static bool correspond(const QString& recherche, const QString& nom, const QString& description);
+
+signals:
+    void dialogQuit(int type, General* nouveau);
+
+public slots:
+    void on_Importer_clicked();
+    void on_Annuler_clicked();
+    void on_Recherche_textEdited();
+    void simulationCoche(QString chemin);
+    void refaireListe();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Ui::DialogChargerSimulation* ui;
+    // The main window's description, left as it is: the loaded one replaces it.
+    General* m_general;
+    General* m_charge = nullptr;
+    QList<DescriptionFichier*> m_lignes;
+    bool m_fermeture = false;
+};
+
+#endif

@@ -1,0 +1,516 @@
+#include "DescriptionFichier.h"
+#include "DialogChargerSimulation.h"
+#include "DonneeParticule.h"
+#include "DossierTest.h"
+#include "FichierParticule.h"
+#include "FileText.h"
+#include "General.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QString dossierSimulations = QStringLiteral("data/bibliotheque/simulations/");
+const QString corrompu = QStringLiteral("Fichier corrompu");
+
+void liberer(General* g)
+{
+    if (g) {
+        g->detruireContenu();
+        delete g;
+    }
+}
+
+void ecrireSimulation(const QString& fichier, const QStringList& lignes)
+{
+    QDir().mkpath(dossierSimulations);
+    DossierTest::ecrire(dossierSimulations + fichier, lignes.join(QLatin1Char('\n')).toUtf8());
+}
+
+// A simulation without reaction whose species are the given particle files.
+QStringList simulation(const QString& nom, const QString& description, const QStringList& especes)
+{
+    return QStringList{nom, description, "ENDOFTHEDESCRIPTION"} + especes
+        + QStringList{"ENDPARTICLES", "ENDREACTIONS"};
+}
+
+void ecrireParticule(const QString& fichier, const QString& nom, int etat)
+{
+    QDir().mkpath(FichierParticule::dossier());
+    DonneeParticule espece(0);
+    espece.setNom(nom);
+    espece.setFormule(fichier);
+    espece.setEtat(etat);
+    QVERIFY(FichierParticule::ecrire(espece, fichier));
+}
+
+// The dialog with what it hands over; whatever the test leaves is freed here.
+struct Chargement
+{
+    Chargement()
+        : d(new DialogChargerSimulation(nullptr))
+    {
+        QObject::connect(d.data(), &DialogChargerSimulation::dialogQuit,
+                         [this](int type, General* g) { recus << qMakePair(type, g); });
+    }
+    ~Chargement()
+    {
+        delete d.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const auto& r : recus)
+            liberer(r.second);
+    }
+
+    template<typename T>
+    T* enfant(const char* nom) const { return d->findChild<T*>(QLatin1String(nom)); }
+    void cliquer(const char* bouton)
+    {
+        enfant<QPushButton>(bouton)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    DescriptionFichier* ligne(const QString& chemin) const
+    {
+        for (DescriptionFichier* l : d->lignes())
+            if (l->chemin() == chemin)
+                return l;
+        return nullptr;
+    }
+    QStringList chemins() const
+    {
+        QStringList c;
+        for (const DescriptionFichier* l : d->lignes())
+            c << l->chemin();
+        return c;
+    }
+
+    QPointer<DialogChargerSimulation> d;
+    QList<QPair<int, General*>> recus;
+};
+
+QCheckBox* caseDe(DescriptionFichier* ligne)
+{
+    return ligne->findChild<QCheckBox*>(QStringLiteral("Case"));
+}
+
+// Answers every error box the code under test opens, noting what it said.
+class Repondeur
+{
+public:
+    Repondeur()
+    {
+        m_minuterie.setInterval(5);
+        QObject::connect(&m_minuterie, &QTimer::timeout, [this] {
+            if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                titres << boite->windowTitle();
+                textes << boite->text();
+                icones << boite->icon();
+                boite->done(QMessageBox::Ok);
+            }
+        });
+        m_minuterie.start();
+    }
+
+    QStringList titres;
+    QStringList textes;
+    QList<QMessageBox::Icon> icones;
+
+private:
+    QTimer m_minuterie;
+};
+
+} // namespace
+
+class TestChargement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bibliothequeVide_data()
+    {
+        QTest::addColumn<bool>("dossier");
+        QTest::addColumn<QStringList>("autres");
+        QTest::newRow("dossier absent") << false << QStringList();
+        QTest::newRow("dossier vide") << true << QStringList();
+        QTest::newRow("autres fichiers") << true << QStringList{"notes.txt", "titrage.ovsim.bak"};
+    }
+    void bibliothequeVide()
+    {
+        QFETCH(bool, dossier);
+        QFETCH(QStringList, autres);
+
+        DossierTest d;
+        if (dossier)
+            QDir().mkpath(dossierSimulations + "rangement.ovsim");
+        for (const QString& f : autres)
+            ecrireSimulation(f, simulation("Autre", "", {}));
+
+        Repondeur repondeur;
+        Chargement c;
+        QVERIFY(c.d->lignes().isEmpty());
+        QCOMPARE(c.enfant<QWidget>("scrollAreaWidgetContents")->height(), 0);
+        c.cliquer("Importer");
+        QVERIFY(c.d.isNull());
+        QCOMPARE(c.recus.size(), 1);
+        QCOMPARE(c.recus.first().first, 3);
+        QCOMPARE(c.recus.first().second, static_cast<General*>(nullptr));
+        QVERIFY(repondeur.titres.isEmpty());
+    }
+
+    void fenetre()
+    {
+        DossierTest d;
+        Chargement c;
+        QCOMPARE(c.d->windowTitle(), QStringLiteral("Charger une simulation"));
+        QCOMPARE(c.d->size(), QSize(572, 490));
+        QVERIFY(c.d->testAttribute(Qt::WA_DeleteOnClose));
+        QCOMPARE(c.enfant<QLineEdit>("Recherche")->placeholderText(),
+                 QStringLiteral("Rechercher une simulation"));
+        QCOMPARE(c.enfant<QPushButton>("Importer")->text(), QStringLiteral("Charger"));
+        QCOMPARE(c.enfant<QPushButton>("Annuler")->text(), QStringLiteral("Annuler"));
+        QVERIFY(c.enfant<QScrollArea>("Liste")->widgetResizable());
+    }
+
+    void entete_data()
+    {
+        QTest::addColumn<QStringList>("lignes");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("lisible");
+
+        QTest::newRow("deux lignes")
+            << QStringList{"Titrage", "Acide", "base", "ENDOFTHEDESCRIPTION", "ENDPARTICLES", "ENDREACTIONS"}
+            << "Titrage" << "Acide\nbase" << true;
+        QTest::newRow("description vide")
+            << simulation("Vide", "", {}) << "Vide" << "" << true;
+        QTest::newRow("marqueur avant la derniere ligne")
+            << QStringList{"Juste", "texte", "ENDOFTHEDESCRIPTION", "ENDREACTIONS"}
+            << "Juste" << "texte" << true;
+        QTest::newRow("sans marqueur")
+            << QStringList{"Cassee", "texte", "ENDPARTICLES", "ENDREACTIONS"}
+            << "Cassee" << corrompu << false;
+        QTest::newRow("marqueur en derniere ligne")
+            << QStringList{"Courte", "texte", "ENDOFTHEDESCRIPTION"} << "Courte" << corrompu << false;
+        QTest::newRow("marqueur en minuscules")
+            << QStringList{"Minuscules", "texte", "endofthedescription", "ENDPARTICLES", "ENDREACTIONS"}
+            << "Minuscules" << corrompu << false;
+        QTest::newRow("fichier vide") << QStringList{""} << "" << corrompu << false;
+    }
+    void entete()
+    {
+        QFETCH(QStringList, lignes);
+        QFETCH(QString, nom);
+        QFETCH(QString, description);
+        QFETCH(bool, lisible);
+
+        DossierTest d;
+        ecrireSimulation("essai.ovsim", lignes);
+        Chargement c;
+        QCOMPARE(c.chemins(), QStringList{"essai.ovsim"});
+        DescriptionFichier* ligne = c.d->lignes().first();
+        QCOMPARE(ligne->nom(), nom);
+        QCOMPARE(ligne->description(), description);
+        QCOMPARE(ligne->findChild<QPlainTextEdit*>("Nom")->toPlainText(), nom);
+        QCOMPARE(ligne->findChild<QPlainTextEdit*>("Description")->toPlainText(), description);
+        QCOMPARE(ligne->isEnabled(), lisible);
+
+        // A corrupt file cannot be chosen, neither by the mouse nor by the box.
+        QTest::mouseClick(caseDe(ligne), Qt::LeftButton);
+        QCOMPARE(ligne->estCochee(), lisible);
+        if (!lisible) {
+            caseDe(ligne)->click();
+            QTest::keyClick(caseDe(ligne), Qt::Key_Space);
+            QVERIFY(!ligne->estCochee());
+        }
+        QCOMPARE(c.d->cheminCoche(), lisible ? QStringLiteral("essai.ovsim") : QString());
+    }
+
+    void ordreDesFichiers()
+    {
+        DossierTest d;
+        for (const QString& f : QStringList{"b.ovsim", "C.ovsim", "A.ovsim", "a2.ovsim"})
+            ecrireSimulation(f, simulation(f, "", {}));
+        Chargement c;
+        QCOMPARE(c.chemins(), QStringList({"A.ovsim", "a2.ovsim", "b.ovsim", "C.ovsim"}));
+        QCOMPARE(c.enfant<QWidget>("scrollAreaWidgetContents")->height(), 400);
+    }
+
+    void ligne()
+    {
+        DescriptionFichier l(QStringLiteral("Titrage"), QStringLiteral("Acide\nbase"),
+                             QStringLiteral("titrage.ovsim"), nullptr);
+        QCOMPARE(l.size(), QSize(515, 89));
+        QCOMPARE(l.nom(), QStringLiteral("Titrage"));
+        QCOMPARE(l.description(), QStringLiteral("Acide\nbase"));
+        QCOMPARE(l.chemin(), QStringLiteral("titrage.ovsim"));
+        for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window})
+                QCOMPARE(l.palette().color(groupe, role), QColor(255, 255, 255));
+        auto* nom = l.findChild<QPlainTextEdit*>(QStringLiteral("Nom"));
+        auto* description = l.findChild<QPlainTextEdit*>(QStringLiteral("Description"));
+        QCOMPARE(nom->maximumWidth(), 150);
+        QVERIFY(nom->isReadOnly());
+        QVERIFY(description->isReadOnly());
+        QVERIFY(caseDe(&l)->text().isEmpty());
+
+        QSignalSpy coches(&l, &DescriptionFichier::coche);
+        caseDe(&l)->click();
+        QVERIFY(l.estCochee());
+        caseDe(&l)->click();
+        QVERIFY(!l.estCochee());
+        l.setCochee(true);
+        l.setCochee(false);
+        QCOMPARE(coches.size(), 2);
+        for (const QList<QVariant>& signal : coches)
+            QCOMPARE(signal.first().toString(), QStringLiteral("titrage.ovsim"));
+    }
+
+    // Clicks on the boxes of a.ovsim, b.ovsim (corrupt) and c.ovsim, in turn.
+    void choixExclusif_data()
+    {
+        QTest::addColumn<QList<int>>("clics");
+        QTest::addColumn<QString>("coche");
+        QTest::newRow("une") << QList<int>{0} << "a.ovsim";
+        QTest::newRow("la seconde decoche la premiere") << QList<int>{0, 2} << "c.ovsim";
+        QTest::newRow("retour a la premiere") << QList<int>{0, 2, 0} << "a.ovsim";
+        QTest::newRow("decocher ne laisse rien") << QList<int>{0, 2, 2} << "";
+        QTest::newRow("la corrompue ne change rien") << QList<int>{2, 1} << "c.ovsim";
+        QTest::newRow("aucun clic") << QList<int>{} << "";
+    }
+    void choixExclusif()
+    {
+        QFETCH(QList<int>, clics);
+        QFETCH(QString, coche);
+
+        DossierTest d;
+        ecrireSimulation("a.ovsim", simulation("A", "", {}));
+        ecrireSimulation("b.ovsim", QStringList{"B", "sans fin"});
+        ecrireSimulation("c.ovsim", simulation("C", "", {}));
+        Chargement c;
+        QCOMPARE(c.chemins(), QStringList({"a.ovsim", "b.ovsim", "c.ovsim"}));
+        for (int i : clics)
+            QTest::mouseClick(caseDe(c.d->lignes().at(i)), Qt::LeftButton);
+        QStringList cochees;
+        for (const DescriptionFichier* l : c.d->lignes())
+            if (l->estCochee())
+                cochees << l->chemin();
+        QCOMPARE(cochees, coche.isEmpty() ? QStringList() : QStringList{coche});
+        QCOMPARE(c.d->cheminCoche(), coche);
+    }
+
+    void recherche_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QStringList>("montres");
+
+        QTest::newRow("vide") << "" << QStringList{"a.ovsim", "b.ovsim", "c.ovsim", "d.ovsim", "e.ovsim"};
+        QTest::newRow("majuscules dans la description") << "ACIDE" << QStringList{"b.ovsim", "d.ovsim"};
+        QTest::newRow("dans le nom") << "Pile" << QStringList{"c.ovsim"};
+        QTest::newRow("nom et description ensemble") << "Titrage Dosage" << QStringList();
+        QTest::newRow("fichier corrompu") << "CORROMPU" << QStringList{"e.ovsim"};
+        QTest::newRow("rien") << "zzz" << QStringList();
+    }
+    void recherche()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QStringList, montres);
+
+        DossierTest d;
+        ecrireSimulation("a.ovsim", simulation("Titrage", "Dosage d'une base", {}));
+        ecrireSimulation("b.ovsim", simulation("Neutralisation", "un acide fort", {}));
+        ecrireSimulation("c.ovsim", simulation("La pile", "Oxydoreduction", {}));
+        ecrireSimulation("d.ovsim", simulation("Acide ethanoique", "faible", {}));
+        ecrireSimulation("e.ovsim", QStringList{"Ancienne", "sans marqueur"});
+        Chargement c;
+        QLineEdit* recherche = c.enfant<QLineEdit>("Recherche");
+        recherche->setFocus();
+        QTest::keyClicks(recherche, texte);
+        QCOMPARE(recherche->text(), texte);
+
+        QWidget* conteneur = c.enfant<QWidget>("scrollAreaWidgetContents");
+        QCOMPARE(conteneur->height(), 500);
+        QStringList vus;
+        for (DescriptionFichier* l : c.d->lignes()) {
+            if (l->isHidden())
+                continue;
+            QCOMPARE(l->pos(), QPoint(0, 100 * vus.size()));
+            QCOMPARE(l->size(), QSize(conteneur->width(), 100));
+            vus << l->chemin();
+        }
+        QCOMPARE(vus, montres);
+
+        // Clearing the search brings every row back in order.
+        recherche->selectAll();
+        QTest::keyClick(recherche, Qt::Key_Backspace);
+        for (int i = 0; i < c.d->lignes().size(); ++i) {
+            QVERIFY(!c.d->lignes().at(i)->isHidden());
+            QCOMPARE(c.d->lignes().at(i)->y(), 100 * i);
+        }
+    }
+
+    void largeur_data()
+    {
+        QTest::addColumn<int>("largeurDialogue");
+        QTest::addColumn<bool>("etroit");
+        QTest::newRow("tres etroit") << 120 << true;
+        QTest::newRow("etroit") << 300 << true;
+        QTest::newRow("initiale") << 572 << false;
+        QTest::newRow("large") << 1200 << false;
+    }
+    void largeur()
+    {
+        QFETCH(int, largeurDialogue);
+        QFETCH(bool, etroit);
+
+        DossierTest d;
+        ecrireSimulation("a.ovsim", simulation("A", "", {}));
+        ecrireSimulation("b.ovsim", simulation("B", "", {}));
+        Chargement c;
+        c.d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c.d.data()));
+        c.d->resize(largeurDialogue, 400);
+        QScrollArea* liste = c.enfant<QScrollArea>("Liste");
+        QTRY_COMPARE(liste->width() < 430, etroit);
+
+        const int zone = liste->width();
+        const int attendue = etroit ? 405 : zone - 25;
+        QCOMPARE(c.enfant<QWidget>("scrollAreaWidgetContents")->size(), QSize(attendue, 200));
+        for (const DescriptionFichier* l : c.d->lignes())
+            QCOMPARE(l->width(), attendue);
+    }
+
+    void titreErreur_data()
+    {
+        QTest::addColumn<bool>("charge");
+        QTest::addColumn<QString>("erreurs");
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("rien charge") << false << "impossible" << "Erreur";
+        QTest::newRow("charge sans erreur") << true << "" << "";
+        QTest::newRow("charge avec erreurs") << true << "x.ovpart manque" << "Erreur(s)";
+    }
+    void titreErreur()
+    {
+        QFETCH(bool, charge);
+        QFETCH(QString, erreurs);
+        QFETCH(QString, titre);
+        General g;
+        QCOMPARE(DialogChargerSimulation::titreErreur(charge ? &g : nullptr, erreurs), titre);
+    }
+
+    // titrage.ovsim names its particle files; those listed in "presents" exist.
+    void charger_data()
+    {
+        QTest::addColumn<QStringList>("especes");
+        QTest::addColumn<QStringList>("presents");
+        QTest::addColumn<bool>("disparu");
+        QTest::addColumn<QStringList>("charges");
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QString>("texte");
+
+        const QString manque = QStringLiteral(".ovpart n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)");
+        QTest::newRow("complete") << QStringList{"H3O+", "Eau"} << QStringList{"H3O+", "Eau"} << false
+                                  << QStringList{"Ion oxonium", "Eau liquide"} << "" << "";
+        QTest::newRow("sans espece") << QStringList() << QStringList() << false << QStringList() << "" << "";
+        QTest::newRow("particule absente")
+            << QStringList{"H3O+", "Absente", "Eau"} << QStringList{"H3O+", "Eau"} << false
+            << QStringList{"Ion oxonium", "Eau liquide"} << "Erreur(s)" << "Absente" + manque;
+        QTest::newRow("deux particules absentes")
+            << QStringList{"Perdue", "Eau", "Oubliee"} << QStringList{"Eau"} << false
+            << QStringList{"Eau liquide"} << "Erreur(s)" << "Perdue" + manque + "\nOubliee" + manque;
+        QTest::newRow("fichier disparu") << QStringList{"Eau"} << QStringList{"Eau"} << true << QStringList()
+                                         << "Erreur"
+                                         << "la simulation n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)";
+    }
+    void charger()
+    {
+        QFETCH(QStringList, especes);
+        QFETCH(QStringList, presents);
+        QFETCH(bool, disparu);
+        QFETCH(QStringList, charges);
+        QFETCH(QString, titre);
+        QFETCH(QString, texte);
+
+        DossierTest d;
+        const QHash<QString, QString> noms{{"H3O+", "Ion oxonium"}, {"Eau", "Eau liquide"}};
+        for (const QString& f : presents)
+            ecrireParticule(f, noms.value(f), DonneeParticule::Aqueux);
+        ecrireSimulation("autre.ovsim", simulation("Autre", "", {}));
+        ecrireSimulation("titrage.ovsim", simulation("Titrage", "Acide fort\npar base forte", especes));
+
+        Repondeur repondeur;
+        Chargement c;
+        QTest::mouseClick(caseDe(c.ligne("titrage.ovsim")), Qt::LeftButton);
+        if (disparu)
+            QVERIFY(QFile::remove(dossierSimulations + "titrage.ovsim"));
+        c.cliquer("Importer");
+
+        QVERIFY(c.d.isNull());
+        QCOMPARE(repondeur.titres, titre.isEmpty() ? QStringList() : QStringList{titre});
+        QCOMPARE(repondeur.textes, texte.isEmpty() ? QStringList() : QStringList{texte});
+        for (QMessageBox::Icon icone : repondeur.icones)
+            QCOMPARE(icone, QMessageBox::Critical);
+        QCOMPARE(c.recus.size(), 1);
+        QCOMPARE(c.recus.first().first, 3);
+        General* g = c.recus.first().second;
+        QCOMPARE(g == nullptr, disparu);
+        if (!g)
+            return;
+        QCOMPARE(g->nom(), QStringLiteral("Titrage"));
+        QCOMPARE(g->description(), QStringLiteral("Acide fort\npar base forte"));
+        QCOMPARE(g->nomFichier(), QStringLiteral("titrage"));
+        QVERIFY(g->sauvegardee());
+        QStringList lus;
+        for (int i = 0; i < g->nombreParticules(); ++i) {
+            QCOMPARE(g->particule(i)->id(), i);
+            lus << g->particule(i)->nom();
+        }
+        QCOMPARE(lus, charges);
+    }
+
+    void annuler_data()
+    {
+        QTest::addColumn<bool>("cocher");
+        QTest::newRow("sans choix") << false;
+        QTest::newRow("avec un choix") << true;
+    }
+    void annuler()
+    {
+        QFETCH(bool, cocher);
+        DossierTest d;
+        ecrireSimulation("a.ovsim", simulation("A", "", {}));
+        Chargement c;
+        if (cocher)
+            c.d->lignes().first()->setCochee(true);
+        c.cliquer("Annuler");
+        QVERIFY(c.d.isNull());
+        QCOMPARE(c.recus.size(), 1);
+        QCOMPARE(c.recus.first(), qMakePair(3, static_cast<General*>(nullptr)));
+    }
+
+    // Closed with no one listening, what was loaded is not lost in memory.
+    void chargementSansReceveur()
+    {
+        DossierTest d;
+        ecrireParticule("Eau", "Eau liquide", DonneeParticule::Liquide);
+        ecrireSimulation("a.ovsim", simulation("A", "", {"Eau"}));
+        QPointer<DialogChargerSimulation> dialogue = new DialogChargerSimulation(nullptr);
+        dialogue->lignes().first()->setCochee(true);
+        dialogue->findChild<QPushButton*>(QStringLiteral("Importer"))->click();
+        QVERIFY(dialogue->simulationChargee());
+        QCOMPARE(dialogue->simulationChargee()->nombreParticules(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialogue.isNull());
+    }
+};
+
+QTEST_MAIN(TestChargement)
+#include "tst_chargement.moc"

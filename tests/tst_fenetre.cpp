@@ -1,0 +1,380 @@
+#include "DonneeParticule.h"
+#include "DossierTest.h"
+#include "General.h"
+#include "MainWindow.h"
+#include "ParticuleListe.h"
+#include "Preferences.h"
+#include "Remplissage.h"
+#include "Simulation.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDoubleSpinBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+// Acts on the next modal dialog once it is open.
+void repondre(std::function<void(QWidget*)> action)
+{
+    QTimer::singleShot(0, [action] {
+        if (QWidget* dialogue = QApplication::activeModalWidget())
+            action(dialogue);
+    });
+}
+
+void cliquer(QWidget* boite, QMessageBox::StandardButton bouton)
+{
+    qobject_cast<QMessageBox*>(boite)->button(bouton)->click();
+}
+
+General* troisEspeces()
+{
+    auto* g = new General;
+    const char* noms[] = {"Ion oxonium", "Ion hydroxyde", "Ion sodium"};
+    const char* formules[] = {"H3O+", "HO-", "Na+"};
+    for (int i = 0; i < 3; ++i) {
+        DonneeParticule p(i);
+        p.setNom(noms[i]);
+        p.setFormule(formules[i]);
+        p.setCouleur(QColor(50 * i, 100, 200));
+        g->ajouterParticule(p);
+    }
+    return g;
+}
+
+QString ligne(int i)
+{
+    return QString::fromUtf8(DossierTest::lire("data/preferences.txt").split('\n').at(i));
+}
+
+} // namespace
+
+class TestFenetre : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dossier.reset(new DossierTest);
+        Preferences::creerSiAbsent();
+        m_fenetre = new MainWindow;
+    }
+    void cleanup()
+    {
+        delete m_fenetre;
+        m_dossier.reset();
+    }
+
+    void menus()
+    {
+        const QList<QAction*> menus = m_fenetre->menuBar()->actions();
+        QStringList titres;
+        for (QAction* m : menus)
+            titres << m->text();
+        QCOMPARE(titres, (QStringList{"Fichier", "Edition", "Instruments", "Affichage", "Aide"}));
+
+        const QStringList attendu = {
+            "Charger Simulation|Ctrl+O|0", "Sauvegarder Simulation|Ctrl+S|0", "-",
+            "Importer Particules|Ctrl+I|0", "Sauvegarder Particules|Ctrl+E|0",
+            "Editer la simulation|F2|0", "Fermer la simulation|Ctrl+N|0",
+            "Chronomètre||1", "Thermomètre||1", "pHMètre||1", "Conductimètre||1", "Colorimètre||1", "Ordinateur||1",
+            "Thème sombre||1", "Couleur d'arrière-plan||0", "Compteur TPS||1", "Plein écran|F11|1",
+            "Aide||0", "Prise en main||0", "-", "À propos||0", "Donations||0"};
+        QStringList lu;
+        for (QAction* m : menus)
+            for (QAction* a : m->menu()->actions())
+                lu << (a->isSeparator() ? QStringLiteral("-")
+                                        : a->text() + "|" + a->shortcut().toString() + "|"
+                                              + QString::number(a->isCheckable()));
+        QCOMPARE(lu, attendu);
+        QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Ondivar"));
+        QCOMPARE(m_fenetre->simulation()->size(), QSize(1700, 1000));
+    }
+
+    void sansEspece()
+    {
+        QVERIFY(!m_fenetre->findChild<QWidget*>("Remplissages")->isEnabled());
+        m_fenetre->findChild<QAction*>("actionSauvegarderParticule")->trigger();
+        QVERIFY(!m_fenetre->simulation()->enPause());
+        QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(nullptr));
+    }
+
+    void chargerTroisEspeces()
+    {
+        Simulation* s = m_fenetre->simulation();
+        m_fenetre->dialogQuit(3, troisEspeces());
+        Remplissage r;
+        r.setVolume(50);
+        r.setIndicesParticules({0});
+        r.setConcentrations({1e-3});
+        s->donneeRemplissageRecu(r);
+        r.setBecher(false);
+        s->donneeRemplissageRecu(r);
+        QVERIFY(!s->listeParticules().empty());
+
+        s->suspendre(true, false);
+        m_fenetre->dialogQuit(3, troisEspeces());
+        QVERIFY(!s->enPause());
+        QVERIFY(s->listeParticules().empty());
+        QCOMPARE(s->volumeBecher(), 0.0);
+        QCOMPARE(s->volumeBurette(), 0.0);
+        const QList<ParticuleListe*> lignes = m_fenetre->findChildren<ParticuleListe*>();
+        QCOMPARE(lignes.size(), 3);
+        QCOMPARE(m_fenetre->lignes().size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(m_fenetre->lignes().at(i)->pos(), QPoint(0, 64 * i));
+            QCOMPARE(m_fenetre->lignes().at(i)->couleur(), QColor(50 * i, 100, 200));
+        }
+        QCOMPARE(m_fenetre->lignes().at(2)->formule(), QStringLiteral("Ion sodium"));
+        QVERIFY(m_fenetre->findChild<QWidget*>("Remplissages")->isEnabled());
+
+        m_fenetre->findChild<QCheckBox*>("Formule")->setChecked(true);
+        QCOMPARE(m_fenetre->lignes().at(0)->formule(), QStringLiteral("H3O+"));
+        QCOMPARE(m_fenetre->lignes().at(2)->formule(), QStringLiteral("Na+"));
+        m_fenetre->findChild<QCheckBox*>("Formule")->setChecked(false);
+        QCOMPARE(m_fenetre->lignes().at(1)->formule(), QStringLiteral("Ion hydroxyde"));
+
+        // A dialog that ends without a description changes nothing.
+        s->suspendre(true, false);
+        m_fenetre->dialogQuit(3, nullptr);
+        QCOMPARE(m_fenetre->lignes().size(), 3);
+        QVERIFY(!s->enPause());
+    }
+
+    void largeurDesLignes()
+    {
+        auto* g = new General;
+        for (int i = 0; i < 8; ++i)
+            g->ajouterParticule(DonneeParticule(i));
+        m_fenetre->resize(800, 400);
+        m_fenetre->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
+        m_fenetre->dialogQuit(3, g);
+        QVERIFY(m_fenetre->findChild<QScrollArea*>("elements")->height() < 512);
+        QCOMPARE(m_fenetre->lignes().at(7)->width(), 236);
+
+        m_fenetre->resize(800, 1000);
+        QTRY_VERIFY(m_fenetre->findChild<QScrollArea*>("elements")->height() >= 192);
+        m_fenetre->dialogQuit(3, troisEspeces());
+        QCOMPARE(m_fenetre->lignes().at(0)->width(), 253);
+    }
+
+    void espaceBasculeLaPause()
+    {
+        auto* pause = m_fenetre->findChild<QCheckBox*>("Pause");
+        QTest::keyClick(m_fenetre->simulation(), Qt::Key_Space);
+        QVERIFY(pause->isChecked());
+        QVERIFY(m_fenetre->simulation()->pauseUtilisateur());
+        QTest::keyClick(m_fenetre->simulation(), Qt::Key_Space);
+        QVERIFY(!pause->isChecked());
+        QVERIFY(!m_fenetre->simulation()->enPause());
+    }
+
+    void fermer_data()
+    {
+        QTest::addColumn<bool>("oui");
+        QTest::newRow("non") << false;
+        QTest::newRow("oui") << true;
+    }
+    void fermer()
+    {
+        QFETCH(bool, oui);
+        m_fenetre->dialogQuit(3, troisEspeces());
+        Remplissage r;
+        r.setVolume(40);
+        r.setIndicesParticules({1});
+        r.setConcentrations({1e-3});
+        m_fenetre->simulation()->donneeRemplissageRecu(r);
+        QString question;
+        repondre([&](QWidget* boite) {
+            question = boite->windowTitle() + " / " + qobject_cast<QMessageBox*>(boite)->text();
+            QVERIFY(m_fenetre->simulation()->pauseDialogue());
+            cliquer(boite, oui ? QMessageBox::Yes : QMessageBox::No);
+        });
+        m_fenetre->findChild<QAction*>("actionFermer")->trigger();
+        QCOMPARE(question, QStringLiteral("Fermer / Êtes vous sur ? Toutes données non sauvegardées seront perdues"));
+        QVERIFY(!m_fenetre->simulation()->enPause());
+        QCOMPARE(m_fenetre->general()->nombreParticules(), oui ? 0 : 3);
+        QCOMPARE(m_fenetre->lignes().size(), oui ? 0 : 3);
+        QCOMPARE(int(m_fenetre->simulation()->listeParticules().size()), oui ? 0 : 40);
+        QCOMPARE(m_fenetre->simulation()->volumeBecher(), oui ? 0.0 : 40.0);
+        QCOMPARE(m_fenetre->findChild<QWidget*>("Remplissages")->isEnabled(), !oui);
+    }
+
+    void interrupteursDAffichage()
+    {
+        int notices = 0;
+        for (bool etat : {true, false, true}) {
+            repondre([&](QWidget* boite) {
+                QCOMPARE(qobject_cast<QMessageBox*>(boite)->text(),
+                         QStringLiteral("Le thème sera effectif au prochain redémarrage"));
+                QCOMPARE(boite->windowTitle(), QStringLiteral("Thème"));
+                ++notices;
+                cliquer(boite, QMessageBox::Ok);
+            });
+            m_fenetre->findChild<QAction*>("actionSombre")->setChecked(!etat);
+            m_fenetre->findChild<QAction*>("actionSombre")->trigger();
+            QCOMPARE(ligne(0), etat ? QStringLiteral("Thème Sombre : Oui") : QStringLiteral("Thème Sombre : Non"));
+        }
+        QCOMPARE(notices, 3);
+        QVERIFY(!m_fenetre->simulation()->enPause());
+
+        m_fenetre->findChild<QAction*>("actionCompteurFPS")->trigger();
+        QCOMPARE(ligne(4), QStringLiteral("Afficher FPS : Oui"));
+        QVERIFY(m_fenetre->simulation()->afficherTps());
+        m_fenetre->findChild<QAction*>("actionCompteurFPS")->trigger();
+        QCOMPARE(ligne(4), QStringLiteral("Afficher FPS : Non"));
+
+        m_fenetre->findChild<QAction*>("actionPleinEcran")->trigger();
+        QCOMPARE(ligne(5), QStringLiteral("Plein écran : Oui"));
+        QVERIFY(m_fenetre->isFullScreen());
+        m_fenetre->findChild<QAction*>("actionPleinEcran")->trigger();
+        QCOMPARE(ligne(5), QStringLiteral("Plein écran : Non"));
+        QVERIFY(!m_fenetre->isFullScreen());
+    }
+
+    void couleurDeFond()
+    {
+        m_fenetre->simulation()->setCouleurFond(QColor(1, 2, 3));
+        repondre([](QWidget* d) {
+            auto* choix = qobject_cast<QColorDialog*>(d);
+            QCOMPARE(choix->currentColor(), QColor(140, 140, 140));
+            QCOMPARE(choix->windowTitle(), QStringLiteral("Couleur d'arrière-plan"));
+            choix->reject();
+        });
+        m_fenetre->findChild<QAction*>("actionFond")->trigger();
+        QCOMPARE(m_fenetre->simulation()->couleurFond(), QColor(1, 2, 3));
+        QCOMPARE(ligne(1), QStringLiteral("Fond.R : 1"));
+        QCOMPARE(ligne(3), QStringLiteral("Fond.B : 3"));
+
+        repondre([](QWidget* d) {
+            auto* choix = qobject_cast<QColorDialog*>(d);
+            choix->setCurrentColor(QColor(10, 200, 30));
+            choix->accept();
+        });
+        m_fenetre->findChild<QAction*>("actionFond")->trigger();
+        QCOMPARE(m_fenetre->simulation()->couleurFond(), QColor(10, 200, 30));
+        QCOMPARE(ligne(2), QStringLiteral("Fond.G : 200"));
+        QVERIFY(!m_fenetre->simulation()->enPause());
+    }
+
+    void eauEtTemperature_data()
+    {
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>("initial");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::newRow("eau") << "Eau" << "Nouveau volume"
+                             << "Nouveau volume de solution, seul quantité est conservée (en mL)"
+                             << 50.0 << 1.0 << 200.0;
+        QTest::newRow("température") << "Temperature" << "Nouvelle température"
+                                     << "Température de la solution dans le becher (en °C)"
+                                     << 25.0 << -273.15 << 10000.0;
+    }
+    void eauEtTemperature()
+    {
+        QFETCH(QString, bouton);
+        m_fenetre->dialogQuit(3, troisEspeces());
+        Remplissage r;
+        r.setMaximum(2);
+        r.setVolume(10);
+        m_fenetre->simulation()->donneeRemplissageRecu(r);
+        QString vu;
+        repondre([&](QWidget* d) {
+            auto* saisie = qobject_cast<QInputDialog*>(d);
+            vu = saisie->windowTitle() + "|" + saisie->labelText() + "|" + QString::number(saisie->doubleValue())
+                + "|" + QString::number(saisie->doubleMinimum()) + "|" + QString::number(saisie->doubleMaximum())
+                + "|" + QString::number(saisie->doubleDecimals());
+            saisie->setDoubleValue(77.5);
+            saisie->accept();
+        });
+        m_fenetre->findChild<QPushButton*>(bouton)->click();
+        QFETCH(QString, titre);
+        QFETCH(QString, texte);
+        QFETCH(double, initial);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QCOMPARE(vu, QStringList({titre, texte, QString::number(initial), QString::number(minimum),
+                                  QString::number(maximum), "2"}).join("|"));
+        const Simulation* s = m_fenetre->simulation();
+        QCOMPARE(bouton == "Eau" ? s->volumeBecher() : s->temperatureBecher(), 77.5);
+        QVERIFY(!s->enPause());
+
+        repondre([](QWidget* d) { qobject_cast<QInputDialog*>(d)->reject(); });
+        m_fenetre->findChild<QPushButton*>(bouton)->click();
+        QCOMPARE(bouton == "Eau" ? s->volumeBecher() : s->temperatureBecher(), 77.5);
+        QVERIFY(!s->enPause());
+    }
+
+    void statutEtInstruments()
+    {
+        emit m_fenetre->simulation()->lagging(QStringLiteral("59 TPS"));
+        QLabel* statut = nullptr;
+        for (QLabel* l : m_fenetre->statusBar()->findChildren<QLabel*>())
+            if (l->text() == QStringLiteral("59 TPS"))
+                statut = l;
+        QVERIFY(statut);
+        m_fenetre->findChild<QAction*>("actionThermometre")->trigger();
+        QVERIFY(m_fenetre->simulation()->thermometreVisible());
+        m_fenetre->findChild<QAction*>("actionThermometre")->trigger();
+        QVERIFY(!m_fenetre->simulation()->thermometreVisible());
+        m_fenetre->findChild<QCheckBox*>("Concentration")->setChecked(true);
+        QVERIFY(m_fenetre->simulation()->afficherConcentration());
+    }
+
+    void redimensionnement()
+    {
+        auto* zone = m_fenetre->findChild<QScrollArea*>("simulation");
+        m_fenetre->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
+        m_fenetre->resize(1600, 1100);
+        QApplication::sendPostedEvents();
+        QCOMPARE(zone->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(zone->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(m_fenetre->simulation()->size(), QSize(1700, 936));
+        m_fenetre->resize(900, 700);
+        QApplication::sendPostedEvents();
+        QCOMPARE(zone->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QCOMPARE(zone->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QCOMPARE(m_fenetre->simulation()->size(), QSize(1700, 1000));
+    }
+
+    void remplirDepuisLeDialogue()
+    {
+        m_fenetre->dialogQuit(3, troisEspeces());
+        repondre([](QWidget* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Remplir le becher"));
+            d->findChild<QPushButton*>("Ajouter")->click();
+            d->findChild<QDoubleSpinBox*>("Remplir")->setValue(20);
+            for (QDoubleSpinBox* b : d->findChildren<QDoubleSpinBox*>("Concentration"))
+                b->setValue(0.01);
+            qobject_cast<QDialog*>(d)->accept();
+        });
+        m_fenetre->findChild<QPushButton*>("Becher")->click();
+        QTRY_VERIFY(!m_fenetre->simulation()->enPause());
+        QCOMPARE(int(m_fenetre->simulation()->listeParticules().size()), 200);
+        QCOMPARE(m_fenetre->simulation()->volumeBecher(), 20.0);
+    }
+
+private:
+    QScopedPointer<DossierTest> m_dossier;
+    MainWindow* m_fenetre = nullptr;
+};
+
+QTEST_MAIN(TestFenetre)
+#include "tst_fenetre.moc"
