@@ -1,0 +1,109 @@
+#include "DossierTest.h"
+#include "FichierSimulation.h"
+#include "General.h"
+#include "DonneeParticule.h"
+#include "DonneeReaction.h"
+#include "ParticuleListe.h"
+#include "Remplissage.h"
+#include "Simulation.h"
+
+#include <QDir>
+#include <QSlider>
+#include <QtTest>
+
+// The titration shipped in the library, loaded from a copy of it and run
+// as its description tells the student to.
+class TestTitrage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dossier.reset(new DossierTest);
+        for (const char* sous : {"simulations", "particules"}) {
+            const QString source = QStringLiteral(ONDIVAR_SOURCE_DIR "/data/bibliotheque/") + sous;
+            QDir().mkpath(QStringLiteral("data/bibliotheque/") + sous);
+            for (const QString& f : QDir(source).entryList(QDir::Files))
+                QVERIFY(QFile::copy(source + "/" + f, QStringLiteral("data/bibliotheque/") + sous + "/" + f));
+        }
+    }
+    void cleanup() { m_dossier.reset(); }
+
+    void chargement()
+    {
+        QString erreurs;
+        General* g = FichierSimulation::lire("titrage_acide_chlorhydrique.ovsim", erreurs);
+        QVERIFY(g);
+        QCOMPARE(erreurs, QString());
+        QCOMPARE(g->nombreParticules(), 4);
+        QVERIFY(g->modePH());
+        QCOMPARE(g->particule(g->indiceHydroxonium())->formule(), QStringLiteral("H3O+"));
+        QCOMPARE(g->particule(g->indiceHydroxyde())->formule(), QStringLiteral("HO-"));
+        QCOMPARE(g->nombreReactions(), 1);
+        QCOMPARE(g->reaction(0)->equation(), QStringLiteral("H3O+ + HO-   ->   cH2O + 55.8kJ"));
+        QVERIFY(g->description().contains(QStringLiteral("Remplir Becher")));
+        g->detruireContenu();
+        delete g;
+    }
+
+    void sautDePH()
+    {
+        QString erreurs;
+        General* charge = FichierSimulation::lire("titrage_acide_chlorhydrique.ovsim", erreurs);
+        General general;
+        general.reprendre(*charge);
+        delete charge;
+        general.generateur()->seed(3);
+        QWidget panneau;
+        QList<ParticuleListe*> lignes;
+        for (int i = 0; i < general.nombreParticules(); ++i)
+            lignes << new ParticuleListe(64 * i, &panneau);
+        Simulation s(&lignes, &general);
+        s.afficherPHMetre(true);
+        s.afficherConductimetre(true);
+
+        auto remplir = [&](bool becher, double volume, const QStringList& formules) {
+            Remplissage r;
+            r.setBecher(becher);
+            r.setVolume(volume);
+            QList<int> indices;
+            QList<double> concentrations;
+            for (int i = 0; i < general.nombreParticules(); ++i)
+                if (formules.contains(general.particule(i)->formule())) {
+                    indices << i;
+                    concentrations << 0.01;
+                }
+            r.setIndicesParticules(indices);
+            r.setConcentrations(concentrations);
+            s.donneeRemplissageRecu(r);
+        };
+        remplir(true, 20, {"H3O+", "Cl-"});
+        remplir(false, 25, {"HO-", "Na+"});
+        // Slowly, as a student would: 0.4 mL a second lets the ions meet.
+        s.findChild<QSlider*>("robinet")->setValue(80);
+
+        double pHA10 = 0, conductiviteMin = 1e9, verseAuMin = 0;
+        for (int t = 0; t < 4200; ++t) {
+            s.avancer(1.0);
+            const double verse = s.valeurGrandeur(2);
+            if (qAbs(verse - 10) < 0.02)
+                pHA10 = s.pH();
+            if (verse > 2 && s.conductivite() < conductiviteMin) {
+                conductiviteMin = s.conductivite();
+                verseAuMin = verse;
+            }
+        }
+        QVERIFY2(pHA10 > 2 && pHA10 < 3, qPrintable(QString::number(pHA10)));
+        QVERIFY2(s.pH() > 10.5, qPrintable(QString::number(s.pH())));
+        QVERIFY2(qAbs(verseAuMin - 20) < 2.5, qPrintable(QString::number(verseAuMin)));
+        QVERIFY(s.temperatureBecher() > 25);
+        general.detruireContenu();
+    }
+
+private:
+    QScopedPointer<DossierTest> m_dossier;
+};
+
+QTEST_MAIN(TestTitrage)
+#include "tst_titrage.moc"
