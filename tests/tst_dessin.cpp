@@ -113,6 +113,21 @@ private slots:
         QCOMPARE(rapide.pixel(0, 0), couleurs[1].rgb());
     }
 
+    void ligneDuPanneau()
+    {
+        QWidget panneau;
+        ParticuleListe ligne(128, &panneau);
+        QCOMPARE(ligne.pos(), QPoint(0, 128));
+        QVERIFY(ligne.visibleCoche());
+        QCOMPARE(ligne.grab().toImage().pixel(1, 1), qRgb(0, 0, 0));
+        ligne.setCouleur(QColor(200, 30, 90));
+        ligne.setFormule(QStringLiteral("Na+"));
+        ligne.setValeur(QStringLiteral("0.001 mol"));
+        QCOMPARE(ligne.grab().toImage().pixel(1, 1), qRgb(200, 30, 90));
+        QCOMPARE(ligne.formule(), QStringLiteral("Na+"));
+        QCOMPARE(ligne.valeur(), QStringLiteral("0.001 mol"));
+    }
+
     void clavier()
     {
         MoteurTest m;

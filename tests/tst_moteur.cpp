@@ -53,6 +53,17 @@ private slots:
         QCOMPARE(s.valeurGrandeur(11), 0.0);
     }
 
+    // The empty laboratory of a new or closed simulation ticks too.
+    void sansEspece()
+    {
+        MoteurTest m(QList<int>{});
+        m.remplirBecher(50, 0.1);
+        m.ticks(3);
+        QVERIFY(m.simulation->listeParticules().empty());
+        QCOMPARE(m.simulation->ticksTotal(), 3);
+        QCOMPARE(m.simulation->volumeBecher(), 50.0);
+    }
+
     void remplirLeBecher()
     {
         MoteurTest m;

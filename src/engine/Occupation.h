@@ -36,6 +36,8 @@ public:
         return indice(x - 471, 12) * zonesReactionCote + indice(y - 769, 12);
     }
 
+    Occupation() { redimensionner(0); }
+
     void redimensionner(int especes);
     int especes() const { return m_especes; }
 
