@@ -1,5 +1,5 @@
 // Times the engine on a full laboratory: a 400 mL beaker holding 100,000
-// aqueous particles of three species, A + B -> C firing slowly, and a
+// aqueous particles of three species, A + B -> 2 C firing slowly, and a
 // burette; each tick is avancer(1.0) then one paint into an offscreen image.
 // Prints one figure a line as "name: value".
 
@@ -46,7 +46,7 @@ double chronometrer(const std::function<void()>& travail)
     return chrono.nsecsElapsed() / 1e6;
 }
 
-// A laboratory of three species with a slow A + B -> C: about one possible
+// A laboratory of three species with a slow A + B -> 2 C: about one possible
 // reaction in a thousand fires each tick.
 class Laboratoire
 {
@@ -64,14 +64,15 @@ public:
         DonneeReaction reaction(0);
         reaction.ajouterReactif(1, general.particule(0));
         reaction.ajouterReactif(1, general.particule(1));
-        reaction.ajouterProduit(1, general.particule(2));
+        // Two products for two reactants: the number of particles holds.
+        reaction.ajouterProduit(2, general.particule(2));
         reaction.setFacteurPreExponentiel(21.96);
         general.ajouterReaction(reaction);
         general.generateur()->seed(1);
         simulation = new Simulation(&lignes, &general);
         const double c = facteurConcentration;
         simulation->donneeRemplissageRecu(requete(true, 4, 400, {0.1 * c, 0.1 * c, 0.05 * c}));
-        simulation->donneeRemplissageRecu(requete(false, 2, 50, {0.02, 0.02, 0.01}));
+        simulation->donneeRemplissageRecu(requete(false, 2, 50, {0.04, 0.04, 0.02}));
     }
     ~Laboratoire()
     {
