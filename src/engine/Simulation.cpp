@@ -54,6 +54,7 @@ Simulation::Simulation(QList<ParticuleListe*>* lignesEspeces, General* general, 
     : QWidget(parent)
     , m_general(general)
     , m_lignesEspeces(lignesEspeces)
+    , m_mouvement(m_occupation, m_reactions, m_alea)
 {
     setFixedSize(1700, 1000);
     setFocusPolicy(Qt::ClickFocus);
@@ -295,13 +296,14 @@ void Simulation::avancer(double f)
     m_occupation.compterBurette(m_particules);
     m_occupation.compterSolides(m_particules, m_etats);
 
-    Contexte c;
+    Mouvement::Contexte c;
     c.f = f;
     c.ys = surfaceBecher(m_volumeBecher, m_facteurBecher);
     c.dyBurette = niveauBurette(m_volumeBurette, m_facteurBurette) - yl0;
     c.p = static_cast<int>(m_compteBecher / 14018.0 + 1);
     c.tau = m_temperatureBecher > 0 ? std::log10((m_temperatureBecher + 2.5) / 2.75) : 0;
-    deplacerParticules(c);
+    c.zonesReactionPretes = m_zonesReactionPretes;
+    m_compteBecher += m_mouvement.deplacer(m_particules, m_etats, c);
 
     m_occupation.compterZonesReaction(m_particules);
     m_zonesReactionPretes = true;
@@ -362,168 +364,6 @@ void Simulation::majInfoBulles()
     const QString burette = volumeTexte(m_volumeBurette);
     if (m_imageBurette->toolTip() != burette)
         m_imageBurette->setToolTip(burette);
-}
-
-// ---------------------------------------------------------------- motion
-
-void Simulation::deplacerParticules(const Contexte& c)
-{
-    for (ParticuleMobile& p : m_particules) {
-        if (p.idEspece() >= static_cast<int>(m_etats.size()))
-            continue;
-        switch (m_etats[p.idEspece()]) {
-        case DonneeParticule::Gazeux:
-            deplacerGaz(p, c);
-            break;
-        case DonneeParticule::Solide:
-            deplacerSolide(p, c);
-            break;
-        default:
-            if (p.yi() < 695) {
-                if (p.y() < 101)
-                    p.setY(101);
-                deplacerDansBurette(p, c, m_alea.pas() * Occupation::encombrementDe(m_occupation.bande(p.idEspece(), p.y())) * c.f);
-            } else if (p.yi() < 738) {
-                deplacerDansBurette(p, c, m_alea.pas() * c.f);
-            } else if (p.yi() <= 762) {
-                // Drip cone: the walls close in toward the drop's tip.
-                const double y = p.y();
-                double x = p.x() + m_alea.pas() * c.f;
-                x = std::max(x, y * 0.125 + 465.75);
-                x = std::min(x, 654.25 - y * 0.125);
-                p.setX(x);
-                p.setY(y + c.dyBurette);
-            } else if (p.yi() < c.ys) {
-                deplacerGoutte(p, c);
-            } else {
-                deplacerLiquide(p, c);
-            }
-        }
-    }
-}
-
-void Simulation::deplacerGaz(ParticuleMobile& p, const Contexte& c)
-{
-    p.setX(limiterX(p.x() + m_alea.pas() * c.tau * c.f));
-    p.setY(limiterY(p.y() - 8 * m_alea.r() * c.tau * c.f, c.ys));
-}
-
-// Solids sink, jitter less as they age, and pile up: at most P of one
-// species settle on one pixel before the next rest on them.
-void Simulation::deplacerSolide(ParticuleMobile& p, const Contexte& c)
-{
-    const int e = p.idEspece();
-    const double a = p.age();
-    const int gx = Occupation::arrondi(p.x()) - 471;
-    const int gy = Occupation::arrondi(p.y()) - 769;
-    const double cZone = m_occupation.encombrement(e, Occupation::zoneX(p.x()), Occupation::zoneY(p.y()));
-    auto pile = [&](int x, int y) { return m_occupation.solides(e, x, y) >= c.p; };
-
-    double dx = (2.111 - 0.111 * a) * cZone * m_alea.pas() / a;
-    double dy;
-    if (gy >= 162 || pile(gx, gy + 1))
-        dy = 0;
-    else if (gy < 1 || pile(gx, gy - 1))
-        dy = 0.24;
-    else
-        dy = cZone * m_alea.pas() / a + 0.24;
-    if ((dx > 0 && gx < 171 && pile(gx + 1, gy)) || (dx < 0 && gx > 0 && pile(gx - 1, gy)))
-        dx = 0;
-
-    p.setX(limiterX(p.x() + dx * c.tau * c.f));
-    p.setY(limiterY(p.y() + dy * c.tau * c.f, c.ys));
-    if (a < 10)
-        p.setAge(static_cast<float>(a + 0.01 * c.f));
-}
-
-// The column's particles keep inside the tube and go down exactly as far as
-// the level dropped.
-void Simulation::deplacerDansBurette(ParticuleMobile& p, const Contexte& c, double dx)
-{
-    p.setX(std::clamp(p.x() + dx, 556.0, 563.0));
-    p.setY(p.y() + c.dyBurette);
-}
-
-void Simulation::deplacerGoutte(ParticuleMobile& p, const Contexte& c)
-{
-    p.setY(p.y() + (p.y() - 761) * 0.5 * c.f);
-    if (p.yi() >= c.ys) {
-        ++m_compteBecher;
-        if (p.yi() > c.ys)
-            p.setY(c.ys);
-    }
-}
-
-void Simulation::deplacerLiquide(ParticuleMobile& p, const Contexte& c)
-{
-    const int e = p.idEspece();
-    double derive[2] = {0, 0};
-    if (p.attiree()) {
-        const double w = m_reactions.poidsAttraction(e);
-        for (int partenaire : m_reactions.partenaires(e)) {
-            const int i = m_occupation.zoneDenseI(partenaire);
-            if (i < 0)
-                continue;
-            const int cible[2] = {(471 + 9 * i) / 18, (769 + 9 * m_occupation.zoneDenseJ(partenaire)) / 18};
-            const int ici[2] = {p.xi() / 18, p.yi() / 18};
-            for (int k = 0; k < 2; ++k)
-                derive[k] += ici[k] < cible[k] ? w : (ici[k] > cible[k] ? -w : 0);
-        }
-    }
-    double m = 1;
-    if (m_reactions.ralentir(e) != 0 && m_zonesReactionPretes
-        && Occupation::dansBoiteBecher(p.x(), p.y())
-        && m_reactions.partenairePresent(e, Occupation::zoneReaction(p.x(), p.y())))
-        m = 1 - 0.75 * m_reactions.ralentir(e);
-
-    // Worked on in local variables and stored once: the particle's fields
-    // could alias the tables, which would keep them out of registers.
-    const double facteur = m * c.f * c.tau;
-    double x = p.x();
-    double y = p.y();
-    int i = Occupation::zoneX(x);
-    int j = Occupation::zoneY(y);
-    x = limiterX(x + (m_occupation.encombrement(e, i, j) * m_alea.pas() + derive[0] * 0.1) * facteur);
-    i = Occupation::zoneX(x);
-    y = limiterY(y + (derive[1] * 0.1 + m_occupation.encombrement(e, i, j) * m_alea.pas()) * facteur, c.ys);
-    j = Occupation::zoneY(y);
-    diffuser(e, x, y, i, j, c.tau);
-    p.setX(x);
-    p.setY(y);
-}
-
-// Away from zones more crowded with the particle's own species; not scaled
-// by the tick factor and not clamped. Each correction reads the zone the
-// particle is in after the previous one.
-void Simulation::diffuser(int e, double& x, double& y, int i, int j, double tau) const
-{
-    // Most particles stay in their zone through the corrections: the four
-    // steps then read one zone, and the zones are checked once at the end.
-    if (Occupation::dansZones(i, j)) {
-        const double* g = m_occupation.gradients(e, i, j);
-        const double y1 = y - g[Occupation::Haut] * tau;
-        const double y2 = y1 + g[Occupation::Bas] * tau;
-        const double x1 = x - g[Occupation::Gauche] * tau;
-        if (Occupation::zoneY(y1) == j && Occupation::zoneY(y2) == j && Occupation::zoneX(x1) == i) {
-            y = y2;
-            x = x1 + g[Occupation::Droite] * tau;
-            return;
-        }
-    }
-    if (j > 0) {
-        y -= m_occupation.gradient(e, i, j, Occupation::Haut) * tau;
-        j = Occupation::zoneY(y);
-    }
-    if (j < Occupation::zonesY - 1) {
-        y += m_occupation.gradient(e, i, j, Occupation::Bas) * tau;
-        j = Occupation::zoneY(y);
-    }
-    if (i > 0) {
-        x -= m_occupation.gradient(e, i, j, Occupation::Gauche) * tau;
-        i = Occupation::zoneX(x);
-    }
-    if (i < Occupation::zonesX - 1)
-        x += m_occupation.gradient(e, i, j, Occupation::Droite) * tau;
 }
 
 // ---------------------------------------------------------------- end of tick

@@ -1,6 +1,7 @@
 #ifndef SIMULATION_H
 #define SIMULATION_H
 
+#include "Mouvement.h"
 #include "Occupation.h"
 #include "ParticuleMobile.h"
 #include "Reactions.h"
@@ -138,27 +139,11 @@ signals:
     void lagging(QString lag);
 
 private:
-    // Values of one tick that every motion rule reads.
-    struct Contexte {
-        double f;
-        int ys;      // beaker surface after the tap flowed
-        double dyBurette; // how far the burette level dropped this tick
-        int p;       // pile threshold of solids
-        double tau;  // temperature factor
-    };
-
     void creerEnfants();
     void programmerLoop();
     void preparerEspeces();
     void ecoulerRobinet(double f);
     void majInfoBulles();
-    void deplacerParticules(const Contexte& c);
-    void deplacerGaz(ParticuleMobile& p, const Contexte& c);
-    void deplacerSolide(ParticuleMobile& p, const Contexte& c);
-    void deplacerDansBurette(ParticuleMobile& p, const Contexte& c, double dx);
-    void deplacerGoutte(ParticuleMobile& p, const Contexte& c);
-    void deplacerLiquide(ParticuleMobile& p, const Contexte& c);
-    void diffuser(int e, double& x, double& y, int i, int j, double tau) const;
     void supprimerEtCompter(int ys);
     void majMesures();
     void alimenterInstruments();
@@ -168,12 +153,6 @@ private:
     void remplirBecher(const Remplissage& remplir);
     quint32 tirageEntier(quint32 k);
     DonneeParticule* especeDuRemplissage(const Remplissage& remplir, int entree) const;
-    // Inside the beaker: 471 <= x <= 642, then y <= 931 and y >= ys + 3.
-    // Branch-free: particles often touch the walls, and a mispredicted
-    // branch costs more than both comparisons.
-    static double limiterX(double x) { return std::min(std::max(x, 471.0), 642.0); }
-    static double limiterY(double y, int ys) { return std::max(std::min(y, 931.0), ys + 3.0); }
-
     General* m_general;
     QList<ParticuleListe*>* m_lignesEspeces;
     std::vector<ParticuleMobile> m_particules;
@@ -227,6 +206,7 @@ private:
     Occupation m_occupation;
     Reactions m_reactions;
     TirageAleatoire m_alea;
+    Mouvement m_mouvement;
     TamponParticules m_tampon;
     QImage m_image;
 

@@ -1,0 +1,57 @@
+#ifndef MOUVEMENT_H
+#define MOUVEMENT_H
+
+#include <algorithm>
+#include <vector>
+
+class Occupation;
+class ParticuleMobile;
+class Reactions;
+class TirageAleatoire;
+
+// The motion rules of one tick: gases rise, solids sink and pile up, the
+// burette's particles follow its level down, drops fall, and the beaker's
+// liquid particles wander, drift toward their reaction partners and diffuse
+// away from crowded zones. They read the occupancy tables taken before the
+// particles move.
+class Mouvement
+{
+public:
+    // Values of one tick that every rule reads.
+    struct Contexte {
+        double f;                  // tick factor
+        int ys;                    // beaker surface after the tap flowed
+        double dyBurette;          // how far the burette level dropped this tick
+        int p;                     // pile threshold of solids
+        double tau;                // temperature factor
+        bool zonesReactionPretes;  // the partner flags hold data
+    };
+
+    Mouvement(const Occupation& occupation, const Reactions& reactions, TirageAleatoire& alea);
+
+    // Moves every particle, in list order; returns how many drops reached the
+    // beaker's surface.
+    int deplacer(std::vector<ParticuleMobile>& particules, const std::vector<int>& etats,
+                 const Contexte& c);
+
+    // Inside the beaker: 471 <= x <= 642, then y <= 931 and y >= ys + 3.
+    // Branch-free: particles often touch the walls, and a mispredicted
+    // branch costs more than both comparisons.
+    static double limiterX(double x) { return std::min(std::max(x, 471.0), 642.0); }
+    static double limiterY(double y, int ys) { return std::max(std::min(y, 931.0), ys + 3.0); }
+
+private:
+    void deplacerGaz(ParticuleMobile& p, const Contexte& c);
+    void deplacerSolide(ParticuleMobile& p, const Contexte& c);
+    void deplacerDansBurette(ParticuleMobile& p, const Contexte& c, double dx);
+    void deplacerGoutte(ParticuleMobile& p, const Contexte& c);
+    void deplacerLiquide(ParticuleMobile& p, const Contexte& c);
+    void diffuser(int e, double& x, double& y, int i, int j, double tau) const;
+
+    const Occupation& m_occupation;
+    const Reactions& m_reactions;
+    TirageAleatoire& m_alea;
+    int m_arrivees = 0;
+};
+
+#endif
