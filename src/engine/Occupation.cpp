@@ -23,15 +23,40 @@ void Occupation::redimensionner(int especes)
     m_remplissageReaction.assign(especes * zonesReaction, 0);
 }
 
-void Occupation::compterZones(const std::vector<ParticuleMobile>& particules)
+// Zones, burette bands and solid cells, all taken before the particles move,
+// in one pass over the list.
+void Occupation::compterAvantMouvement(const std::vector<ParticuleMobile>& particules,
+                                       const std::vector<int>& etats)
 {
     std::fill(m_zones.begin(), m_zones.end(), 0);
+    std::fill(m_bandes.begin(), m_bandes.end(), 0);
+    // The solid grid is large: it is cleared only when it holds counts.
+    if (m_solidesComptes)
+        std::fill(m_solides.begin(), m_solides.end(), 0);
+    m_solidesComptes = false;
     for (const ParticuleMobile& p : particules) {
-        if (p.idEspece() >= m_especes || !dansBoiteBecher(p.x(), p.y()))
+        const int e = p.idEspece();
+        if (e >= m_especes)
             continue;
-        ++m_zones[(p.idEspece() * zonesX + zoneX(p.x())) * zonesY + zoneY(p.y())];
+        if (p.y() >= 101 && p.y() <= 763)
+            ++m_bandes[e * bandes + indice(p.y() - 101, 9)];
+        if (!dansBoiteBecher(p.x(), p.y()))
+            continue;
+        ++m_zones[(e * zonesX + zoneX(p.x())) * zonesY + zoneY(p.y())];
+        if (etats[e] == DonneeParticule::Solide)
+            compterSolide(e, p);
     }
     calculerDerivesDesZones();
+}
+
+void Occupation::compterSolide(int espece, const ParticuleMobile& p)
+{
+    const int gx = arrondi(p.x()) - 471;
+    const int gy = arrondi(p.y()) - 769;
+    if (gx < 0 || gx >= cellulesX || gy < 0 || gy >= cellulesY)
+        return;
+    ++m_solides[(espece * cellulesX + gx) * cellulesY + gy];
+    m_solidesComptes = true;
 }
 
 double Occupation::encombrementDe(int n)
@@ -103,36 +128,6 @@ void Occupation::choisirZonesDenses(TirageAleatoire& alea)
         const int choisie = m_zonesEgales[static_cast<int>(m_zonesEgales.size() * alea.r())];
         m_zoneDenseI[e] = choisie / zonesY;
         m_zoneDenseJ[e] = choisie % zonesY;
-    }
-}
-
-void Occupation::compterBurette(const std::vector<ParticuleMobile>& particules)
-{
-    std::fill(m_bandes.begin(), m_bandes.end(), 0);
-    for (const ParticuleMobile& p : particules) {
-        if (p.idEspece() >= m_especes || p.y() < 101 || p.y() > 763)
-            continue;
-        ++m_bandes[p.idEspece() * bandes + indice(p.y() - 101, 9)];
-    }
-}
-
-// The grid is large; it is cleared only when the previous tick counted solids.
-void Occupation::compterSolides(const std::vector<ParticuleMobile>& particules,
-                                const std::vector<int>& etats)
-{
-    if (m_solidesComptes)
-        std::fill(m_solides.begin(), m_solides.end(), 0);
-    m_solidesComptes = false;
-    for (const ParticuleMobile& p : particules) {
-        if (p.idEspece() >= m_especes || etats[p.idEspece()] != DonneeParticule::Solide
-            || !dansBoiteBecher(p.x(), p.y()))
-            continue;
-        const int gx = arrondi(p.x()) - 471;
-        const int gy = arrondi(p.y()) - 769;
-        if (gx < 0 || gx >= cellulesX || gy < 0 || gy >= cellulesY)
-            continue;
-        ++m_solides[(p.idEspece() * cellulesX + gx) * cellulesY + gy];
-        m_solidesComptes = true;
     }
 }
 

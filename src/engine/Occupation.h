@@ -41,10 +41,8 @@ public:
     void redimensionner(int especes);
     int especes() const { return m_especes; }
 
-    void compterZones(const std::vector<ParticuleMobile>& particules);
+    void compterAvantMouvement(const std::vector<ParticuleMobile>& particules, const std::vector<int>& etats);
     void choisirZonesDenses(TirageAleatoire& alea);
-    void compterBurette(const std::vector<ParticuleMobile>& particules);
-    void compterSolides(const std::vector<ParticuleMobile>& particules, const std::vector<int>& etats);
     void compterZonesReaction(const std::vector<ParticuleMobile>& particules);
 
     static bool dansZones(int i, int j) { return i >= 0 && i < zonesX && j >= 0 && j < zonesY; }
@@ -112,6 +110,7 @@ public:
     static double gradientDe(int difference);
 
 private:
+    void compterSolide(int espece, const ParticuleMobile& p);
     void calculerDerivesDesZones();
     double gradientHorsTable(int espece, int i, int j, Voisin voisin) const;
 

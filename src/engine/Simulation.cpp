@@ -288,13 +288,11 @@ void Simulation::avancer(double f)
     ecoulerRobinet(f);
     majInfoBulles();
 
-    m_occupation.compterZones(m_particules);
+    m_occupation.compterAvantMouvement(m_particules, m_etats);
     m_occupation.choisirZonesDenses(m_alea);
     m_reactions.calculerAvancements(*m_general, m_occupation, m_particules, m_temperatureBecher, m_pH);
     if (m_zonesReactionPretes)
         m_reactions.construirePartenairePresent(m_occupation);
-    m_occupation.compterBurette(m_particules);
-    m_occupation.compterSolides(m_particules, m_etats);
 
     Mouvement::Contexte c;
     c.f = f;
