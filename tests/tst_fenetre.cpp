@@ -337,6 +337,18 @@ private slots:
         QVERIFY(m_fenetre->simulation()->afficherConcentration());
     }
 
+    void vueInitialeSurLeBecher()
+    {
+        m_fenetre->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
+        auto* zone = m_fenetre->findChild<QScrollArea*>("simulation");
+        QVERIFY(zone->viewport()->width() < 1700);
+        for (const QPoint& point : {QPoint(500, 900), QPoint(600, 760)}) {
+            const QPoint dansLaVue = m_fenetre->simulation()->mapTo(zone->viewport(), point);
+            QVERIFY2(zone->viewport()->rect().contains(dansLaVue), qPrintable(QString("%1 %2").arg(dansLaVue.x()).arg(dansLaVue.y())));
+        }
+    }
+
     void redimensionnement()
     {
         auto* zone = m_fenetre->findChild<QScrollArea*>("simulation");

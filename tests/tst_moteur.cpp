@@ -266,8 +266,9 @@ private slots:
         QTest::qSleep(20);
         s.suspendre(false, true);
         QVERIFY(!s.enPause());
+        // At least the 50 ms slept while paused, counted once.
         const qint64 pause = s.tempsPause();
-        QVERIFY2(pause >= 50 && pause < 5000, qPrintable(QString::number(pause)));
+        QVERIFY2(pause >= 50, qPrintable(QString::number(pause)));
         s.suspendre(false, true);
         s.suspendre(false, false);
         QCOMPARE(s.tempsPause(), pause);

@@ -332,6 +332,17 @@ void MainWindow::on_actionDonnations_triggered()
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(Adresses::pageDons)));
 }
 
+// A window smaller than the laboratory first shows the beaker and the
+// burette's tip, where the titration happens, rather than the empty top left.
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_dejaAffichee)
+        return;
+    m_dejaAffichee = true;
+    ui->simulation->ensureVisible(557, 820, 130, 130);
+}
+
 // Without scroll bars once the whole laboratory fits; the laboratory loses
 // its bottom strip when the window is tall enough to show it all.
 void MainWindow::resizeEvent(QResizeEvent* event)

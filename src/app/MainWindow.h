@@ -63,6 +63,7 @@ private slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void lirePreferences();
@@ -80,6 +81,7 @@ private:
     QWidget* m_panneau;
     Simulation* m_simulation;
     QLabel* m_statut;
+    bool m_dejaAffichee = false;
 };
 
 #endif
