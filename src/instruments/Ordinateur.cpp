@@ -5,9 +5,8 @@ Ordinateur::Ordinateur(QWidget* parent)
 {
 }
 
-void Ordinateur::actualiser(double t, double, double, double)
+void Ordinateur::actualiser(double, double, double, double)
 {
-    m_dernierTemps = t;
 }
 
 void Ordinateur::assimiler()

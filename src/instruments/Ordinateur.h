@@ -18,6 +18,8 @@ public:
     int indiceOrdonneeG() const { return m_indiceOrdonneeG; }
     int indiceOrdonneeD() const { return m_indiceOrdonneeD; }
 
+    // One tick's clock and, during an acquisition, the three chosen
+    // quantities; the graph that plots them comes with the logger itself.
     void actualiser(double t, double x, double g, double d);
 
 public slots:
@@ -31,7 +33,6 @@ private:
     int m_indiceAbscisse = 0;
     int m_indiceOrdonneeG = 0;
     int m_indiceOrdonneeD = 0;
-    double m_dernierTemps = 0;
 };
 
 #endif
