@@ -160,11 +160,9 @@ void MainWindow::refaireLignes()
         m_lignes.append(ligne);
         ligne->show();
     }
-    for (int i = 0; i < m_lignes.size() && i < especes; ++i) {
-        const DonneeParticule& espece = *m_general.particule(i);
-        m_lignes.at(i)->setFormule(ui->Formule->isChecked() ? espece.formule() : espece.nom());
-        m_lignes.at(i)->setCouleur(espece.couleur());
-    }
+    afficherNoms();
+    for (int i = 0; i < m_lignes.size() && i < especes; ++i)
+        m_lignes.at(i)->setCouleur(m_general.particule(i)->couleur());
     ui->Remplissages->setEnabled(especes > 0);
 
     // Narrower when the vertical scroll bar shows.
@@ -174,11 +172,17 @@ void MainWindow::refaireLignes()
         ligne->setFixedSize(largeur, 64);
 }
 
-void MainWindow::on_Formule_toggled(bool toggled)
+void MainWindow::on_Formule_toggled(bool)
+{
+    afficherNoms();
+}
+
+// Each row's first line: its species' formula or name, as the switch says.
+void MainWindow::afficherNoms()
 {
     for (int i = 0; i < m_lignes.size() && i < m_general.nombreParticules(); ++i) {
         const DonneeParticule& espece = *m_general.particule(i);
-        m_lignes.at(i)->setFormule(toggled ? espece.formule() : espece.nom());
+        m_lignes.at(i)->setFormule(ui->Formule->isChecked() ? espece.formule() : espece.nom());
     }
 }
 

@@ -59,7 +59,7 @@ private slots:
     void on_Eau_clicked();
     void on_Temperature_clicked();
     void on_Concentration_toggled(bool toggled);
-    void on_Formule_toggled(bool toggled);
+    void on_Formule_toggled(bool);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -72,6 +72,7 @@ private:
     void ouvrirRemplissage(bool becher);
     void remplacerDescription(const General& nouvelle);
     void refaireLignes();
+    void afficherNoms();
     void afficherPleinEcran();
 
     Ui::MainWindow* ui;

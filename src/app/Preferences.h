@@ -38,9 +38,9 @@ public:
     void setDejaLance();
     void setCouleurFond(const QColor& couleur);
 
-    QString ligne(int i) const;
 
 private:
+    QString ligne(int i) const;
     bool finitPar(int ligne, const QString& fin) const;
     int composante(int ligne) const;
     void completer();

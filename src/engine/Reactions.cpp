@@ -25,11 +25,6 @@ void Reactions::redimensionner(int especes)
     m_partenairePresent.assign(especes * zones, 0);
 }
 
-bool Reactions::utilisable(const DonneeReaction& reaction)
-{
-    return reaction.participantsValides();
-}
-
 void Reactions::calculerAvancements(General& general, const Occupation& occupation,
                                     std::vector<ParticuleMobile>& particules, double temperature,
                                     double pH)
@@ -38,7 +33,8 @@ void Reactions::calculerAvancements(General& general, const Occupation& occupati
     m_avancements.assign(nombre, sansLimite);
     for (int r = 0; r < nombre; ++r) {
         const DonneeReaction& reaction = *general.reaction(r);
-        if (!utilisable(reaction)) {
+        // A participant naming no species of the description: never fired.
+        if (!reaction.participantsValides()) {
             m_avancements[r] = 0;
             continue;
         }
@@ -155,7 +151,7 @@ double Reactions::reagir(General& general, Occupation& occupation,
         const bool consomme = std::any_of(coefficients.begin(), coefficients.end(),
                                           [](int c) { return c > 0; });
         const double influence = reaction.influencePH(pH);
-        if (!consomme || !utilisable(reaction) || influence == 0 || temperature < 0)
+        if (!consomme || !reaction.participantsValides() || influence == 0 || temperature < 0)
             continue;
         const double kSansCatalyseur = reaction.constanteVitesse(temperature);
         const QList<int> catalyseurs = reaction.idCatalyseurs();

@@ -37,10 +37,6 @@ public:
         return m_partenairePresent[espece * zones + zone] != 0;
     }
 
-    // A reaction the engine can fire: every participant names a species of
-    // the description.
-    static bool utilisable(const DonneeReaction& reaction);
-
 private:
     static constexpr int zones = 15 * 15;
 

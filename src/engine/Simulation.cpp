@@ -136,11 +136,7 @@ void Simulation::vider()
 void Simulation::relierEspeces()
 {
     const int especes = m_general->nombreParticules();
-    m_particules.erase(std::remove_if(m_particules.begin(), m_particules.end(),
-                                      [especes](const ParticuleMobile& p) {
-                                          return p.idEspece() >= especes;
-                                      }),
-                       m_particules.end());
+    retirerParticules([especes](const ParticuleMobile& p) { return p.idEspece() >= especes; });
     for (ParticuleMobile& p : m_particules)
         p.setEspece(m_general->particule(p.idEspece()));
 }
@@ -375,7 +371,7 @@ void Simulation::supprimerEtCompter(int ys)
         m_gazDegage.resize(especes, 0);
     m_nombreBecher.assign(especes, 0);
     m_nombreBurette.assign(especes, 0);
-    auto sortie = std::remove_if(m_particules.begin(), m_particules.end(), [&](ParticuleMobile& p) {
+    retirerParticules([&](ParticuleMobile& p) {
         const int e = p.idEspece();
         if (m_etats[e] == DonneeParticule::Gazeux && p.yi() == ys + 3) {
             p.setASupprimer(true);
@@ -386,7 +382,6 @@ void Simulation::supprimerEtCompter(int ys)
         ++(p.y() <= 763 ? m_nombreBurette : m_nombreBecher)[e];
         return false;
     });
-    m_particules.erase(sortie, m_particules.end());
 }
 
 namespace {
@@ -535,9 +530,7 @@ void Simulation::remplirBurette(const Remplissage& remplir)
         QStringLiteral("data/assets/burette%1.png").arg(25 * m_facteurBurette)));
     m_volumeBurette = m_volumeInitialBurette = remplir.volume();
     m_temperatureBurette = remplir.temperature();
-    m_particules.erase(std::remove_if(m_particules.begin(), m_particules.end(),
-                                      [](const ParticuleMobile& p) { return p.y() < 763; }),
-                       m_particules.end());
+    retirerParticules([](const ParticuleMobile& p) { return p.y() < 763; });
 
     const int yl = niveauBurette(m_volumeBurette, m_facteurBurette);
     const double haut = yl + 71;
@@ -564,9 +557,7 @@ void Simulation::remplirBecher(const Remplissage& remplir)
         QStringLiteral("data/assets/becher%1.png").arg(100 * m_facteurBecher)));
     m_volumeBecher = remplir.volume();
     m_temperatureBecher = remplir.temperature();
-    m_particules.erase(std::remove_if(m_particules.begin(), m_particules.end(),
-                                      [](const ParticuleMobile& p) { return p.y() >= 763; }),
-                       m_particules.end());
+    retirerParticules([](const ParticuleMobile& p) { return p.y() >= 763; });
 
     const int haut = surfaceBecher(m_volumeBecher, m_facteurBecher) + 3;
     const quint32 hauteur = static_cast<quint32>(std::max(1, 932 - haut));

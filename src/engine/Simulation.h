@@ -144,6 +144,14 @@ private:
     void preparerEspeces();
     void ecoulerRobinet(double f);
     void majInfoBulles();
+    // Removes the particles for which the test holds, keeping the order of
+    // the others.
+    template<typename Test>
+    void retirerParticules(Test test)
+    {
+        m_particules.erase(std::remove_if(m_particules.begin(), m_particules.end(), test),
+                           m_particules.end());
+    }
     void supprimerEtCompter(int ys);
     void majMesures();
     void alimenterInstruments();

@@ -4,8 +4,3 @@ Conductimetre::Conductimetre(General* general, QWidget* parent)
     : Instrument(general, parent)
 {
 }
-
-void Conductimetre::actualiser(double valeur)
-{
-    setValeur(valeur);
-}

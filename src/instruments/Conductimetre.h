@@ -9,8 +9,6 @@ class Conductimetre : public Instrument
 
 public:
     Conductimetre(General* general, QWidget* parent);
-
-    void actualiser(double valeur);
 };
 
 #endif

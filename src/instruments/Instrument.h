@@ -15,6 +15,8 @@ public:
     Instrument(General* general, QWidget* parent);
 
     double valeur() const { return m_valeur; }
+    // The reading of this tick (thermometer, pH meter, conductimeter).
+    void actualiser(double valeur) { m_valeur = valeur; }
 
 protected:
     void setValeur(double valeur) { m_valeur = valeur; }

@@ -4,8 +4,3 @@ PHMetre::PHMetre(General* general, QWidget* parent)
     : Instrument(general, parent)
 {
 }
-
-void PHMetre::actualiser(double valeur)
-{
-    setValeur(valeur);
-}

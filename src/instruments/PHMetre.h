@@ -9,8 +9,6 @@ class PHMetre : public Instrument
 
 public:
     PHMetre(General* general, QWidget* parent);
-
-    void actualiser(double valeur);
 };
 
 #endif

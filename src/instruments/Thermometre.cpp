@@ -4,8 +4,3 @@ Thermometre::Thermometre(General* general, QWidget* parent)
     : Instrument(general, parent)
 {
 }
-
-void Thermometre::actualiser(double valeur)
-{
-    setValeur(valeur);
-}

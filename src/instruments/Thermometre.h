@@ -9,8 +9,6 @@ class Thermometre : public Instrument
 
 public:
     Thermometre(General* general, QWidget* parent);
-
-    void actualiser(double valeur);
 };
 
 #endif
