@@ -3,12 +3,12 @@
 // burette; each tick is avancer(1.0) then one paint into an offscreen image.
 // Prints one figure a line as "name: value".
 
-#include "DonneeParticule.h"
-#include "DonneeReaction.h"
-#include "General.h"
-#include "ParticuleListe.h"
-#include "Remplissage.h"
-#include "Simulation.h"
+#include "model/DonneeParticule.h"
+#include "model/DonneeReaction.h"
+#include "model/General.h"
+#include "editors/ParticuleListe.h"
+#include "model/Remplissage.h"
+#include "engine/Simulation.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

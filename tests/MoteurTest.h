@@ -1,12 +1,12 @@
 #ifndef MOTEURTEST_H
 #define MOTEURTEST_H
 
-#include "DonneeParticule.h"
+#include "model/DonneeParticule.h"
 #include "DossierTest.h"
-#include "General.h"
-#include "ParticuleListe.h"
-#include "Remplissage.h"
-#include "Simulation.h"
+#include "model/General.h"
+#include "editors/ParticuleListe.h"
+#include "model/Remplissage.h"
+#include "engine/Simulation.h"
 
 #include <QList>
 #include <QSlider>

@@ -1,10 +1,10 @@
-#include "DescriptionFichier.h"
-#include "DialogChargerSimulation.h"
-#include "DonneeParticule.h"
+#include "library/DescriptionFichier.h"
+#include "library/DialogChargerSimulation.h"
+#include "model/DonneeParticule.h"
 #include "DossierTest.h"
-#include "FichierParticule.h"
-#include "FileText.h"
-#include "General.h"
+#include "files/FichierParticule.h"
+#include "files/FileText.h"
+#include "model/General.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
-#include "DonneeParticule.h"
+#include "model/DonneeParticule.h"
 #include "DossierTest.h"
-#include "General.h"
-#include "MainWindow.h"
-#include "ParticuleListe.h"
-#include "Preferences.h"
-#include "Remplissage.h"
-#include "Simulation.h"
+#include "model/General.h"
+#include "app/MainWindow.h"
+#include "editors/ParticuleListe.h"
+#include "app/Preferences.h"
+#include "model/Remplissage.h"
+#include "engine/Simulation.h"
 
 #include <QAction>
 #include <QCheckBox>

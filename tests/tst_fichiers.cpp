@@ -1,10 +1,10 @@
-#include "DonneeParticule.h"
-#include "DonneeReaction.h"
+#include "model/DonneeParticule.h"
+#include "model/DonneeReaction.h"
 #include "DossierTest.h"
-#include "FichierParticule.h"
-#include "FichierSimulation.h"
-#include "General.h"
-#include "NomFichier.h"
+#include "files/FichierParticule.h"
+#include "files/FichierSimulation.h"
+#include "model/General.h"
+#include "files/NomFichier.h"
 
 #include <QDirIterator>
 #include <QScopedPointer>

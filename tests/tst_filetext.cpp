@@ -1,5 +1,5 @@
 #include "DossierTest.h"
-#include "FileText.h"
+#include "files/FileText.h"
 
 #include <QFileDevice>
 #include <QtTest>

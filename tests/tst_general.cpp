@@ -1,6 +1,6 @@
-#include "DonneeParticule.h"
-#include "DonneeReaction.h"
-#include "General.h"
+#include "model/DonneeParticule.h"
+#include "model/DonneeReaction.h"
+#include "model/General.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "Chronometre.h"
+#include "instruments/Chronometre.h"
 #include "MoteurTest.h"
 
 #include <QLabel>

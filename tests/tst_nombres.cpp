@@ -1,4 +1,4 @@
-#include "TexteNombre.h"
+#include "model/TexteNombre.h"
 
 #include <QtTest>
 

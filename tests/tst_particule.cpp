@@ -1,5 +1,5 @@
-#include "DonneeParticule.h"
-#include "Remplissage.h"
+#include "model/DonneeParticule.h"
+#include "model/Remplissage.h"
 
 #include <QtTest>
 

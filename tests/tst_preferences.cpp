@@ -1,7 +1,7 @@
 #include "DossierTest.h"
-#include "MainWindow.h"
-#include "Preferences.h"
-#include "Theme.h"
+#include "app/MainWindow.h"
+#include "app/Preferences.h"
+#include "app/Theme.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "DonneeParticule.h"
-#include "DonneeReaction.h"
+#include "model/DonneeParticule.h"
+#include "model/DonneeReaction.h"
 
 #include <QtTest>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "DonneeReaction.h"
+#include "model/DonneeReaction.h"
 #include "MoteurTest.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "DialogRemplissage.h"
+#include "editors/DialogRemplissage.h"
 #include "MoteurTest.h"
-#include "ParticuleAjout.h"
+#include "editors/ParticuleAjout.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

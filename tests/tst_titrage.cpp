@@ -1,11 +1,11 @@
 #include "DossierTest.h"
-#include "FichierSimulation.h"
-#include "General.h"
-#include "DonneeParticule.h"
-#include "DonneeReaction.h"
-#include "ParticuleListe.h"
-#include "Remplissage.h"
-#include "Simulation.h"
+#include "files/FichierSimulation.h"
+#include "model/General.h"
+#include "model/DonneeParticule.h"
+#include "model/DonneeReaction.h"
+#include "editors/ParticuleListe.h"
+#include "model/Remplissage.h"
+#include "engine/Simulation.h"
 
 #include <QDir>
 #include <QSlider>

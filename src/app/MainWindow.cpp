@@ -1,12 +1,12 @@
-#include "MainWindow.h"
+#include "app/MainWindow.h"
 #include "ui_MainWindow.h"
 
-#include "Adresses.h"
-#include "DialogChargerSimulation.h"
-#include "DialogRemplissage.h"
-#include "DonneeParticule.h"
-#include "ParticuleListe.h"
-#include "Simulation.h"
+#include "app/Adresses.h"
+#include "library/DialogChargerSimulation.h"
+#include "editors/DialogRemplissage.h"
+#include "model/DonneeParticule.h"
+#include "editors/ParticuleListe.h"
+#include "engine/Simulation.h"
 
 #include <QColorDialog>
 #include <QDesktopServices>

@@ -1,8 +1,8 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-#include "General.h"
-#include "Preferences.h"
+#include "model/General.h"
+#include "app/Preferences.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
-#include "Preferences.h"
+#include "app/Preferences.h"
 
-#include "TexteNombre.h"
+#include "model/TexteNombre.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #ifndef PREFERENCES_H
 #define PREFERENCES_H
 
-#include "FileText.h"
+#include "files/FileText.h"
 
 #include <QColor>
 #include <QString>

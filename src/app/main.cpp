@@ -1,6 +1,6 @@
-#include "MainWindow.h"
-#include "Preferences.h"
-#include "Theme.h"
+#include "app/MainWindow.h"
+#include "app/Preferences.h"
+#include "app/Theme.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

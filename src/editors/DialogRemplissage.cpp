@@ -1,7 +1,7 @@
-#include "DialogRemplissage.h"
+#include "editors/DialogRemplissage.h"
 #include "ui_DialogRemplissage.h"
 
-#include "ParticuleAjout.h"
+#include "editors/ParticuleAjout.h"
 
 #include <QIcon>
 #include <QVBoxLayout>

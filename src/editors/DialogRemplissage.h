@@ -1,7 +1,7 @@
 #ifndef DIALOGREMPLISSAGE_H
 #define DIALOGREMPLISSAGE_H
 
-#include "Remplissage.h"
+#include "model/Remplissage.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,8 +1,8 @@
-#include "ParticuleAjout.h"
+#include "editors/ParticuleAjout.h"
 #include "ui_ParticuleAjout.h"
 
-#include "DonneeParticule.h"
-#include "General.h"
+#include "model/DonneeParticule.h"
+#include "model/General.h"
 
 // The description and the flag are set before the form: adding the first
 // species selects it, which already runs the species slot.

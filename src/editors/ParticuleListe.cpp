@@ -1,4 +1,4 @@
-#include "ParticuleListe.h"
+#include "editors/ParticuleListe.h"
 #include "ui_ParticuleListe.h"
 
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "Images.h"
+#include "engine/Images.h"
 
 QPixmap Images::tiers(const QString& chemin)
 {

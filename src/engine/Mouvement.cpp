@@ -1,9 +1,9 @@
-#include "Mouvement.h"
+#include "engine/Mouvement.h"
 
-#include "Occupation.h"
-#include "ParticuleMobile.h"
-#include "Reactions.h"
-#include "TirageAleatoire.h"
+#include "engine/Occupation.h"
+#include "engine/ParticuleMobile.h"
+#include "engine/Reactions.h"
+#include "engine/TirageAleatoire.h"
 
 #include <algorithm>
 

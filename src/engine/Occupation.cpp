@@ -1,6 +1,6 @@
-#include "Occupation.h"
+#include "engine/Occupation.h"
 
-#include "TirageAleatoire.h"
+#include "engine/TirageAleatoire.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #ifndef OCCUPATION_H
 #define OCCUPATION_H
 
-#include "ParticuleMobile.h"
+#include "engine/ParticuleMobile.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #ifndef PARTICULEMOBILE_H
 #define PARTICULEMOBILE_H
 
-#include "DonneeParticule.h"
+#include "model/DonneeParticule.h"
 
 // One moving particle: one micromole of its species. xi and yi always hold
 // the truncated positions, which the motion rules and the drawing use.

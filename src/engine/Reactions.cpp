@@ -1,11 +1,11 @@
-#include "Reactions.h"
+#include "engine/Reactions.h"
 
-#include "DonneeParticule.h"
-#include "DonneeReaction.h"
-#include "General.h"
-#include "Occupation.h"
-#include "ParticuleMobile.h"
-#include "TirageAleatoire.h"
+#include "model/DonneeParticule.h"
+#include "model/DonneeReaction.h"
+#include "model/General.h"
+#include "engine/Occupation.h"
+#include "engine/ParticuleMobile.h"
+#include "engine/TirageAleatoire.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,15 +1,15 @@
-#include "Simulation.h"
+#include "engine/Simulation.h"
 
-#include "Chronometre.h"
-#include "Colorimetre.h"
-#include "Conductimetre.h"
-#include "General.h"
-#include "Images.h"
-#include "Ordinateur.h"
-#include "PHMetre.h"
-#include "ParticuleListe.h"
-#include "TexteNombre.h"
-#include "Thermometre.h"
+#include "instruments/Chronometre.h"
+#include "instruments/Colorimetre.h"
+#include "instruments/Conductimetre.h"
+#include "model/General.h"
+#include "engine/Images.h"
+#include "instruments/Ordinateur.h"
+#include "instruments/PHMetre.h"
+#include "editors/ParticuleListe.h"
+#include "model/TexteNombre.h"
+#include "instruments/Thermometre.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,13 +1,13 @@
 #ifndef SIMULATION_H
 #define SIMULATION_H
 
-#include "Mouvement.h"
-#include "Occupation.h"
-#include "ParticuleMobile.h"
-#include "Reactions.h"
-#include "TamponParticules.h"
-#include "Remplissage.h"
-#include "TirageAleatoire.h"
+#include "engine/Mouvement.h"
+#include "engine/Occupation.h"
+#include "engine/ParticuleMobile.h"
+#include "engine/Reactions.h"
+#include "engine/TamponParticules.h"
+#include "model/Remplissage.h"
+#include "engine/TirageAleatoire.h"
 
 #include <QColor>
 #include <QElapsedTimer>

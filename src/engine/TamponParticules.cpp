@@ -1,6 +1,6 @@
-#include "TamponParticules.h"
+#include "engine/TamponParticules.h"
 
-#include "ParticuleMobile.h"
+#include "engine/ParticuleMobile.h"
 
 #include <QPainter>
 #include <algorithm>

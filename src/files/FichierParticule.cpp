@@ -1,9 +1,9 @@
-#include "FichierParticule.h"
+#include "files/FichierParticule.h"
 
-#include "DonneeParticule.h"
-#include "FileText.h"
-#include "NomFichier.h"
-#include "TexteNombre.h"
+#include "model/DonneeParticule.h"
+#include "files/FileText.h"
+#include "files/NomFichier.h"
+#include "model/TexteNombre.h"
 
 #include <QColor>
 

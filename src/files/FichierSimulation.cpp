@@ -1,12 +1,12 @@
-#include "FichierSimulation.h"
+#include "files/FichierSimulation.h"
 
-#include "DonneeParticule.h"
-#include "DonneeReaction.h"
-#include "FichierParticule.h"
-#include "FileText.h"
-#include "General.h"
-#include "NomFichier.h"
-#include "TexteNombre.h"
+#include "model/DonneeParticule.h"
+#include "model/DonneeReaction.h"
+#include "files/FichierParticule.h"
+#include "files/FileText.h"
+#include "model/General.h"
+#include "files/NomFichier.h"
+#include "model/TexteNombre.h"
 
 #include <QStringList>
 

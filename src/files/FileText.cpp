@@ -1,4 +1,4 @@
-#include "FileText.h"
+#include "files/FileText.h"
 
 #include <QFile>
 #include <QSaveFile>

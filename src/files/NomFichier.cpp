@@ -1,4 +1,4 @@
-#include "NomFichier.h"
+#include "files/NomFichier.h"
 
 namespace {
 

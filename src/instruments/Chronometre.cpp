@@ -1,4 +1,4 @@
-#include "Chronometre.h"
+#include "instruments/Chronometre.h"
 
 Chronometre::Chronometre(General* general, QWidget* parent)
     : Instrument(general, parent)

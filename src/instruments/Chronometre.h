@@ -1,7 +1,7 @@
 #ifndef CHRONOMETRE_H
 #define CHRONOMETRE_H
 
-#include "Instrument.h"
+#include "instruments/Instrument.h"
 
 // The stopwatch, fed with the engine's clock (paused time left out). It is
 // also the data logger's clock.

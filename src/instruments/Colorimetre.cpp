@@ -1,4 +1,4 @@
-#include "Colorimetre.h"
+#include "instruments/Colorimetre.h"
 
 Colorimetre::Colorimetre(General* general, QWidget* parent)
     : Instrument(general, parent)

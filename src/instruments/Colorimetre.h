@@ -1,7 +1,7 @@
 #ifndef COLORIMETRE_H
 #define COLORIMETRE_H
 
-#include "Instrument.h"
+#include "instruments/Instrument.h"
 
 // Reads the absorbance of the beaker's solution for one colour of light.
 class Colorimetre : public Instrument

@@ -1,4 +1,4 @@
-#include "Conductimetre.h"
+#include "instruments/Conductimetre.h"
 
 Conductimetre::Conductimetre(General* general, QWidget* parent)
     : Instrument(general, parent)

@@ -1,7 +1,7 @@
 #ifndef CONDUCTIMETRE_H
 #define CONDUCTIMETRE_H
 
-#include "Instrument.h"
+#include "instruments/Instrument.h"
 
 class Conductimetre : public Instrument
 {

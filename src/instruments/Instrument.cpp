@@ -1,4 +1,4 @@
-#include "Instrument.h"
+#include "instruments/Instrument.h"
 
 Instrument::Instrument(General* general, QWidget* parent)
     : QWidget(parent)

@@ -1,4 +1,4 @@
-#include "Ordinateur.h"
+#include "instruments/Ordinateur.h"
 
 Ordinateur::Ordinateur(QWidget* parent)
     : QWidget(parent)

@@ -1,4 +1,4 @@
-#include "PHMetre.h"
+#include "instruments/PHMetre.h"
 
 PHMetre::PHMetre(General* general, QWidget* parent)
     : Instrument(general, parent)

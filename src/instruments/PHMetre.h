@@ -1,7 +1,7 @@
 #ifndef PHMETRE_H
 #define PHMETRE_H
 
-#include "Instrument.h"
+#include "instruments/Instrument.h"
 
 class PHMetre : public Instrument
 {

@@ -1,4 +1,4 @@
-#include "Thermometre.h"
+#include "instruments/Thermometre.h"
 
 Thermometre::Thermometre(General* general, QWidget* parent)
     : Instrument(general, parent)

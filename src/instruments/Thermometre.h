@@ -1,7 +1,7 @@
 #ifndef THERMOMETRE_H
 #define THERMOMETRE_H
 
-#include "Instrument.h"
+#include "instruments/Instrument.h"
 
 class Thermometre : public Instrument
 {

@@ -1,4 +1,4 @@
-#include "DescriptionFichier.h"
+#include "library/DescriptionFichier.h"
 #include "ui_DescriptionFichier.h"
 
 DescriptionFichier::DescriptionFichier(const QString& nom, const QString& description,

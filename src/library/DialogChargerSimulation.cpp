@@ -1,10 +1,10 @@
-#include "DialogChargerSimulation.h"
+#include "library/DialogChargerSimulation.h"
 #include "ui_DialogChargerSimulation.h"
 
-#include "DescriptionFichier.h"
-#include "FichierSimulation.h"
-#include "FileText.h"
-#include "General.h"
+#include "library/DescriptionFichier.h"
+#include "files/FichierSimulation.h"
+#include "files/FileText.h"
+#include "model/General.h"
 
 #include <QDir>
 #include <QIcon>

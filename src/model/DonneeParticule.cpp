@@ -1,4 +1,4 @@
-#include "DonneeParticule.h"
+#include "model/DonneeParticule.h"
 
 #include <algorithm>
 

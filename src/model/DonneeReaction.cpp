@@ -1,7 +1,7 @@
-#include "DonneeReaction.h"
+#include "model/DonneeReaction.h"
 
-#include "DonneeParticule.h"
-#include "TexteNombre.h"
+#include "model/DonneeParticule.h"
+#include "model/TexteNombre.h"
 
 #include <QStringList>
 #include <cmath>

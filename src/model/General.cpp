@@ -1,7 +1,7 @@
-#include "General.h"
+#include "model/General.h"
 
-#include "DonneeParticule.h"
-#include "DonneeReaction.h"
+#include "model/DonneeParticule.h"
+#include "model/DonneeReaction.h"
 
 #include <QDateTime>
 
