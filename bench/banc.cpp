@@ -1,17 +1,18 @@
 // Times the engine on a full laboratory: a 400 mL beaker holding 100,000
 // aqueous particles of three species, A + B -> 2 C firing slowly, and a
-// burette; each tick is avancer(1.0) then one paint into an offscreen image.
-// Prints one figure a line as "name: value".
+// burette; each tick is one step of the laboratory then one paint of its
+// scene into an offscreen image. No widget is built. Prints one figure a
+// line as "name: value".
 
+#include "engine/DessinLaboratoire.h"
+#include "engine/Laboratoire.h"
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
 #include "model/General.h"
-#include "editors/ParticuleListe.h"
 #include "model/Remplissage.h"
-#include "engine/Simulation.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
@@ -19,18 +20,6 @@
 #include <vector>
 
 namespace {
-
-Remplissage requete(bool becher, int maximum, double volume, const QList<double>& concentrations)
-{
-    Remplissage r;
-    r.setBecher(becher);
-    r.setMaximum(maximum);
-    r.setVolume(volume);
-    r.setTemperature(25);
-    r.setIndicesParticules({0, 1, 2});
-    r.setConcentrations(concentrations);
-    return r;
-}
 
 double mediane(std::vector<double> valeurs)
 {
@@ -46,12 +35,14 @@ double chronometrer(const std::function<void()>& travail)
     return chrono.nsecsElapsed() / 1e6;
 }
 
-// A laboratory of three species with a slow A + B -> 2 C: about one possible
-// reaction in a thousand fires each tick.
-class Laboratoire
+const QColor fond(140, 140, 140);
+
+// Three species with a slow A + B -> 2 C: about one possible reaction in a
+// thousand fires each tick.
+class Banc
 {
 public:
-    explicit Laboratoire(double facteurConcentration)
+    explicit Banc(double facteurConcentration)
     {
         const QColor couleurs[] = {QColor(220, 60, 60), QColor(60, 90, 220), QColor(240, 200, 40)};
         for (int i = 0; i < 3; ++i) {
@@ -59,7 +50,6 @@ public:
             espece.setFormule(QStringLiteral("E%1").arg(i));
             espece.setCouleur(couleurs[i]);
             general.ajouterParticule(espece);
-            lignes.append(new ParticuleListe(64 * i, &panneau));
         }
         DonneeReaction reaction(0);
         reaction.ajouterReactif(1, general.particule(0));
@@ -69,36 +59,30 @@ public:
         reaction.setFacteurPreExponentiel(21.96);
         general.ajouterReaction(reaction);
         general.generateur()->seed(1);
-        simulation = new Simulation(&lignes, &general);
         const double c = facteurConcentration;
-        simulation->donneeRemplissageRecu(requete(true, 4, 400, {0.1 * c, 0.1 * c, 0.05 * c}));
-        simulation->donneeRemplissageRecu(requete(false, 2, 50, {0.04, 0.04, 0.02}));
+        labo.remplir(Remplissage(true, 4, 400, 25, {0, 1, 2}, {0.1 * c, 0.1 * c, 0.05 * c}));
+        labo.remplir(Remplissage(false, 2, 50, 25, {0, 1, 2}, {0.04, 0.04, 0.02}));
     }
-    ~Laboratoire()
-    {
-        delete simulation;
-        general.detruireContenu();
-    }
+    ~Banc() { general.detruireContenu(); }
 
     General general;
-    QWidget panneau;
-    QList<ParticuleListe*> lignes;
-    Simulation* simulation;
+    Laboratoire labo {&general};
+    DessinLaboratoire dessin;
 };
 
 struct Mesures {
     double step, paint, tick;
 };
 
-Mesures mesurer(Laboratoire& labo, int ticks)
+Mesures mesurer(Banc& banc, int ticks)
 {
     QImage cible(1700, 1000, QImage::Format_ARGB32_Premultiplied);
     std::vector<double> pas, peinture, total;
     for (int i = 0; i < ticks; ++i) {
-        const double a = chronometrer([&] { labo.simulation->avancer(1.0); });
+        const double a = chronometrer([&] { banc.labo.avancer(1.0, 100); });
         const double b = chronometrer([&] {
             QPainter painter(&cible);
-            labo.simulation->peindre(painter);
+            banc.dessin.peindre(painter, banc.labo, fond, {});
         });
         pas.push_back(a);
         peinture.push_back(b);
@@ -113,9 +97,9 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
 
-    Laboratoire grand(1.0);
+    Banc grand(1.0);
     const Mesures cent = mesurer(grand, 300);
 
     // The same scene painted particle by particle through the painter.
@@ -124,20 +108,20 @@ int main(int argc, char* argv[])
     for (int i = 0; i < 20; ++i) {
         litteral.push_back(chronometrer([&] {
             QPainter painter(&cible);
-            grand.simulation->peindreParLePeintre(painter);
+            grand.dessin.peindreParLePeintre(painter, grand.labo, fond, {});
         }));
         rapide.push_back(chronometrer([&] {
             QPainter painter(&cible);
-            grand.simulation->peindre(painter);
+            grand.dessin.peindre(painter, grand.labo, fond, {});
         }));
     }
-    const int particules = static_cast<int>(grand.simulation->listeParticules().size());
+    const int particules = static_cast<int>(grand.labo.particules().size());
 
-    Laboratoire petit(0.1);
+    Banc petit(0.1);
     const Mesures dix = mesurer(petit, 300);
 
     std::printf("particles: %d\n", particules);
-    std::printf("particles_10k: %zu\n", petit.simulation->listeParticules().size());
+    std::printf("particles_10k: %zu\n", petit.labo.particules().size());
     std::printf("ticks: %d\n", 300);
     std::printf("step_ms: %.3f\n", cent.step);
     std::printf("paint_ms: %.3f\n", cent.paint);

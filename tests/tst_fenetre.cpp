@@ -116,21 +116,16 @@ private slots:
     {
         Simulation* s = m_fenetre->simulation();
         m_fenetre->dialogQuit(3, troisEspeces());
-        Remplissage r;
-        r.setVolume(50);
-        r.setIndicesParticules({0});
-        r.setConcentrations({1e-3});
-        s->donneeRemplissageRecu(r);
-        r.setBecher(false);
-        s->donneeRemplissageRecu(r);
-        QVERIFY(!s->listeParticules().empty());
+        s->donneeRemplissageRecu(Remplissage(true, 1, 50, 25, {0}, {1e-3}));
+        s->donneeRemplissageRecu(Remplissage(false, 1, 50, 25, {0}, {1e-3}));
+        QVERIFY(!s->laboratoire().particules().empty());
 
         s->suspendre(true, false);
         m_fenetre->dialogQuit(3, troisEspeces());
         QVERIFY(!s->enPause());
-        QVERIFY(s->listeParticules().empty());
-        QCOMPARE(s->volumeBecher(), 0.0);
-        QCOMPARE(s->volumeBurette(), 0.0);
+        QVERIFY(s->laboratoire().particules().empty());
+        QCOMPARE(s->laboratoire().volumeBecher(), 0.0);
+        QCOMPARE(s->laboratoire().volumeBurette(), 0.0);
         const QList<ParticuleListe*> lignes = m_fenetre->findChildren<ParticuleListe*>();
         QCOMPARE(lignes.size(), 3);
         QCOMPARE(m_fenetre->lignes().size(), 3);
@@ -193,11 +188,7 @@ private slots:
     {
         QFETCH(bool, oui);
         m_fenetre->dialogQuit(3, troisEspeces());
-        Remplissage r;
-        r.setVolume(40);
-        r.setIndicesParticules({1});
-        r.setConcentrations({1e-3});
-        m_fenetre->simulation()->donneeRemplissageRecu(r);
+        m_fenetre->simulation()->donneeRemplissageRecu(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
         QString question;
         repondre([&](QWidget* boite) {
             question = boite->windowTitle() + " / " + qobject_cast<QMessageBox*>(boite)->text();
@@ -209,8 +200,8 @@ private slots:
         QVERIFY(!m_fenetre->simulation()->enPause());
         QCOMPARE(m_fenetre->general()->nombreParticules(), oui ? 0 : 3);
         QCOMPARE(m_fenetre->lignes().size(), oui ? 0 : 3);
-        QCOMPARE(int(m_fenetre->simulation()->listeParticules().size()), oui ? 0 : 40);
-        QCOMPARE(m_fenetre->simulation()->volumeBecher(), oui ? 0.0 : 40.0);
+        QCOMPARE(int(m_fenetre->simulation()->laboratoire().particules().size()), oui ? 0 : 40);
+        QCOMPARE(m_fenetre->simulation()->laboratoire().volumeBecher(), oui ? 0.0 : 40.0);
         QCOMPARE(m_fenetre->findChild<QWidget*>("Remplissages")->isEnabled(), !oui);
     }
 
@@ -290,10 +281,7 @@ private slots:
     {
         QFETCH(QString, bouton);
         m_fenetre->dialogQuit(3, troisEspeces());
-        Remplissage r;
-        r.setMaximum(2);
-        r.setVolume(10);
-        m_fenetre->simulation()->donneeRemplissageRecu(r);
+        m_fenetre->simulation()->donneeRemplissageRecu(Remplissage(true, 2, 10, 25, {}, {}));
         QString vu;
         repondre([&](QWidget* d) {
             auto* saisie = qobject_cast<QInputDialog*>(d);
@@ -312,12 +300,12 @@ private slots:
         QCOMPARE(vu, QStringList({titre, texte, QString::number(initial), QString::number(minimum),
                                   QString::number(maximum), "2"}).join("|"));
         const Simulation* s = m_fenetre->simulation();
-        QCOMPARE(bouton == "Eau" ? s->volumeBecher() : s->temperatureBecher(), 77.5);
+        QCOMPARE(bouton == "Eau" ? s->laboratoire().volumeBecher() : s->laboratoire().temperatureBecher(), 77.5);
         QVERIFY(!s->enPause());
 
         repondre([](QWidget* d) { qobject_cast<QInputDialog*>(d)->reject(); });
         m_fenetre->findChild<QPushButton*>(bouton)->click();
-        QCOMPARE(bouton == "Eau" ? s->volumeBecher() : s->temperatureBecher(), 77.5);
+        QCOMPARE(bouton == "Eau" ? s->laboratoire().volumeBecher() : s->laboratoire().temperatureBecher(), 77.5);
         QVERIFY(!s->enPause());
     }
 
@@ -379,8 +367,8 @@ private slots:
         });
         m_fenetre->findChild<QPushButton*>("Becher")->click();
         QTRY_VERIFY(!m_fenetre->simulation()->enPause());
-        QCOMPARE(int(m_fenetre->simulation()->listeParticules().size()), 200);
-        QCOMPARE(m_fenetre->simulation()->volumeBecher(), 20.0);
+        QCOMPARE(int(m_fenetre->simulation()->laboratoire().particules().size()), 200);
+        QCOMPARE(m_fenetre->simulation()->laboratoire().volumeBecher(), 20.0);
     }
 
 private:

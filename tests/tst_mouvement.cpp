@@ -1,16 +1,17 @@
-#include "MoteurTest.h"
+#include "LaboratoireTest.h"
+#include "engine/Geometrie.h"
 
 #include <QtTest>
 #include <algorithm>
 
 namespace {
 
-double moyenneY(const Simulation& s)
+double moyenneY(const Laboratoire& s)
 {
     double somme = 0;
-    for (const ParticuleMobile& p : s.listeParticules())
+    for (const ParticuleMobile& p : s.particules())
         somme += p.y();
-    return somme / s.listeParticules().size();
+    return somme / s.particules().size();
 }
 
 } // namespace
@@ -31,14 +32,14 @@ private slots:
     void froidFigeLeBecher()
     {
         QFETCH(double, temperature);
-        MoteurTest m({DonneeParticule::Aqueux, DonneeParticule::Solide});
-        m.simulation->donneeRemplissageRecu(
-            MoteurTest::requete(true, 1, 50, temperature, {0, 1}, {0.01, 0.01}));
+        LaboratoireTest m({DonneeParticule::Aqueux, DonneeParticule::Solide});
+        m.labo.remplir(
+            Remplissage(true, 1, 50, temperature, {0, 1}, {0.01, 0.01}));
         m.remplirBurette(25, 0.01, 0, 1, 0);
-        m.robinet()->setValue(0);
-        const std::vector<ParticuleMobile> avant = m.simulation->listeParticules();
+        m.robinet = 0;
+        const std::vector<ParticuleMobile> avant = m.labo.particules();
         m.ticks(120);
-        const std::vector<ParticuleMobile>& apres = m.simulation->listeParticules();
+        const std::vector<ParticuleMobile>& apres = m.labo.particules();
         int beckerImmobiles = 0, buretteBougees = 0, tombees = 0;
         for (std::size_t i = 0; i < avant.size(); ++i) {
             if (avant[i].y() >= 763) {
@@ -51,33 +52,33 @@ private slots:
         QCOMPARE(beckerImmobiles, 1000);
         QCOMPARE(buretteBougees, 250);
         QVERIFY(tombees > 0);
-        QVERIFY(m.simulation->compteBecher() > 1000);
+        QVERIFY(m.labo.compteBecher() > 1000);
     }
 
     // Diffusion and the random walk spread a layer over the whole beaker.
     void uneEspeceSeRepand()
     {
-        MoteurTest m;
+        LaboratoireTest m;
         m.remplirBecher(20, 0.1, 0, 4);
-        m.simulation->setVolumeBecher(400);
-        const double debut = moyenneY(*m.simulation);
+        m.labo.setVolumeBecher(400);
+        const double debut = moyenneY(m.labo);
         QVERIFY(debut > 920);
         m.ticks(600);
-        const double fin = moyenneY(*m.simulation);
+        const double fin = moyenneY(m.labo);
         QVERIFY2(fin < 880, qPrintable(QString::number(fin)));
         const int haut = m.compter([](const ParticuleMobile& p) { return p.y() < 820; });
         QVERIFY2(haut > 100, qPrintable(QString::number(haut)));
-        for (const ParticuleMobile& p : m.simulation->listeParticules())
+        for (const ParticuleMobile& p : m.labo.particules())
             QVERIFY(p.x() > 470 && p.x() < 643.5 && p.y() > 767 && p.y() < 932);
     }
 
     // Solids sink at 0.24 pixel per tick at 25 °C and rest on one another.
     void solidesCoulentEtSEmpilent()
     {
-        MoteurTest m({DonneeParticule::Solide});
+        LaboratoireTest m({DonneeParticule::Solide});
         m.remplirBecher(100, 0.01);
         m.ticks(100);
-        const double apres100 = moyenneY(*m.simulation);
+        const double apres100 = moyenneY(m.labo);
         m.ticks(900);
         const int auFond = m.compter([](const ParticuleMobile& p) { return p.y() > 924; });
         QVERIFY2(auFond > 950, qPrintable(QString::number(auFond)));
@@ -86,7 +87,7 @@ private slots:
         m.ticks(200);
         const int surUneAutre = m.compter([](const ParticuleMobile& p) { return p.y() < 930.5; });
         QVERIFY(surUneAutre > 0);
-        for (const ParticuleMobile& p : m.simulation->listeParticules()) {
+        for (const ParticuleMobile& p : m.labo.particules()) {
             QVERIFY(p.y() <= 931);
             QVERIFY(p.age() <= 10.01f && p.age() > 9.9f);
         }
@@ -95,36 +96,36 @@ private slots:
     // Gases rise to the surface, even from the burette in one tick, and escape there.
     void gazMontent()
     {
-        MoteurTest m({DonneeParticule::Gazeux});
+        LaboratoireTest m({DonneeParticule::Gazeux});
         m.remplirBecher(60, 0.01);
         m.remplirBurette(10, 0.01);
-        const int ys = Simulation::surfaceBecher(60, 1);
+        const int ys = Geometrie::surfaceBecher(60, 1);
         m.ticks(1);
         QCOMPARE(m.compter([](const ParticuleMobile& p) { return p.y() < 763; }), 0);
-        for (const ParticuleMobile& p : m.simulation->listeParticules())
+        for (const ParticuleMobile& p : m.labo.particules())
             QVERIFY(p.y() > ys + 3 && p.y() <= 931);
-        const double avant = moyenneY(*m.simulation);
+        const double avant = moyenneY(m.labo);
         m.ticks(5);
-        QVERIFY(moyenneY(*m.simulation) < avant - 5);
+        QVERIFY(moyenneY(m.labo) < avant - 5);
         m.ticks(300);
-        QVERIFY(m.simulation->listeParticules().empty());
-        QCOMPARE(m.simulation->gazDegage().at(0), 700);
+        QVERIFY(m.labo.particules().empty());
+        QCOMPARE(m.labo.gazDegage().at(0), 700);
     }
 
     // A drop falls faster as it falls and stops at the surface.
     void gouttesAccelerent()
     {
-        MoteurTest m;
+        LaboratoireTest m;
         m.remplirBecher(10, 0);
         m.remplirBurette(25, 0.001);
-        m.robinet()->setValue(0);
-        const int ys = Simulation::surfaceBecher(10, 1);
+        m.robinet = 0;
+        const int ys = Geometrie::surfaceBecher(10, 1);
         m.ticks(900);
         QCOMPARE(m.compter([](const ParticuleMobile& p) { return p.y() <= 763; }), 0);
-        QCOMPARE(m.simulation->compteBecher(), 25);
-        for (const ParticuleMobile& p : m.simulation->listeParticules())
-            QVERIFY(p.y() >= Simulation::surfaceBecher(m.simulation->volumeBecher(), 1) + 3 - 0.5);
-        QVERIFY(ys > Simulation::surfaceBecher(m.simulation->volumeBecher(), 1));
+        QCOMPARE(m.labo.compteBecher(), 25);
+        for (const ParticuleMobile& p : m.labo.particules())
+            QVERIFY(p.y() >= Geometrie::surfaceBecher(m.labo.volumeBecher(), 1) + 3 - 0.5);
+        QVERIFY(ys > Geometrie::surfaceBecher(m.labo.volumeBecher(), 1));
     }
 
     // The same seed gives the same run.
@@ -132,10 +133,10 @@ private slots:
     {
         std::vector<ParticuleMobile> runs[2];
         for (auto& run : runs) {
-            MoteurTest m;
+            LaboratoireTest m;
             m.remplirBecher(30, 0.01);
             m.ticks(30);
-            run = m.simulation->listeParticules();
+            run = m.labo.particules();
         }
         QCOMPARE(runs[0].size(), runs[1].size());
         for (std::size_t i = 0; i < runs[0].size(); ++i) {

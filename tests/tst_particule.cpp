@@ -83,6 +83,14 @@ private slots:
         QCOMPARE(copie.temperature(), 30.0);
         QCOMPARE(copie.indicesParticules(), (QList<int>{2, 0, 2}));
         QCOMPARE(copie.concentrations(), (QList<double>{0.1, 0.2, 0.3}));
+
+        const Remplissage entiere(false, 2, 12.5, 30, {2, 0, 2}, {0.1, 0.2, 0.3});
+        QCOMPARE(entiere.becher(), copie.becher());
+        QCOMPARE(entiere.maximum(), copie.maximum());
+        QCOMPARE(entiere.volume(), copie.volume());
+        QCOMPARE(entiere.temperature(), copie.temperature());
+        QCOMPARE(entiere.indicesParticules(), copie.indicesParticules());
+        QCOMPARE(entiere.concentrations(), copie.concentrations());
     }
 };
 

@@ -1,5 +1,6 @@
+#include "LaboratoireTest.h"
+#include "engine/Geometrie.h"
 #include "model/DonneeReaction.h"
-#include "MoteurTest.h"
 
 #include <QtTest>
 #include <cmath>
@@ -23,9 +24,9 @@ DonneeReaction reaction(General& g, const QList<int>& reactifs, const QList<int>
 
 // Beaker of 100 mL at 0 °C with nothing in it: the liquid stands still, so
 // particles placed by hand stay in their zone, and reactions still fire.
-void becherImmobile(MoteurTest& m, double temperature = 0)
+void becherImmobile(LaboratoireTest& m, double temperature = 0)
 {
-    m.simulation->donneeRemplissageRecu(MoteurTest::requete(true, 1, 100, temperature, {0}, {0}));
+    m.labo.remplir(Remplissage(true, 1, 100, temperature, {0}, {0}));
 }
 
 const int A = 0, B = 1, C = 2, D = 3, E = 4;
@@ -39,16 +40,16 @@ class TestReactions : public QObject
 private slots:
     void avancementEtMarquage()
     {
-        MoteurTest m({0, 0, 0});
+        LaboratoireTest m({0, 0, 0});
         m.general.ajouterReaction(reaction(m.general, {A, B}, {C}, 1e-4));
         auto remplir = [&](double a, double b) {
-            m.simulation->donneeRemplissageRecu(MoteurTest::requete(true, 1, 100, 25, {A, B}, {a * 1e-5, b * 1e-5}));
+            m.labo.remplir(Remplissage(true, 1, 100, 25, {A, B}, {a * 1e-5, b * 1e-5}));
             m.ticks(1);
-            return m.simulation->reactions().avancements().at(0);
+            return m.labo.reactions().avancements().at(0);
         };
         auto attirees = [&](int espece) {
             int n = 0;
-            for (const ParticuleMobile& p : m.simulation->listeParticules())
+            for (const ParticuleMobile& p : m.labo.particules())
                 n += p.idEspece() == espece && p.attiree();
             return n;
         };
@@ -60,37 +61,37 @@ private slots:
         QCOMPARE(attirees(A), 4);
         QCOMPARE(attirees(B), 4);
         // The partners: A drifts toward B and B toward A, weight 2 and slow-down 1.
-        QCOMPARE(m.simulation->reactions().partenaires(A), std::vector<int>{B});
-        QCOMPARE(m.simulation->reactions().partenaires(B), std::vector<int>{A});
-        QCOMPARE(m.simulation->reactions().partenaires(C), std::vector<int>{});
-        QCOMPARE(m.simulation->reactions().poidsAttraction(C), 0.0);
+        QCOMPARE(m.labo.reactions().partenaires(A), std::vector<int>{B});
+        QCOMPARE(m.labo.reactions().partenaires(B), std::vector<int>{A});
+        QCOMPARE(m.labo.reactions().partenaires(C), std::vector<int>{});
+        QCOMPARE(m.labo.reactions().poidsAttraction(C), 0.0);
     }
 
     void tablesDAttraction()
     {
-        MoteurTest m({0, 0, 0});
+        LaboratoireTest m({0, 0, 0});
         m.general.ajouterReaction(reaction(m.general, {A, B}, {C}, 1e6));
-        m.simulation->donneeRemplissageRecu(MoteurTest::requete(true, 1, 100, 25, {A, B}, {1e-4, 1e-4}));
+        m.labo.remplir(Remplissage(true, 1, 100, 25, {A, B}, {1e-4, 1e-4}));
         m.ticks(1);
         // F = (1 - e^(-k/60)) * 1.44 * 1 = 1.44: the weight 1 + 1 becomes 2, the flag 1.
-        QCOMPARE(m.simulation->reactions().poidsAttraction(A), 2.0);
-        QCOMPARE(m.simulation->reactions().ralentir(A), 1.0);
-        QCOMPARE(m.simulation->reactions().poidsAttraction(B), 2.0);
+        QCOMPARE(m.labo.reactions().poidsAttraction(A), 2.0);
+        QCOMPARE(m.labo.reactions().ralentir(A), 1.0);
+        QCOMPARE(m.labo.reactions().poidsAttraction(B), 2.0);
     }
 
     void uneZoneQuatreAUnB()
     {
-        MoteurTest m({0, 0, 0});
+        LaboratoireTest m({0, 0, 0});
         m.general.ajouterReaction(reaction(m.general, {A, B}, {C}));
         becherImmobile(m);
         for (int i = 0; i < 4; ++i)
-            m.simulation->placer(500, 800, m.general.particule(A));
-        m.simulation->placer(500, 800, m.general.particule(B));
+            m.labo.ajouterParticule(500, 800, m.general.particule(A));
+        m.labo.ajouterParticule(500, 800, m.general.particule(B));
         m.ticks(3);
         QCOMPARE(m.compterEspece(A), 3);
         QCOMPARE(m.compterEspece(B), 0);
         QCOMPARE(m.compterEspece(C), 1);
-        const ParticuleMobile& produit = m.simulation->listeParticules().back();
+        const ParticuleMobile& produit = m.labo.particules().back();
         QCOMPARE(produit.idEspece(), C);
         // Created at the zone's corner: zone (2, 3) of 12 pixels.
         QCOMPARE(Occupation::zoneReaction(produit.x(), produit.y()), Occupation::zoneReaction(500, 800));
@@ -107,14 +108,14 @@ private slots:
     void deuxReactionsSeParagentUneParticule()
     {
         QFETCH(int, nombreA);
-        MoteurTest m({0, 0, 0, 0, 0});
+        LaboratoireTest m({0, 0, 0, 0, 0});
         m.general.ajouterReaction(reaction(m.general, {A, B}, {C}));
         m.general.ajouterReaction(reaction(m.general, {A, D}, {E}));
         becherImmobile(m);
         for (int i = 0; i < nombreA; ++i)
-            m.simulation->placer(600, 900, m.general.particule(A));
-        m.simulation->placer(600, 900, m.general.particule(B));
-        m.simulation->placer(600, 900, m.general.particule(D));
+            m.labo.ajouterParticule(600, 900, m.general.particule(A));
+        m.labo.ajouterParticule(600, 900, m.general.particule(B));
+        m.labo.ajouterParticule(600, 900, m.general.particule(D));
         m.ticks(1);
         QCOMPARE(m.compterEspece(A), 0);
         QTEST(m.compterEspece(B) + m.compterEspece(D), "restants");
@@ -137,74 +138,138 @@ private slots:
         QFETCH(double, temperature);
         QFETCH(double, pHA);
         QFETCH(double, k);
-        MoteurTest m({0, 0, 0});
+        LaboratoireTest m({0, 0, 0});
         DonneeReaction r = reaction(m.general, {A, B}, {C}, k);
         r.setPH(pHA, pHA == 1 ? -99 : 0);
         m.general.ajouterReaction(r);
-        m.simulation->donneeRemplissageRecu(MoteurTest::requete(true, 1, 100, temperature, {A, B}, {1e-3, 1e-3}));
+        m.labo.remplir(Remplissage(true, 1, 100, temperature, {A, B}, {1e-3, 1e-3}));
         m.ticks(20);
         QCOMPARE(m.compterEspece(C), 0);
         QCOMPARE(m.compterEspece(A), 100);
         // The extents are still followed (diffusion may leave a particle
         // just outside the beaker box).
-        QVERIFY(m.simulation->reactions().avancements().at(0) > 90);
+        QVERIFY(m.labo.reactions().avancements().at(0) > 90);
     }
 
-    void chaleurParZone()
+    // Each firing heats: two in one zone and one in each of two others
+    // heat four times.
+    void chaleurParReaction()
     {
-        MoteurTest m({0, 0, 0});
+        LaboratoireTest m({0, 0, 0});
         DonneeReaction r = reaction(m.general, {A, B}, {C}, 1e6, 55.8e3);
         m.general.ajouterReaction(r);
         becherImmobile(m);
         const QPointF zones[] = {{480, 780}, {480, 780}, {560, 850}, {630, 920}};
         for (const QPointF& z : zones) {
-            m.simulation->placer(z.x(), z.y(), m.general.particule(A));
-            m.simulation->placer(z.x(), z.y(), m.general.particule(B));
+            m.labo.ajouterParticule(z.x(), z.y(), m.general.particule(A));
+            m.labo.ajouterParticule(z.x(), z.y(), m.general.particule(B));
         }
         m.ticks(1);
         QCOMPARE(m.compterEspece(C), 4);
-        QCOMPARE(m.simulation->temperatureBecher(), 3 * r.variationTemperature(100));
+        QCOMPARE(m.labo.temperatureBecher(), 4 * r.variationTemperature(100));
+    }
+
+    // 1,000 micromoles of each ion spread over 225 zones: many firings
+    // share a zone, and the beaker still takes n dH / (4.18 V).
+    void chaleurSuitLaQuantite()
+    {
+        LaboratoireTest m({0, 0, 0});
+        const double enthalpie = 55.8e3;
+        m.general.ajouterReaction(reaction(m.general, {A, B}, {C}, 1e6, enthalpie));
+        m.labo.remplir(Remplissage(true, 1, 100, 0, {A, B}, {0.01, 0.01}));
+        m.ticks(1);
+        const int tick1 = m.compterEspece(C);
+        QVERIFY2(tick1 > 2 * 225, qPrintable(QString::number(tick1)));
+        QCOMPARE(m.labo.temperatureBecher(), tick1 * 1e-6 * enthalpie / (4.18 * 100));
+        m.ticks(600);
+        const int n = m.compterEspece(C);
+        QVERIFY(n > tick1);
+        QCOMPARE(m.labo.temperatureBecher(), n * 1e-6 * enthalpie / (4.18 * 100));
+    }
+
+    // The partners seen by a zone are those of the previous tick's lists,
+    // consumed ones included: the A left after A + B fired is still slowed.
+    void partenaireConsommeEncorePresent()
+    {
+        LaboratoireTest m({0, 0, 0});
+        m.general.ajouterReaction(reaction(m.general, {A, B}, {C}));
+        becherImmobile(m);
+        m.labo.ajouterParticule(500, 800, m.general.particule(A));
+        m.labo.ajouterParticule(500, 800, m.general.particule(A));
+        m.labo.ajouterParticule(500, 800, m.general.particule(B));
+        // Keeps the extent above 0 once the first B is gone.
+        m.labo.ajouterParticule(620, 900, m.general.particule(B));
+        m.ticks(1);
+        QCOMPARE(m.compterEspece(C), 1);
+        m.ticks(1);
+        QCOMPARE(m.labo.reactions().partenaires(A), std::vector<int>{B});
+        QVERIFY(m.labo.reactions().partenairePresent(A, Occupation::zoneReaction(500, 800)));
+        QVERIFY(!m.labo.reactions().partenairePresent(A, Occupation::zoneReaction(560, 850)));
+    }
+
+    // A liquid particle a few pixels above the beaker's box (the surface of
+    // an overfull beaker) lies in the first row of zones and is slowed there
+    // by a partner like any other: it moves a quarter as far as without.
+    void ralentiAuDessusDeLaBoite()
+    {
+        double deplacements[2];
+        for (int voisin = 0; voisin < 2; ++voisin) {
+            LaboratoireTest m({0, 0, 0});
+            m.general.ajouterReaction(reaction(m.general, {A, B}, {C}));
+            becherImmobile(m, 0.5);
+            m.labo.setVolumeBecher(102);
+            m.labo.ajouterParticule(500, 766.5, m.general.particule(A));
+            m.labo.ajouterParticule(600, 900, m.general.particule(A));
+            m.labo.ajouterParticule(500, voisin == 0 ? 772 : 830, m.general.particule(B));
+            m.ticks(1);
+            const ParticuleMobile avant = m.labo.particules().front();
+            m.ticks(1);
+            const ParticuleMobile& apres = m.labo.particules().front();
+            QVERIFY(!Geometrie::dansBoiteBecher(apres.x(), apres.y()));
+            deplacements[voisin] = std::hypot(apres.x() - avant.x(), apres.y() - avant.y());
+        }
+        QVERIFY(deplacements[1] > 0);
+        const double rapport = deplacements[0] / deplacements[1];
+        QVERIFY2(qAbs(rapport - 0.25) < 1e-6, qPrintable(QString::number(rapport)));
     }
 
     void gazQuiSEchappe()
     {
-        MoteurTest m({DonneeParticule::Aqueux, DonneeParticule::Gazeux});
+        LaboratoireTest m({DonneeParticule::Aqueux, DonneeParticule::Gazeux});
         m.general.ajouterReaction(reaction(m.general, {0}, {1}));
-        m.simulation->donneeRemplissageRecu(MoteurTest::requete(true, 1, 100, 25, {0}, {1e-3}));
+        m.labo.remplir(Remplissage(true, 1, 100, 25, {0}, {1e-3}));
         m.ticks(3);
         QCOMPARE(m.compterEspece(0), 0);
-        QCOMPARE(m.compterEspece(1) + m.simulation->gazDegage().at(1), 100);
+        QCOMPARE(m.compterEspece(1) + m.labo.gazDegage().at(1), 100);
         m.ticks(120);
         QCOMPARE(m.compterEspece(1), 0);
-        QCOMPARE(m.simulation->gazDegage().at(1), 100);
-        QCOMPARE(m.lignes.at(1)->valeur(), QStringLiteral("0 mol (0.0001 mol dégagée)"));
-        QCOMPARE(m.lignes.at(0)->valeur(), QStringLiteral("0 mol"));
-        m.simulation->setAfficherConcentration(true);
-        m.ticks(1);
-        QCOMPARE(m.lignes.at(1)->valeur(), QStringLiteral("0 mol.L⁻¹ (0.0001 mol dégagée)"));
+        QCOMPARE(m.labo.gazDegage().at(1), 100);
+        QCOMPARE(m.labo.texteValeur(1, false), QStringLiteral("0 mol (0.0001 mol dégagée)"));
+        QCOMPARE(m.labo.texteValeur(0, false), QStringLiteral("0 mol"));
+        QCOMPARE(m.labo.texteValeur(1, true), QStringLiteral("0 mol.L⁻¹ (0.0001 mol dégagée)"));
         m.remplirBecher(10, 0);
         m.ticks(1);
-        QCOMPARE(m.lignes.at(1)->valeur(), QStringLiteral("0 mol.L⁻¹ (0 mol dégagée)"));
+        QCOMPARE(m.labo.texteValeur(1, true), QStringLiteral("0 mol.L⁻¹ (0 mol dégagée)"));
     }
 
     // Every particle is accounted for: A + B -> C + G, with the gas G escaping.
     void rienNeSePerd()
     {
-        MoteurTest m({0, 0, 0, DonneeParticule::Gazeux});
+        LaboratoireTest m({0, 0, 0, DonneeParticule::Gazeux});
         m.general.ajouterReaction(reaction(m.general, {A, B}, {C, 3}, 30));
-        m.simulation->donneeRemplissageRecu(MoteurTest::requete(true, 1, 80, 30, {A, B, C}, {0.01, 0.006, 0.002}));
+        m.labo.remplir(Remplissage(true, 1, 80, 30, {A, B, C}, {0.01, 0.006, 0.002}));
         m.remplirBurette(20, 0.005, A);
-        m.robinet()->setValue(40);
+        m.robinet = 40;
         const int a0 = 800 + 100, b0 = 480, c0 = 160;
         for (int t = 0; t < 300; ++t) {
             m.ticks(1);
             const int tirees = b0 - m.compterEspece(B);
             QCOMPARE(a0 - m.compterEspece(A), tirees);
             QCOMPARE(m.compterEspece(C) - c0, tirees);
-            QCOMPARE(m.compterEspece(3) + m.simulation->gazDegage().at(3), tirees);
+            QCOMPARE(m.compterEspece(3) + m.labo.gazDegage().at(3), tirees);
         }
         QVERIFY(b0 - m.compterEspece(B) > 50);
-        QVERIFY(m.simulation->gazDegage().at(3) > 0);
+        QVERIFY(m.labo.gazDegage().at(3) > 0);
     }
 
     void pH_data()
@@ -221,31 +286,31 @@ private slots:
     {
         QFETCH(double, oxonium);
         QFETCH(double, hydroxyde);
-        MoteurTest m({0, 0});
+        LaboratoireTest m({0, 0});
         m.general.particule(0)->setTypeIon(-1);
         m.general.particule(1)->setTypeIon(1);
         General copie = m.general.copier();
         copie.setModePH(true);
         m.general.reprendre(copie);
-        m.simulation->relierEspeces();
-        m.simulation->donneeRemplissageRecu(MoteurTest::requete(true, 1, 100, 25, {0, 1}, {oxonium, hydroxyde}));
+        m.labo.relierEspeces();
+        m.labo.remplir(Remplissage(true, 1, 100, 25, {0, 1}, {oxonium, hydroxyde}));
         m.ticks(1);
         QFETCH(double, pH);
-        QVERIFY2(qAbs(m.simulation->pH() - pH) < 1e-9, qPrintable(QString::number(m.simulation->pH())));
+        QCOMPARE(m.labo.pH(), pH);
     }
 
     void horsModePHSept()
     {
-        MoteurTest m({0});
-        m.simulation->calculerPH(0, 1e-3);
-        QCOMPARE(m.simulation->pH(), 7.0);
+        LaboratoireTest m({0});
+        m.labo.calculerPH(0, 1e-3);
+        QCOMPARE(m.labo.pH(), 7.0);
     }
 
     // H3O+ + HO- with pH mode on: the pH and the conductivity follow the
     // ions left in the beaker.
     void neutralisation()
     {
-        MoteurTest m({0, 0, 0});
+        LaboratoireTest m({0, 0, 0});
         m.general.particule(0)->setTypeIon(-1);
         m.general.particule(0)->setConductiviteMolaire(34.97);
         m.general.particule(1)->setTypeIon(1);
@@ -255,59 +320,59 @@ private slots:
         copie.setModePH(true);
         copie.ajouterReaction(reaction(copie, {0, 1}, {}, 40, 55.8e3));
         m.general.reprendre(copie);
-        m.simulation->relierEspeces();
-        m.simulation->donneeRemplissageRecu(MoteurTest::requete(true, 1, 50, 25, {0, 2}, {6e-3, 6e-3}));
+        m.labo.relierEspeces();
+        m.labo.remplir(Remplissage(true, 1, 50, 25, {0, 2}, {6e-3, 6e-3}));
         m.remplirBurette(25, 0.01, 1);
-        m.robinet()->setValue(0);
+        m.robinet = 0;
         double pHPrecedent = 0;
         for (int t = 0; t < 900; ++t) {
             m.ticks(1);
-            const double litres = m.simulation->volumeBecher() / 1000;
+            const double litres = m.labo.volumeBecher() / 1000;
             int h = 0, ho = 0;
-            for (const ParticuleMobile& p : m.simulation->listeParticules())
+            for (const ParticuleMobile& p : m.labo.particules())
                 if (p.y() > 763)
                     (p.idEspece() == 0 ? h : ho) += p.idEspece() < 2;
             const double ch = h / 1e6 / litres, cho = ho / 1e6 / litres;
             const double attendu = h == ho ? 7 : (h > ho ? -std::log10(ch - cho) : 14 + std::log10(cho - ch));
-            QVERIFY(qAbs(m.simulation->pH() - attendu) < 1e-9);
-            QVERIFY(qAbs(m.simulation->conductivite() - (34.97 * ch + 19.85 * cho + 7.63 * 300 / 1e6 / litres)) < 1e-9);
-            QVERIFY(m.simulation->pH() >= pHPrecedent - 1e-9);
-            pHPrecedent = m.simulation->pH();
+            QCOMPARE(m.labo.pH(), attendu);
+            QCOMPARE(m.labo.conductivite(), 34.97 * ch + 19.85 * cho + 7.63 * 300 / 1e6 / litres);
+            QVERIFY(m.labo.pH() >= pHPrecedent - 1e-9);
+            pHPrecedent = m.labo.pH();
         }
         // 300 micromoles of acid, 250 of base poured: the acid is left over.
-        QVERIFY(m.simulation->pH() > 3 && m.simulation->pH() < 4);
+        QVERIFY(m.labo.pH() > 3 && m.labo.pH() < 4);
         QVERIFY(m.compterEspece(1) < 30);
-        QVERIFY(m.simulation->temperatureBecher() > 25);
+        QVERIFY(m.labo.temperatureBecher() > 25);
     }
 
     void couleursEtAbsorbances()
     {
-        MoteurTest m({0});
+        LaboratoireTest m({0});
         m.general.particule(0)->setAbsorbanceRouge(1);
         m.remplirBecher(10, 1);
         m.ticks(1);
-        QCOMPARE(m.simulation->couleurBecher(), QColor(19, 192, 200, 170));
-        QCOMPARE(m.simulation->couleurBurette(), QColor(192, 192, 200, 128));
-        QVERIFY(qAbs(m.simulation->absorbances()[0] - 1) < 1e-12);
-        QCOMPARE(m.simulation->absorbances()[1], 0.0);
-        m.simulation->setVolumeBecher(0);
+        QCOMPARE(m.labo.couleurBecher(), QColor(19, 192, 200, 170));
+        QCOMPARE(m.labo.couleurBurette(), QColor(192, 192, 200, 128));
+        QCOMPARE(m.labo.absorbances()[0], 1.0);
+        QCOMPARE(m.labo.absorbances()[1], 0.0);
+        m.labo.setVolumeBecher(0);
         m.ticks(1);
-        QCOMPARE(m.simulation->couleurBecher(), QColor(192, 192, 200, 128));
-        QCOMPARE(m.simulation->absorbances()[0], 0.0);
-        QCOMPARE(m.simulation->conductivite(), 0.0);
-        QCOMPARE(m.lignes.at(0)->valeur(), QStringLiteral("[Becher Vide]"));
+        QCOMPARE(m.labo.couleurBecher(), QColor(192, 192, 200, 128));
+        QCOMPARE(m.labo.absorbances()[0], 0.0);
+        QCOMPARE(m.labo.conductivite(), 0.0);
+        QCOMPARE(m.labo.texteValeur(0, false), QStringLiteral("[Becher Vide]"));
     }
 
     void reactionAbimeeIgnoree()
     {
-        MoteurTest m({0, 0});
+        LaboratoireTest m({0, 0});
         DonneeReaction r = reaction(m.general, {0, 1}, {});
         m.general.ajouterReaction(r);
         m.general.reaction(0)->relierEspeces({m.general.particule(0)});
         m.remplirBecher(100, 1e-3);
         m.ticks(5);
         QCOMPARE(m.compterEspece(0), 100);
-        QCOMPARE(m.simulation->reactions().avancements().at(0), qint64(0));
+        QCOMPARE(m.labo.reactions().avancements().at(0), qint64(0));
     }
 };
 

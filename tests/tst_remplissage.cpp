@@ -1,5 +1,5 @@
 #include "editors/DialogRemplissage.h"
-#include "MoteurTest.h"
+#include "SimulationTest.h"
 #include "editors/ParticuleAjout.h"
 
 #include <QComboBox>
@@ -432,7 +432,7 @@ private slots:
         QFETCH(double, concentration);
         QFETCH(int, particules);
 
-        MoteurTest m({DonneeParticule::Aqueux, DonneeParticule::Aqueux});
+        SimulationTest m(2);
         Simulation* s = m.simulation;
         s->suspendre(true, false);
         QVERIFY(s->enPause());
@@ -451,11 +451,11 @@ private slots:
         QVERIFY(f.d.isNull());
         QVERIFY(!s->enPause());
         QVERIFY(!s->pauseDialogue());
-        QCOMPARE(int(s->listeParticules().size()), particules);
-        for (const ParticuleMobile& p : s->listeParticules())
+        QCOMPARE(int(s->laboratoire().particules().size()), particules);
+        for (const ParticuleMobile& p : s->laboratoire().particules())
             QCOMPARE(p.idEspece(), 1);
-        QCOMPARE(becher ? s->volumeBecher() : s->volumeBurette(), volume);
-        QCOMPARE(becher ? s->temperatureBecher() : s->temperatureBurette(), temperature);
+        QCOMPARE(becher ? s->laboratoire().volumeBecher() : s->laboratoire().volumeBurette(), volume);
+        QCOMPARE(becher ? s->laboratoire().temperatureBecher() : s->laboratoire().temperatureBurette(), temperature);
         QCOMPARE(becher ? s->facteurBecher() : s->facteurBurette(), facteur);
     }
 
@@ -472,7 +472,7 @@ private slots:
         QFETCH(bool, becher);
         QFETCH(bool, pauseUtilisateur);
 
-        MoteurTest m;
+        SimulationTest m;
         Simulation* s = m.simulation;
         s->suspendre(pauseUtilisateur, true);
         s->suspendre(true, false);
@@ -489,9 +489,9 @@ private slots:
         QVERIFY(f.requetes.isEmpty());
         QVERIFY(!s->pauseDialogue());
         QCOMPARE(s->enPause(), pauseUtilisateur);
-        QVERIFY(s->listeParticules().empty());
-        QCOMPARE(s->volumeBecher(), 0.0);
-        QCOMPARE(s->volumeBurette(), 0.0);
+        QVERIFY(s->laboratoire().particules().empty());
+        QCOMPARE(s->laboratoire().volumeBecher(), 0.0);
+        QCOMPARE(s->laboratoire().volumeBurette(), 0.0);
     }
 };
 

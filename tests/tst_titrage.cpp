@@ -1,14 +1,12 @@
 #include "DossierTest.h"
+#include "engine/Laboratoire.h"
 #include "files/FichierSimulation.h"
-#include "model/General.h"
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
-#include "editors/ParticuleListe.h"
+#include "model/General.h"
 #include "model/Remplissage.h"
-#include "engine/Simulation.h"
 
 #include <QDir>
-#include <QSlider>
 #include <QtTest>
 
 // The titration shipped in the library, loaded from a copy of it and run
@@ -55,18 +53,9 @@ private slots:
         general.reprendre(*charge);
         delete charge;
         general.generateur()->seed(3);
-        QWidget panneau;
-        QList<ParticuleListe*> lignes;
-        for (int i = 0; i < general.nombreParticules(); ++i)
-            lignes << new ParticuleListe(64 * i, &panneau);
-        Simulation s(&lignes, &general);
-        s.afficherPHMetre(true);
-        s.afficherConductimetre(true);
+        Laboratoire labo(&general);
 
         auto remplir = [&](bool becher, double volume, const QStringList& formules) {
-            Remplissage r;
-            r.setBecher(becher);
-            r.setVolume(volume);
             QList<int> indices;
             QList<double> concentrations;
             for (int i = 0; i < general.nombreParticules(); ++i)
@@ -74,30 +63,28 @@ private slots:
                     indices << i;
                     concentrations << 0.01;
                 }
-            r.setIndicesParticules(indices);
-            r.setConcentrations(concentrations);
-            s.donneeRemplissageRecu(r);
+            labo.remplir(Remplissage(becher, 1, volume, 25, indices, concentrations));
         };
         remplir(true, 20, {"H3O+", "Cl-"});
         remplir(false, 25, {"HO-", "Na+"});
         // Slowly, as a student would: 0.4 mL a second lets the ions meet.
-        s.findChild<QSlider*>("robinet")->setValue(80);
+        int robinet = 80;
 
         double pHA10 = 0, conductiviteMin = 1e9, verseAuMin = 0;
         for (int t = 0; t < 4200; ++t) {
-            s.avancer(1.0);
-            const double verse = s.valeurGrandeur(2);
+            robinet = labo.avancer(1.0, robinet);
+            const double verse = labo.volumeInitialBurette() - labo.volumeBurette();
             if (qAbs(verse - 10) < 0.02)
-                pHA10 = s.pH();
-            if (verse > 2 && s.conductivite() < conductiviteMin) {
-                conductiviteMin = s.conductivite();
+                pHA10 = labo.pH();
+            if (verse > 2 && labo.conductivite() < conductiviteMin) {
+                conductiviteMin = labo.conductivite();
                 verseAuMin = verse;
             }
         }
         QVERIFY2(pHA10 > 2 && pHA10 < 3, qPrintable(QString::number(pHA10)));
-        QVERIFY2(s.pH() > 10.5, qPrintable(QString::number(s.pH())));
+        QVERIFY2(labo.pH() > 10.5, qPrintable(QString::number(labo.pH())));
         QVERIFY2(qAbs(verseAuMin - 20) < 2.5, qPrintable(QString::number(verseAuMin)));
-        QVERIFY(s.temperatureBecher() > 25);
+        QVERIFY(labo.temperatureBecher() > 25);
         general.detruireContenu();
     }
 

@@ -71,14 +71,7 @@ Remplissage DialogRemplissage::composerRequete(bool becher, int facteur, double 
         indicesGardes << indices.at(i);
         concentrationsGardees << concentrations.at(i);
     }
-    Remplissage r;
-    r.setBecher(becher);
-    r.setMaximum(facteur);
-    r.setVolume(volume);
-    r.setTemperature(temperature);
-    r.setIndicesParticules(indicesGardes);
-    r.setConcentrations(concentrationsGardees);
-    return r;
+    return Remplissage(becher, facteur, volume, temperature, indicesGardes, concentrationsGardees);
 }
 
 Remplissage DialogRemplissage::requete() const

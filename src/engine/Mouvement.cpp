@@ -1,5 +1,6 @@
 #include "engine/Mouvement.h"
 
+#include "engine/Geometrie.h"
 #include "engine/Occupation.h"
 #include "engine/ParticuleMobile.h"
 #include "engine/Reactions.h"
@@ -31,13 +32,13 @@ int Mouvement::deplacer(std::vector<ParticuleMobile>& particules, const std::vec
             deplacerSolide(p, c);
             break;
         default:
-            if (p.yi() < 695) {
-                if (p.y() < 101)
-                    p.setY(101);
+            if (p.yi() < Geometrie::debutPointe) {
+                if (p.y() < Geometrie::buretteHaut)
+                    p.setY(Geometrie::buretteHaut);
                 deplacerDansBurette(p, c, m_alea.pas() * Occupation::encombrementDe(m_occupation.bande(p.idEspece(), p.y())) * c.f);
-            } else if (p.yi() < 738) {
+            } else if (p.yi() < Geometrie::debutCone) {
                 deplacerDansBurette(p, c, m_alea.pas() * c.f);
-            } else if (p.yi() <= 762) {
+            } else if (p.yi() <= Geometrie::finCone) {
                 // Drip cone: the walls close in toward the drop's tip.
                 const double y = p.y();
                 double x = p.x() + m_alea.pas() * c.f;
@@ -67,8 +68,8 @@ void Mouvement::deplacerSolide(ParticuleMobile& p, const Contexte& c)
 {
     const int e = p.idEspece();
     const double a = p.age();
-    const int gx = Occupation::arrondi(p.x()) - 471;
-    const int gy = Occupation::arrondi(p.y()) - 769;
+    const int gx = Occupation::arrondi(p.x()) - Geometrie::becherGauche;
+    const int gy = Occupation::arrondi(p.y()) - Geometrie::becherHaut;
     const double cZone = m_occupation.encombrement(e, Occupation::zoneX(p.x()), Occupation::zoneY(p.y()));
     auto pile = [&](int x, int y) { return m_occupation.solides(e, x, y) >= c.p; };
 
@@ -93,7 +94,7 @@ void Mouvement::deplacerSolide(ParticuleMobile& p, const Contexte& c)
 // the level dropped.
 void Mouvement::deplacerDansBurette(ParticuleMobile& p, const Contexte& c, double dx)
 {
-    p.setX(std::clamp(p.x() + dx, 556.0, 563.0));
+    p.setX(std::clamp(p.x() + dx, double(Geometrie::buretteGauche), double(Geometrie::buretteDroite)));
     p.setY(p.y() + c.dyBurette);
 }
 
@@ -117,17 +118,19 @@ void Mouvement::deplacerLiquide(ParticuleMobile& p, const Contexte& c)
             const int i = m_occupation.zoneDenseI(partenaire);
             if (i < 0)
                 continue;
-            const int cible[2] = {(471 + 9 * i) / 18, (769 + 9 * m_occupation.zoneDenseJ(partenaire)) / 18};
+            const int cible[2] = {(Geometrie::becherGauche + Geometrie::tailleZone * i) / 18,
+                                  (Geometrie::becherHaut + Geometrie::tailleZone * m_occupation.zoneDenseJ(partenaire)) / 18};
             const int ici[2] = {p.xi() / 18, p.yi() / 18};
             for (int k = 0; k < 2; ++k)
                 derive[k] += ici[k] < cible[k] ? w : (ici[k] > cible[k] ? -w : 0);
         }
     }
     double m = 1;
-    if (m_reactions.ralentir(e) != 0 && c.zonesReactionPretes
-        && Occupation::dansBoiteBecher(p.x(), p.y())
-        && m_reactions.partenairePresent(e, Occupation::zoneReaction(p.x(), p.y())))
-        m = 1 - 0.75 * m_reactions.ralentir(e);
+    if (m_reactions.ralentir(e) != 0 && c.zonesReactionPretes) {
+        const int zone = Occupation::zoneReaction(p.x(), p.y());
+        if (zone >= 0 && m_reactions.partenairePresent(e, zone))
+            m = 1 - 0.75 * m_reactions.ralentir(e);
+    }
 
     // Worked on in local variables and stored once: the particle's fields
     // could alias the tables, which would keep them out of registers.

@@ -1,6 +1,8 @@
 #ifndef MOUVEMENT_H
 #define MOUVEMENT_H
 
+#include "engine/Geometrie.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -37,8 +39,14 @@ public:
     // Inside the beaker: 471 <= x <= 642, then y <= 931 and y >= ys + 3.
     // Branch-free: particles often touch the walls, and a mispredicted
     // branch costs more than both comparisons.
-    static double limiterX(double x) { return std::min(std::max(x, 471.0), 642.0); }
-    static double limiterY(double y, int ys) { return std::max(std::min(y, 931.0), ys + 3.0); }
+    static double limiterX(double x)
+    {
+        return std::min(std::max(x, double(Geometrie::becherGauche)), double(Geometrie::becherDroite));
+    }
+    static double limiterY(double y, int ys)
+    {
+        return std::max(std::min(y, double(Geometrie::becherFond)), ys + 3.0);
+    }
 
 private:
     void deplacerGaz(ParticuleMobile& p, const Contexte& c);

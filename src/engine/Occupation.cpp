@@ -38,8 +38,8 @@ void Occupation::compterAvantMouvement(const std::vector<ParticuleMobile>& parti
         const int e = p.idEspece();
         if (e >= m_especes)
             continue;
-        if (p.y() >= 101 && p.y() <= 763)
-            ++m_bandes[e * bandes + indice(p.y() - 101, 9)];
+        if (p.y() >= Geometrie::buretteHaut && !Geometrie::compteCoteBecher(p.y()))
+            ++m_bandes[e * bandes + indice(p.y() - Geometrie::buretteHaut, Geometrie::tailleZone)];
         if (!dansBoiteBecher(p.x(), p.y()))
             continue;
         ++m_zones[(e * zonesX + zoneX(p.x())) * zonesY + zoneY(p.y())];
@@ -51,8 +51,8 @@ void Occupation::compterAvantMouvement(const std::vector<ParticuleMobile>& parti
 
 void Occupation::compterSolide(int espece, const ParticuleMobile& p)
 {
-    const int gx = arrondi(p.x()) - 471;
-    const int gy = arrondi(p.y()) - 769;
+    const int gx = arrondi(p.x()) - Geometrie::becherGauche;
+    const int gy = arrondi(p.y()) - Geometrie::becherHaut;
     if (gx < 0 || gx >= cellulesX || gy < 0 || gy >= cellulesY)
         return;
     ++m_solides[(espece * cellulesX + gx) * cellulesY + gy];

@@ -1,6 +1,7 @@
 #ifndef OCCUPATION_H
 #define OCCUPATION_H
 
+#include "engine/Geometrie.h"
 #include "engine/ParticuleMobile.h"
 
 #include <vector>
@@ -13,11 +14,10 @@ class TirageAleatoire;
 class Occupation
 {
 public:
-    // Beaker box: 471 <= x <= 642, 769 <= y <= 931.
-    static constexpr int zonesX = 20, zonesY = 19;          // 9-pixel zones
-    static constexpr int zonesReactionCote = 15;             // 12-pixel zones
-    static constexpr int bandes = 75;                        // 9-pixel burette bands
-    static constexpr int cellulesX = 172, cellulesY = 163;   // solid pixels
+    static constexpr int zonesX = Geometrie::zonesX, zonesY = Geometrie::zonesY;
+    static constexpr int zonesReactionCote = Geometrie::zonesReactionCote;
+    static constexpr int bandes = Geometrie::bandesBurette;
+    static constexpr int cellulesX = Geometrie::cellulesX, cellulesY = Geometrie::cellulesY;
 
     // Nearest integer, halves up: floor(v + 0.5), for v > -1024, without a
     // call to floor nor a conversion back to double.
@@ -25,15 +25,18 @@ public:
     // round(d / taille), with a multiplication in place of the division:
     // the two differ only within 1e-13 pixel of a zone's edge.
     static int indice(double d, double taille) { return arrondi(d * (1.0 / taille)); }
-    static bool dansBoiteBecher(double x, double y)
-    {
-        return x >= 471 && x <= 642 && y >= 769 && y <= 931;
-    }
-    static int zoneX(double x) { return indice(x - 471, 9); }
-    static int zoneY(double y) { return indice(y - 769, 9); }
+    static bool dansBoiteBecher(double x, double y) { return Geometrie::dansBoiteBecher(x, y); }
+    static int zoneX(double x) { return indice(x - Geometrie::becherGauche, Geometrie::tailleZone); }
+    static int zoneY(double y) { return indice(y - Geometrie::becherHaut, Geometrie::tailleZone); }
+    // The 12-pixel zone of a position, -1 when it falls outside the table
+    // (a particle may lie a few pixels above the box and still be in one).
     static int zoneReaction(double x, double y)
     {
-        return indice(x - 471, 12) * zonesReactionCote + indice(y - 769, 12);
+        const int i = indice(x - Geometrie::becherGauche, Geometrie::tailleZoneReaction);
+        const int j = indice(y - Geometrie::becherHaut, Geometrie::tailleZoneReaction);
+        if (i < 0 || i >= zonesReactionCote || j < 0 || j >= zonesReactionCote)
+            return -1;
+        return i * zonesReactionCote + j;
     }
 
     Occupation() { redimensionner(0); }
@@ -75,7 +78,7 @@ public:
 
     int bande(int espece, double y) const
     {
-        const int b = indice(y - 101, 9);
+        const int b = indice(y - Geometrie::buretteHaut, Geometrie::tailleZone);
         return (b < 0 || b >= bandes) ? 0 : m_bandes[espece * bandes + b];
     }
     int solides(int espece, int gx, int gy) const

@@ -3,6 +3,7 @@
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
 #include "model/General.h"
+#include "engine/Geometrie.h"
 #include "engine/Occupation.h"
 #include "engine/ParticuleMobile.h"
 #include "engine/TirageAleatoire.h"
@@ -111,7 +112,7 @@ void Reactions::marquerAttirees(const General& general, std::vector<ParticuleMob
             for (ParticuleMobile& p : particules) {
                 if (marquees >= voulues)
                     break;
-                if (p.y() >= 763 && p.idEspece() == ids.at(k)) {
+                if (Geometrie::appartientAuBecher(p.y()) && p.idEspece() == ids.at(k)) {
                     p.setAttiree(true);
                     ++marquees;
                 }
@@ -126,7 +127,7 @@ void Reactions::construirePartenairePresent(const Occupation& occupation)
         for (int s = 0; s < m_especes; ++s) {
             bool present = false;
             for (int p : m_partenaires[s])
-                if (p != s && p < m_especes && occupation.compteReaction(p, zone) > 0) {
+                if (p != s && p < m_especes && occupation.tailleListeReaction(p, zone) > 0) {
                     present = true;
                     break;
                 }
@@ -159,9 +160,9 @@ double Reactions::reagir(General& general, Occupation& occupation,
         const QList<int> coefficientsProduits = reaction.coefficientsProduits();
         const QList<DonneeParticule*> especesProduits = reaction.produits();
 
-        for (int i = 0; i < 15; ++i)
-            for (int j = 0; j < 15; ++j) {
-                const int zone = i * 15 + j;
+        for (int i = 0; i < Occupation::zonesReactionCote; ++i)
+            for (int j = 0; j < Occupation::zonesReactionCote; ++j) {
+                const int zone = i * Occupation::zonesReactionCote + j;
                 qint64 possibles = sansLimite;
                 for (int k = 0; k < reactifs.size(); ++k)
                     if (coefficients.at(k) > 0)
@@ -186,8 +187,11 @@ double Reactions::reagir(General& general, Occupation& occupation,
                     consommer(occupation, particules, reactifs.at(k2), zone, coefficients.at(k2) * m);
                 for (int p = 0; p < produits.size(); ++p)
                     for (int n = 0; n < coefficientsProduits.at(p) * m; ++n)
-                        particules.emplace_back(471 + 12 * i, 769 + 12 * j, especesProduits.at(p));
-                chaleur += reaction.variationTemperature(volume);
+                        particules.emplace_back(Geometrie::becherGauche + Geometrie::tailleZoneReaction * i,
+                                                Geometrie::becherHaut + Geometrie::tailleZoneReaction * j,
+                                                especesProduits.at(p));
+                // The heat follows the amount that reacted.
+                chaleur += m * reaction.variationTemperature(volume);
             }
     }
     return chaleur;

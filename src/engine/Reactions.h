@@ -1,6 +1,8 @@
 #ifndef REACTIONS_H
 #define REACTIONS_H
 
+#include "engine/Geometrie.h"
+
 #include <QtGlobal>
 #include <vector>
 
@@ -22,7 +24,8 @@ public:
     // when they change or when the description was edited.
     void calculerAvancements(General& general, const Occupation& occupation,
                              std::vector<ParticuleMobile>& particules, double temperature, double pH);
-    // Which 12-pixel zones hold a partner of each species.
+    // Which 12-pixel zones held a partner of each species in the lists of
+    // the previous tick, consumed partners included.
     void construirePartenairePresent(const Occupation& occupation);
     // Fires the reactions zone by zone; returns the beaker's temperature change.
     double reagir(General& general, Occupation& occupation, std::vector<ParticuleMobile>& particules,
@@ -38,7 +41,7 @@ public:
     }
 
 private:
-    static constexpr int zones = 15 * 15;
+    static constexpr int zones = Geometrie::zonesReactionCote * Geometrie::zonesReactionCote;
 
     void construirePartenaires(General& general, double temperature, double pH);
     void marquerAttirees(const General& general, std::vector<ParticuleMobile>& particules) const;

@@ -1,15 +1,15 @@
 #include "engine/Simulation.h"
 
+#include "editors/ParticuleListe.h"
+#include "engine/Images.h"
 #include "instruments/Chronometre.h"
 #include "instruments/Colorimetre.h"
 #include "instruments/Conductimetre.h"
-#include "model/General.h"
-#include "engine/Images.h"
 #include "instruments/Ordinateur.h"
 #include "instruments/PHMetre.h"
-#include "editors/ParticuleListe.h"
-#include "model/TexteNombre.h"
 #include "instruments/Thermometre.h"
+#include "model/General.h"
+#include "model/TexteNombre.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -43,18 +43,13 @@ T* placer(T* instrument, int x, int y, const char* nom)
     return instrument;
 }
 
-QString volumeTexte(double volume)
-{
-    return TexteNombre::reel(std::floor(volume * 10 + 0.5) / 10) + QStringLiteral(" mL");
-}
-
 } // namespace
 
 Simulation::Simulation(QList<ParticuleListe*>* lignesEspeces, General* general, QWidget* parent)
     : QWidget(parent)
     , m_general(general)
     , m_lignesEspeces(lignesEspeces)
-    , m_mouvement(m_occupation, m_reactions, m_alea)
+    , m_laboratoire(general)
 {
     setFixedSize(1700, 1000);
     setFocusPolicy(Qt::ClickFocus);
@@ -96,16 +91,6 @@ void Simulation::creerEnfants()
     m_robinet->setValue(100);
 }
 
-int Simulation::surfaceBecher(double volume, int facteur)
-{
-    return static_cast<int>(165 - (volume / facteur) * 1.65 + 766);
-}
-
-int Simulation::niveauBurette(double volume, int facteur)
-{
-    return static_cast<int>(665 - (volume / facteur) * 26.6 + 30);
-}
-
 // Two independent requests, the user's and the dialogs'; the paused time
 // is kept off the simulation clock.
 void Simulation::suspendre(bool actif, bool parUtilisateur)
@@ -124,28 +109,19 @@ void Simulation::suspendre(bool actif, bool parUtilisateur)
 
 void Simulation::vider()
 {
-    m_particules.clear();
-    m_volumeBecher = m_volumeBurette = 0;
-    m_temperatureBecher = m_temperatureBurette = 0;
-    m_reactions.oublierAvancements();
-    m_gazDegage.clear();
-    m_zonesReactionPretes = false;
+    m_laboratoire.vider();
 }
 
-// A particle whose species no longer exists cannot be drawn or moved: it goes.
 void Simulation::relierEspeces()
 {
-    const int especes = m_general->nombreParticules();
-    retirerParticules([especes](const ParticuleMobile& p) { return p.idEspece() >= especes; });
-    for (ParticuleMobile& p : m_particules)
-        p.setEspece(m_general->particule(p.idEspece()));
+    m_laboratoire.relierEspeces();
 }
 
 double Simulation::valeurGrandeur(int k) const
 {
     switch (k) {
     case 1: return m_chronometre->valeur();
-    case 2: return m_volumeInitialBurette - m_volumeBurette;
+    case 2: return m_laboratoire.volumeInitialBurette() - m_laboratoire.volumeBurette();
     case 3: return m_thermometre->valeur();
     case 4: return m_thermometre->valeur() + 273.15;
     case 5: return m_phmetre->valeur();
@@ -162,16 +138,6 @@ void Simulation::setCouleurFond(const QColor& couleur)
 {
     m_couleurFond = couleur;
     update();
-}
-
-void Simulation::setVolumeBecher(double volume)
-{
-    m_volumeBecher = volume;
-}
-
-void Simulation::setTemperatureBecher(double temperature)
-{
-    m_temperatureBecher = temperature;
 }
 
 void Simulation::afficherChronometre(bool afficher)
@@ -277,177 +243,37 @@ void Simulation::avancer(double f)
     ++m_ticksTotal;
     m_facteurPrecedent = f;
     ++m_ticksSeconde;
-    m_alea.setGenerateur(m_general->generateur());
-    preparerEspeces();
-
-    const int yl0 = niveauBurette(m_volumeBurette, m_facteurBurette);
-    ecoulerRobinet(f);
+    m_robinet->setValue(m_laboratoire.avancer(f, m_robinet->value()));
     majInfoBulles();
-
-    m_occupation.compterAvantMouvement(m_particules, m_etats);
-    m_occupation.choisirZonesDenses(m_alea);
-    m_reactions.calculerAvancements(*m_general, m_occupation, m_particules, m_temperatureBecher, m_pH);
-    if (m_zonesReactionPretes)
-        m_reactions.construirePartenairePresent(m_occupation);
-
-    Mouvement::Contexte c;
-    c.f = f;
-    c.ys = surfaceBecher(m_volumeBecher, m_facteurBecher);
-    c.dyBurette = niveauBurette(m_volumeBurette, m_facteurBurette) - yl0;
-    c.p = static_cast<int>(m_compteBecher / 14018.0 + 1);
-    c.tau = m_temperatureBecher > 0 ? std::log10((m_temperatureBecher + 2.5) / 2.75) : 0;
-    c.zonesReactionPretes = m_zonesReactionPretes;
-    m_compteBecher += m_mouvement.deplacer(m_particules, m_etats, c);
-
-    m_occupation.compterZonesReaction(m_particules);
-    m_zonesReactionPretes = true;
-    m_temperatureBecher += m_reactions.reagir(*m_general, m_occupation, m_particules, m_alea,
-                                              m_temperatureBecher, m_pH, m_volumeBecher, f);
-    supprimerEtCompter(c.ys);
-    majMesures();
+    majLignes();
     alimenterInstruments();
     repaint();
 }
 
-// The tables derived from the description follow it when it changes.
-void Simulation::preparerEspeces()
-{
-    // The reactions lower the description's changed flag once they have
-    // followed it too.
-    const int especes = m_general->nombreParticules();
-    if (!m_general->modifie() && especes == m_occupation.especes())
-        return;
-    m_etats.resize(especes);
-    for (int e = 0; e < especes; ++e)
-        m_etats[e] = m_general->particule(e)->etat();
-    if (especes != m_occupation.especes()) {
-        m_occupation.redimensionner(especes);
-        m_reactions.redimensionner(especes);
-        m_zonesReactionPretes = false;
-    }
-}
-
-// A fully open tap pours 2 mL a second; the beaker's temperature becomes the
-// volume-weighted mean.
-void Simulation::ecoulerRobinet(double f)
-{
-    const int v = m_robinet->value();
-    if (v == 100)
-        return;
-    const double capacite = 100.0 * m_facteurBecher;
-    if (m_volumeBecher >= capacite) {
-        m_volumeBecher = capacite;
-        m_robinet->setValue(100);
-    } else if (m_volumeBurette <= 0) {
-        m_volumeBurette = 0;
-        m_robinet->setValue(100);
-    } else {
-        const double q = ((100 - v) / 100.0) / 60 * 2 * f;
-        m_temperatureBecher = (m_volumeBecher * m_temperatureBecher + m_temperatureBurette * q)
-            / (m_volumeBecher + q);
-        m_volumeBecher += q;
-        m_volumeBurette -= q;
-    }
-}
-
-void Simulation::majInfoBulles()
-{
-    const QString becher = volumeTexte(m_volumeBecher);
-    if (m_imageBecher->toolTip() != becher)
-        m_imageBecher->setToolTip(becher);
-    const QString burette = volumeTexte(m_volumeBurette);
-    if (m_imageBurette->toolTip() != burette)
-        m_imageBurette->setToolTip(burette);
-}
-
-// ---------------------------------------------------------------- end of tick
-
-// Gases that reached the surface escape; consumed and escaped particles
-// go; the others are counted on their side.
-void Simulation::supprimerEtCompter(int ys)
-{
-    const int especes = m_general->nombreParticules();
-    if (static_cast<int>(m_gazDegage.size()) < especes)
-        m_gazDegage.resize(especes, 0);
-    m_nombreBecher.assign(especes, 0);
-    m_nombreBurette.assign(especes, 0);
-    retirerParticules([&](ParticuleMobile& p) {
-        const int e = p.idEspece();
-        if (m_etats[e] == DonneeParticule::Gazeux && p.yi() == ys + 3) {
-            p.setASupprimer(true);
-            ++m_gazDegage[e];
-        }
-        if (p.aSupprimer())
-            return true;
-        ++(p.y() <= 763 ? m_nombreBurette : m_nombreBecher)[e];
-        return false;
-    });
-}
-
 namespace {
 
-// The colour of a solution from its absorbances for red, green and blue.
-QColor couleurSolution(const double absorbance[3])
+QString volumeTexte(double volume)
 {
-    const int alpha = static_cast<int>((absorbance[0] + absorbance[1] + absorbance[2]) * 42 + 128);
-    return QColor(static_cast<int>(std::pow(10.0, 2 - absorbance[0]) * 1.92),
-                  static_cast<int>(std::pow(10.0, 2 - absorbance[1]) * 1.92),
-                  static_cast<int>(std::pow(10.0, 2 - absorbance[2]) * 2),
-                  std::min(alpha, 255));
+    return TexteNombre::reel(std::floor(volume * 10 + 0.5) / 10) + QStringLiteral(" mL");
 }
 
 } // namespace
 
-// The panel's value lines, the colours of the two solutions and what the
-// conductimeter and the colorimeter read.
-void Simulation::majMesures()
+void Simulation::majInfoBulles()
 {
-    double becher[3] = {0, 0, 0};
-    double burette[3] = {0, 0, 0};
-    m_conductivite = 0;
-    std::fill(std::begin(m_absorbances), std::end(m_absorbances), 0.0);
-    const int especes = m_general->nombreParticules();
-    for (int s = 0; s < especes; ++s) {
-        const DonneeParticule& espece = *m_general->particule(s);
-        const double quantite = m_nombreBecher[s] / 1e6;
-        const double absorbance[3] = {espece.absorbanceRouge(), espece.absorbanceVert(),
-                                      espece.absorbanceBleu()};
-        QString texte = QStringLiteral("[Becher Vide]");
-        if (m_volumeBecher != 0) {
-            const double concentration = quantite / (m_volumeBecher / 1000);
-            if (espece.absorbanceMax() != 0 && quantite != 0)
-                for (int k = 0; k < 3; ++k)
-                    becher[k] += absorbance[k] * concentration;
-            m_conductivite += espece.conductiviteMolaire() * concentration;
-            for (int k = 0; k < 3; ++k)
-                m_absorbances[k] += absorbance[k] * concentration;
-            texte = m_afficherConcentration
-                ? TexteNombre::reel(concentration, 4) + QStringLiteral(" mol.L⁻¹")
-                : TexteNombre::reel(quantite, 4) + QStringLiteral(" mol");
-            if (espece.etat() == DonneeParticule::Gazeux)
-                texte += QStringLiteral(" (") + TexteNombre::reel(m_gazDegage[s] / 1e6, 4)
-                    + QStringLiteral(" mol dégagée)");
-        }
-        if (m_volumeBurette != 0 && m_nombreBurette[s] != 0 && espece.absorbanceMax() != 0) {
-            const double concentration = (m_nombreBurette[s] / 1e6) / (m_volumeBurette / 1000);
-            for (int k = 0; k < 3; ++k)
-                burette[k] += absorbance[k] * concentration;
-        }
-        if (s < m_lignesEspeces->size())
-            m_lignesEspeces->at(s)->setValeur(texte);
-    }
-    m_couleurBecher = couleurSolution(becher);
-    m_couleurBurette = couleurSolution(burette);
+    const QString becher = volumeTexte(m_laboratoire.volumeBecher());
+    if (m_imageBecher->toolTip() != becher)
+        m_imageBecher->setToolTip(becher);
+    const QString burette = volumeTexte(m_laboratoire.volumeBurette());
+    if (m_imageBurette->toolTip() != burette)
+        m_imageBurette->setToolTip(burette);
 }
 
-void Simulation::calculerPH(double hydroxyde, double hydronium)
+void Simulation::majLignes()
 {
-    if (!m_general->modePH()) {
-        m_pH = 7;
-        return;
-    }
-    const double d = hydronium - hydroxyde;
-    m_pH = d == 0 ? 7 : (d > 0 ? -std::log10(d) : 14 + std::log10(-d));
+    const int lignes = std::min(m_lignesEspeces->size(), m_general->nombreParticules());
+    for (int s = 0; s < lignes; ++s)
+        m_lignesEspeces->at(s)->setValeur(m_laboratoire.texteValeur(s, m_afficherConcentration));
 }
 
 void Simulation::alimenterInstruments()
@@ -455,18 +281,15 @@ void Simulation::alimenterInstruments()
     if (m_chronometreVisible || m_ordinateurVisible)
         m_chronometre->actualiser(static_cast<int>(m_horloge.elapsed() - m_tempsPause));
     if (m_thermometreVisible)
-        m_thermometre->actualiser(m_temperatureBecher);
-    const bool ions = m_general->modePH() && m_volumeBecher != 0
-        && m_general->indiceHydroxyde() >= 0 && m_general->indiceHydroxonium() >= 0;
-    auto concentration = [this](int s) { return m_nombreBecher[s] / 1e6 / (m_volumeBecher / 1000); };
-    calculerPH(ions ? concentration(m_general->indiceHydroxyde()) : 0,
-               ions ? concentration(m_general->indiceHydroxonium()) : 0);
+        m_thermometre->actualiser(m_laboratoire.temperatureBecher());
     if (m_phmetreVisible)
-        m_phmetre->actualiser(m_pH);
+        m_phmetre->actualiser(m_laboratoire.pH());
     if (m_conductimetreVisible)
-        m_conductimetre->actualiser(m_conductivite);
-    if (m_colorimetreVisible)
-        m_colorimetre->actualiser(m_absorbances[0], m_absorbances[1], m_absorbances[2]);
+        m_conductimetre->actualiser(m_laboratoire.conductivite());
+    if (m_colorimetreVisible) {
+        const auto& a = m_laboratoire.absorbances();
+        m_colorimetre->actualiser(a[0], a[1], a[2]);
+    }
     if (m_ordinateurVisible) {
         const bool mesure = m_ordinateur->enAssimilation();
         m_ordinateur->actualiser(m_chronometre->valeur(),
@@ -480,10 +303,8 @@ void Simulation::alimenterInstruments()
 
 void Simulation::donneeRemplissageRecu(Remplissage remplir)
 {
-    if (remplir.becher())
-        remplirBecher(remplir);
-    else
-        remplirBurette(remplir);
+    m_laboratoire.remplir(remplir);
+    majImagesVerrerie();
     suspendre(false, false);
 }
 
@@ -492,149 +313,36 @@ void Simulation::donneeAnnuler()
     suspendre(false, false);
 }
 
-// w scaled to k: an integer from 0 to k - 1.
-quint32 Simulation::tirageEntier(quint32 k)
+// The pictures follow the vessels' sizes.
+void Simulation::majImagesVerrerie()
 {
-    return static_cast<quint32>((quint64(k) * m_general->generateur()->generate()) >> 32);
-}
-
-// An entry naming no species of the description (an empty dialog row, or
-// an index past the list) fills nothing.
-DonneeParticule* Simulation::especeDuRemplissage(const Remplissage& remplir, int entree) const
-{
-    const int indice = remplir.indicesParticules().at(entree);
-    if (indice < 0 || indice >= m_general->nombreParticules())
-        return nullptr;
-    return m_general->particule(indice);
-}
-
-namespace {
-
-// One particle per micromole.
-int nombreDeParticules(double volume, double concentration)
-{
-    return static_cast<int>((volume / 1000) * 1e6 * concentration);
-}
-
-int entrees(const Remplissage& remplir)
-{
-    return std::min(remplir.indicesParticules().size(), remplir.concentrations().size());
-}
-
-} // namespace
-
-void Simulation::remplirBurette(const Remplissage& remplir)
-{
-    m_facteurBurette = std::max(1, remplir.maximum());
-    m_imageBurette->setPixmap(Images::tiers(
-        QStringLiteral("data/assets/burette%1.png").arg(25 * m_facteurBurette)));
-    m_volumeBurette = m_volumeInitialBurette = remplir.volume();
-    m_temperatureBurette = remplir.temperature();
-    retirerParticules([](const ParticuleMobile& p) { return p.y() < 763; });
-
-    const int yl = niveauBurette(m_volumeBurette, m_facteurBurette);
-    const double haut = yl + 71;
-    for (int entree = 0; entree < entrees(remplir); ++entree) {
-        DonneeParticule* espece = especeDuRemplissage(remplir, entree);
-        const int n = nombreDeParticules(remplir.volume(), remplir.concentrations().at(entree));
-        if (!espece || n <= 0)
-            continue;
-        const double ecart = (691.0 - yl) / (n + 1);
-        double position = haut;
-        for (int k = 0; k < n; ++k) {
-            position += ecart;
-            const double y = std::clamp(position + (16 * m_general->generateur()->generateDouble() - 8),
-                                        haut, 762.0);
-            m_particules.emplace_back(556.0 + tirageEntier(8), y, espece);
-        }
+    if (m_facteurImageBecher != m_laboratoire.facteurBecher()) {
+        m_facteurImageBecher = m_laboratoire.facteurBecher();
+        m_imageBecher->setPixmap(Images::tiers(
+            QStringLiteral("data/assets/becher%1.png").arg(100 * m_facteurImageBecher)));
     }
-}
-
-void Simulation::remplirBecher(const Remplissage& remplir)
-{
-    m_facteurBecher = std::max(1, remplir.maximum());
-    m_imageBecher->setPixmap(Images::tiers(
-        QStringLiteral("data/assets/becher%1.png").arg(100 * m_facteurBecher)));
-    m_volumeBecher = remplir.volume();
-    m_temperatureBecher = remplir.temperature();
-    retirerParticules([](const ParticuleMobile& p) { return p.y() >= 763; });
-
-    const int haut = surfaceBecher(m_volumeBecher, m_facteurBecher) + 3;
-    const quint32 hauteur = static_cast<quint32>(std::max(1, 932 - haut));
-    int crees = 0;
-    for (int entree = 0; entree < entrees(remplir); ++entree) {
-        DonneeParticule* espece = especeDuRemplissage(remplir, entree);
-        const int n = nombreDeParticules(remplir.volume(), remplir.concentrations().at(entree));
-        if (!espece || n <= 0)
-            continue;
-        m_particules.reserve(m_particules.size() + n);
-        for (int k = 0; k < n; ++k) {
-            const double x = 471.0 + tirageEntier(172);
-            m_particules.emplace_back(x, double(haut) + tirageEntier(hauteur), espece);
-        }
-        crees += n;
+    if (m_facteurImageBurette != m_laboratoire.facteurBurette()) {
+        m_facteurImageBurette = m_laboratoire.facteurBurette();
+        m_imageBurette->setPixmap(Images::tiers(
+            QStringLiteral("data/assets/burette%1.png").arg(25 * m_facteurImageBurette)));
     }
-    m_compteBecher = crees;
-    m_gazDegage.clear();
 }
 
 // ---------------------------------------------------------------- drawing
 
-// Background, the two solutions, the burette tip and the drip cone.
-void Simulation::dessinerSolutions(QPainter& painter) const
+std::vector<bool> Simulation::especesVisibles() const
 {
-    painter.fillRect(0, 0, 2000, 1000, m_couleurFond);
-    const double hBecher = (m_volumeBecher / m_facteurBecher) * 1.65;
-    painter.fillRect(470, static_cast<int>(165 - hBecher + 766), 175, static_cast<int>(hBecher),
-                     m_couleurBecher);
-    const double hBurette = (m_volumeBurette / m_facteurBurette) * 26.6;
-    painter.fillRect(555, static_cast<int>(665 - hBurette + 30), 10, static_cast<int>(hBurette),
-                     m_couleurBurette);
-    painter.fillRect(555, 694, 10, 44, m_couleurBurette);
-    const QPoint cone[] = {{555, 738}, {558, 762}, {563, 762}, {565, 738}};
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_couleurBurette);
-    painter.drawPolygon(cone, 4);
-}
-
-// The colour of each species whose row's Visible box is checked, 0 for the others.
-std::vector<QRgb> Simulation::couleursVisibles() const
-{
-    std::vector<QRgb> couleurs(m_general->nombreParticules(), 0);
-    for (int s = 0; s < static_cast<int>(couleurs.size()); ++s)
-        if (s >= m_lignesEspeces->size() || m_lignesEspeces->at(s)->visibleCoche())
-            couleurs[s] = m_general->particule(s)->couleur().rgb();
-    return couleurs;
-}
-
-void Simulation::peindre(QPainter& painter)
-{
-    if (m_image.size() != size())
-        m_image = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    {
-        QPainter surImage(&m_image);
-        dessinerSolutions(surImage);
-    }
-    m_tampon.dessiner(m_image, m_particules, couleursVisibles());
-    painter.drawImage(0, 0, m_image);
-}
-
-void Simulation::peindreParLePeintre(QPainter& painter) const
-{
-    dessinerSolutions(painter);
-    const std::vector<QRgb> couleurs = couleursVisibles();
-    for (const ParticuleMobile& p : m_particules) {
-        const QRgb couleur = p.idEspece() < static_cast<int>(couleurs.size()) ? couleurs[p.idEspece()] : 0;
-        if (couleur != 0)
-            TamponParticules::peindreUne(painter, p.xi(), p.yi(), QColor(couleur));
-    }
+    std::vector<bool> visibles(m_lignesEspeces->size());
+    for (int s = 0; s < m_lignesEspeces->size(); ++s)
+        visibles[s] = m_lignesEspeces->at(s)->visibleCoche();
+    return visibles;
 }
 
 void Simulation::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    peindre(painter);
+    m_dessin.peindre(painter, m_laboratoire, m_couleurFond, especesVisibles());
 }
 
 // ---------------------------------------------------------------- keyboard

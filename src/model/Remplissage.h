@@ -8,6 +8,15 @@
 class Remplissage
 {
 public:
+    Remplissage() = default;
+    // indices and concentrations (mol/L) are read in pairs by position.
+    Remplissage(bool becher, int maximum, double volume, double temperature,
+                const QList<int>& indices, const QList<double>& concentrations)
+        : m_becher(becher), m_maximum(maximum), m_volume(volume), m_temperature(temperature),
+          m_indicesParticules(indices), m_concentrations(concentrations)
+    {
+    }
+
     bool becher() const { return m_becher; }
     void setBecher(bool becher) { m_becher = becher; }
     int maximum() const { return m_maximum; }

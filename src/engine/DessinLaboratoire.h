@@ -1,0 +1,39 @@
+#ifndef DESSINLABORATOIRE_H
+#define DESSINLABORATOIRE_H
+
+#include "engine/TamponParticules.h"
+
+#include <QColor>
+#include <QImage>
+#include <vector>
+
+class Laboratoire;
+class QPainter;
+
+// The laboratory's scene: the background, the two solutions, the burette's
+// tip and drip cone, then every particle of a visible species as a small
+// dot in its colour. The pictures of the glassware are drawn over it by
+// whoever shows the scene.
+class DessinLaboratoire
+{
+public:
+    // visibles[s]: species s is drawn; a species past the end is drawn.
+    // The particles are written into an image as stamps of the pixels the
+    // painter would give them.
+    void peindre(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond,
+                 const std::vector<bool>& visibles);
+    // The same scene with each particle drawn through the painter, for
+    // comparison.
+    void peindreParLePeintre(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond,
+                             const std::vector<bool>& visibles) const;
+
+private:
+    static void dessinerSolutions(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond);
+    static std::vector<QRgb> couleursVisibles(const Laboratoire& laboratoire,
+                                              const std::vector<bool>& visibles);
+
+    TamponParticules m_tampon;
+    QImage m_image;
+};
+
+#endif

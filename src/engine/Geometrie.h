@@ -1,0 +1,52 @@
+#ifndef GEOMETRIE_H
+#define GEOMETRIE_H
+
+// Where things are in the laboratory: pixels of the 1700 x 1000 scene, y
+// downward. The beaker holds 100 x facteur mL, the burette 25 x facteur mL.
+class Geometrie
+{
+public:
+    // The beaker's box, where its tables count particles.
+    static constexpr int becherGauche = 471, becherDroite = 642;
+    static constexpr int becherHaut = 769, becherFond = 931;
+    // The burette's column, its tip and the drip cone under it.
+    static constexpr int buretteGauche = 556, buretteDroite = 563;
+    static constexpr int buretteHaut = 101;
+    static constexpr int debutPointe = 695;
+    static constexpr int debutCone = 738, finCone = 762;
+
+    // The tables over the beaker's box and the burette side.
+    static constexpr int tailleZone = 9, zonesX = 20, zonesY = 19;
+    static constexpr int tailleZoneReaction = 12, zonesReactionCote = 15;
+    static constexpr int bandesBurette = 75;
+    static constexpr int cellulesX = 172, cellulesY = 163;
+
+    static bool dansBoiteBecher(double x, double y)
+    {
+        return x >= becherGauche && x <= becherDroite && y >= becherHaut && y <= becherFond;
+    }
+
+    // Three rules meet at y = 763. The counts put the line itself on the
+    // burette side; a burette fill empties what lies above it and places
+    // its particles no lower than 762; a beaker fill empties everything
+    // from the line down, falling drops included, and the attraction marks
+    // reactants from there.
+    static bool compteCoteBecher(double y) { return y > 763; }
+    static bool videParRemplissageBurette(double y) { return y < 763; }
+    static bool appartientAuBecher(double y) { return y >= 763; }
+
+    // Height of the beaker's liquid and its surface: 766 full, 931 empty.
+    static double hauteurBecher(double volume, int facteur) { return (volume / facteur) * 1.65; }
+    static int surfaceBecher(double volume, int facteur)
+    {
+        return static_cast<int>(165 - hauteurBecher(volume, facteur) + 766);
+    }
+    // Height of the burette's liquid and its level: 30 full, 695 empty.
+    static double hauteurBurette(double volume, int facteur) { return (volume / facteur) * 26.6; }
+    static int niveauBurette(double volume, int facteur)
+    {
+        return static_cast<int>(665 - hauteurBurette(volume, facteur) + 30);
+    }
+};
+
+#endif

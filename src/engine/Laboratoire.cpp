@@ -1,0 +1,325 @@
+#include "engine/Laboratoire.h"
+
+#include "engine/Geometrie.h"
+#include "model/DonneeParticule.h"
+#include "model/General.h"
+#include "model/Remplissage.h"
+#include "model/TexteNombre.h"
+
+#include <cmath>
+
+Laboratoire::Laboratoire(General* general)
+    : m_general(general)
+    , m_mouvement(m_occupation, m_reactions, m_alea)
+{
+}
+
+// The order of the steps is the order of a tick: the tap pours, the tables
+// are taken, the particles move, the reactions fire, the consumed and
+// escaped particles go and the measures follow.
+int Laboratoire::avancer(double f, int robinet)
+{
+    m_alea.setGenerateur(m_general->generateur());
+    preparerEspeces();
+
+    const int niveauAvant = Geometrie::niveauBurette(m_volumeBurette, m_facteurBurette);
+    robinet = ecoulerRobinet(f, robinet);
+
+    m_occupation.compterAvantMouvement(m_particules, m_etats);
+    m_occupation.choisirZonesDenses(m_alea);
+    m_reactions.calculerAvancements(*m_general, m_occupation, m_particules, m_temperatureBecher, m_pH);
+    if (m_zonesReactionPretes)
+        m_reactions.construirePartenairePresent(m_occupation);
+
+    const Mouvement::Contexte c = contexteMouvement(f, niveauAvant);
+    m_compteBecher += m_mouvement.deplacer(m_particules, m_etats, c);
+
+    m_occupation.compterZonesReaction(m_particules);
+    m_zonesReactionPretes = true;
+    m_temperatureBecher += m_reactions.reagir(*m_general, m_occupation, m_particules, m_alea,
+                                              m_temperatureBecher, m_pH, m_volumeBecher, f);
+    supprimerEtCompter(c.ys);
+    mesurer();
+    calculerPHDuBecher();
+    return robinet;
+}
+
+// The tables derived from the description follow it when it changes.
+void Laboratoire::preparerEspeces()
+{
+    // The reactions lower the description's changed flag once they have
+    // followed it too.
+    const int especes = m_general->nombreParticules();
+    if (!m_general->modifie() && especes == m_occupation.especes())
+        return;
+    m_etats.resize(especes);
+    for (int e = 0; e < especes; ++e)
+        m_etats[e] = m_general->particule(e)->etat();
+    if (especes != m_occupation.especes()) {
+        m_occupation.redimensionner(especes);
+        m_reactions.redimensionner(especes);
+        m_zonesReactionPretes = false;
+    }
+}
+
+// A fully open tap pours 2 mL a second; the beaker's temperature becomes the
+// volume-weighted mean. The last pour may overshoot: the next tick corrects
+// it and closes the tap.
+int Laboratoire::ecoulerRobinet(double f, int robinet)
+{
+    const int ferme = 100;
+    if (robinet == ferme)
+        return robinet;
+    const double capacite = 100.0 * m_facteurBecher;
+    if (m_volumeBecher >= capacite) {
+        m_volumeBecher = capacite;
+        return ferme;
+    }
+    if (m_volumeBurette <= 0) {
+        m_volumeBurette = 0;
+        return ferme;
+    }
+    const double q = ((100 - robinet) / 100.0) / 60 * 2 * f;
+    m_temperatureBecher = (m_volumeBecher * m_temperatureBecher + m_temperatureBurette * q)
+        / (m_volumeBecher + q);
+    m_volumeBecher += q;
+    m_volumeBurette -= q;
+    return robinet;
+}
+
+Mouvement::Contexte Laboratoire::contexteMouvement(double f, int niveauAvant) const
+{
+    Mouvement::Contexte c;
+    c.f = f;
+    c.ys = Geometrie::surfaceBecher(m_volumeBecher, m_facteurBecher);
+    c.dyBurette = Geometrie::niveauBurette(m_volumeBurette, m_facteurBurette) - niveauAvant;
+    // 14018: half the cells of the solid grid.
+    c.p = static_cast<int>(m_compteBecher / 14018.0 + 1);
+    c.tau = m_temperatureBecher > 0 ? std::log10((m_temperatureBecher + 2.5) / 2.75) : 0;
+    c.zonesReactionPretes = m_zonesReactionPretes;
+    return c;
+}
+
+// Gases that reached the surface escape; consumed and escaped particles
+// go; the others are counted on their side.
+void Laboratoire::supprimerEtCompter(int ys)
+{
+    const int especes = m_general->nombreParticules();
+    if (static_cast<int>(m_gazDegage.size()) < especes)
+        m_gazDegage.resize(especes, 0);
+    m_nombreBecher.assign(especes, 0);
+    m_nombreBurette.assign(especes, 0);
+    retirerParticules([&](ParticuleMobile& p) {
+        const int e = p.idEspece();
+        if (m_etats[e] == DonneeParticule::Gazeux && p.yi() == ys + 3) {
+            p.setASupprimer(true);
+            ++m_gazDegage[e];
+        }
+        if (p.aSupprimer())
+            return true;
+        ++(Geometrie::compteCoteBecher(p.y()) ? m_nombreBecher : m_nombreBurette)[e];
+        return false;
+    });
+}
+
+namespace {
+
+// The colour of a solution from its absorbances for red, green and blue.
+QColor couleurSolution(const std::array<double, 3>& absorbance)
+{
+    const int alpha = static_cast<int>((absorbance[0] + absorbance[1] + absorbance[2]) * 42 + 128);
+    return QColor(static_cast<int>(std::pow(10.0, 2 - absorbance[0]) * 1.92),
+                  static_cast<int>(std::pow(10.0, 2 - absorbance[1]) * 1.92),
+                  static_cast<int>(std::pow(10.0, 2 - absorbance[2]) * 2),
+                  std::min(alpha, 255));
+}
+
+std::array<double, 3> absorbancesDe(const DonneeParticule& espece)
+{
+    return {espece.absorbanceRouge(), espece.absorbanceVert(), espece.absorbanceBleu()};
+}
+
+} // namespace
+
+// The colours of the two solutions and what the conductimeter and the
+// colorimeter read. Only coloured species tint a solution; every species
+// counts for the colorimeter.
+void Laboratoire::mesurer()
+{
+    std::array<double, 3> becher {}, burette {};
+    m_conductivite = 0;
+    m_absorbances = {};
+    for (int s = 0; s < m_general->nombreParticules(); ++s) {
+        const DonneeParticule& espece = *m_general->particule(s);
+        const std::array<double, 3> absorbance = absorbancesDe(espece);
+        if (m_volumeBecher != 0) {
+            const double c = (m_nombreBecher[s] / 1e6) / (m_volumeBecher / 1000);
+            for (int k = 0; k < 3; ++k) {
+                if (espece.absorbanceMax() != 0 && m_nombreBecher[s] != 0)
+                    becher[k] += absorbance[k] * c;
+                m_absorbances[k] += absorbance[k] * c;
+            }
+            m_conductivite += espece.conductiviteMolaire() * c;
+        }
+        if (m_volumeBurette != 0 && m_nombreBurette[s] != 0 && espece.absorbanceMax() != 0) {
+            const double c = (m_nombreBurette[s] / 1e6) / (m_volumeBurette / 1000);
+            for (int k = 0; k < 3; ++k)
+                burette[k] += absorbance[k] * c;
+        }
+    }
+    m_couleurBecher = couleurSolution(becher);
+    m_couleurBurette = couleurSolution(burette);
+}
+
+QString Laboratoire::texteValeur(int espece, bool enConcentration) const
+{
+    if (m_volumeBecher == 0)
+        return QStringLiteral("[Becher Vide]");
+    const double quantite = nombreBecher(espece) / 1e6;
+    QString texte = enConcentration
+        ? TexteNombre::reel(quantite / (m_volumeBecher / 1000), 4) + QStringLiteral(" mol.L⁻¹")
+        : TexteNombre::reel(quantite, 4) + QStringLiteral(" mol");
+    if (m_general->particule(espece)->etat() == DonneeParticule::Gazeux)
+        texte += QStringLiteral(" (") + TexteNombre::reel(compte(m_gazDegage, espece) / 1e6, 4)
+            + QStringLiteral(" mol dégagée)");
+    return texte;
+}
+
+void Laboratoire::calculerPH(double hydroxyde, double hydronium)
+{
+    if (!m_general->modePH()) {
+        m_pH = 7;
+        return;
+    }
+    const double d = hydronium - hydroxyde;
+    m_pH = d == 0 ? 7 : (d > 0 ? -std::log10(d) : 14 + std::log10(-d));
+}
+
+void Laboratoire::calculerPHDuBecher()
+{
+    const int hydroxyde = m_general->indiceHydroxyde();
+    const int hydronium = m_general->indiceHydroxonium();
+    if (!m_general->modePH() || m_volumeBecher == 0 || hydroxyde < 0 || hydronium < 0) {
+        calculerPH(0, 0);
+        return;
+    }
+    const double litres = m_volumeBecher / 1000;
+    calculerPH(nombreBecher(hydroxyde) / 1e6 / litres, nombreBecher(hydronium) / 1e6 / litres);
+}
+
+void Laboratoire::vider()
+{
+    m_particules.clear();
+    m_volumeBecher = m_volumeBurette = 0;
+    m_temperatureBecher = m_temperatureBurette = 0;
+    m_reactions.oublierAvancements();
+    m_gazDegage.clear();
+    m_zonesReactionPretes = false;
+}
+
+// A particle whose species no longer exists cannot be drawn or moved: it goes.
+void Laboratoire::relierEspeces()
+{
+    const int especes = m_general->nombreParticules();
+    retirerParticules([especes](const ParticuleMobile& p) { return p.idEspece() >= especes; });
+    for (ParticuleMobile& p : m_particules)
+        p.setEspece(m_general->particule(p.idEspece()));
+}
+
+// ---------------------------------------------------------------- filling
+
+void Laboratoire::remplir(const Remplissage& remplir)
+{
+    if (remplir.becher())
+        remplirBecher(remplir);
+    else
+        remplirBurette(remplir);
+}
+
+// w scaled to k: an integer from 0 to k - 1.
+quint32 Laboratoire::tirageEntier(quint32 k)
+{
+    return static_cast<quint32>((quint64(k) * m_general->generateur()->generate()) >> 32);
+}
+
+// An entry naming no species of the description (an empty dialog row, or
+// an index past the list) fills nothing.
+DonneeParticule* Laboratoire::especeDuRemplissage(const Remplissage& remplir, int entree) const
+{
+    const int indice = remplir.indicesParticules().at(entree);
+    if (indice < 0 || indice >= m_general->nombreParticules())
+        return nullptr;
+    return m_general->particule(indice);
+}
+
+namespace {
+
+// One particle per micromole.
+int nombreDeParticules(double volume, double concentration)
+{
+    return static_cast<int>((volume / 1000) * 1e6 * concentration);
+}
+
+int entrees(const Remplissage& remplir)
+{
+    return std::min(remplir.indicesParticules().size(), remplir.concentrations().size());
+}
+
+} // namespace
+
+// Each species is spread evenly down the column from its liquid top to the
+// tip, with a jitter of 8 pixels either way.
+void Laboratoire::remplirBurette(const Remplissage& remplir)
+{
+    m_facteurBurette = std::max(1, remplir.maximum());
+    m_volumeBurette = m_volumeInitialBurette = remplir.volume();
+    m_temperatureBurette = remplir.temperature();
+    retirerParticules([](const ParticuleMobile& p) { return Geometrie::videParRemplissageBurette(p.y()); });
+
+    const int yl = Geometrie::niveauBurette(m_volumeBurette, m_facteurBurette);
+    const double haut = yl + 71;
+    for (int entree = 0; entree < entrees(remplir); ++entree) {
+        DonneeParticule* espece = especeDuRemplissage(remplir, entree);
+        const int n = nombreDeParticules(remplir.volume(), remplir.concentrations().at(entree));
+        if (!espece || n <= 0)
+            continue;
+        const double ecart = (691.0 - yl) / (n + 1);
+        double position = haut;
+        for (int k = 0; k < n; ++k) {
+            position += ecart;
+            // Raised to the top, then lowered to the tip's last row: with a
+            // few drops in the burette the top lies below that row, and the
+            // second rule wins.
+            double y = position + (16 * m_general->generateur()->generateDouble() - 8);
+            y = std::min(std::max(y, haut), double(Geometrie::finCone));
+            m_particules.emplace_back(Geometrie::buretteGauche + double(tirageEntier(8)), y, espece);
+        }
+    }
+}
+
+void Laboratoire::remplirBecher(const Remplissage& remplir)
+{
+    m_facteurBecher = std::max(1, remplir.maximum());
+    m_volumeBecher = remplir.volume();
+    m_temperatureBecher = remplir.temperature();
+    retirerParticules([](const ParticuleMobile& p) { return Geometrie::appartientAuBecher(p.y()); });
+
+    const int haut = Geometrie::surfaceBecher(m_volumeBecher, m_facteurBecher) + 3;
+    const quint32 hauteur = static_cast<quint32>(std::max(1, Geometrie::becherFond + 1 - haut));
+    const quint32 largeur = Geometrie::becherDroite - Geometrie::becherGauche + 1;
+    int crees = 0;
+    for (int entree = 0; entree < entrees(remplir); ++entree) {
+        DonneeParticule* espece = especeDuRemplissage(remplir, entree);
+        const int n = nombreDeParticules(remplir.volume(), remplir.concentrations().at(entree));
+        if (!espece || n <= 0)
+            continue;
+        m_particules.reserve(m_particules.size() + n);
+        for (int k = 0; k < n; ++k) {
+            const double x = Geometrie::becherGauche + double(tirageEntier(largeur));
+            m_particules.emplace_back(x, double(haut) + tirageEntier(hauteur), espece);
+        }
+        crees += n;
+    }
+    m_compteBecher = crees;
+    m_gazDegage.clear();
+}

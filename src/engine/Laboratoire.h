@@ -1,0 +1,129 @@
+#ifndef LABORATOIRE_H
+#define LABORATOIRE_H
+
+#include "engine/Mouvement.h"
+#include "engine/Occupation.h"
+#include "engine/ParticuleMobile.h"
+#include "engine/Reactions.h"
+#include "engine/TirageAleatoire.h"
+
+#include <QColor>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+class General;
+class Remplissage;
+
+// The beaker, the burette and every particle, without any widget: what a
+// tick changes and what it measures. The widget that shows it passes the
+// tap's opening in and reads the results after each tick.
+class Laboratoire
+{
+public:
+    explicit Laboratoire(General* general);
+
+    // One tick of factor f (its length in sixtieths of a second) with the
+    // tap at robinet (100 closed, 0 wide open). Returns the tap's opening
+    // afterwards: 100 when a full beaker or an empty burette closed it.
+    int avancer(double f, int robinet);
+
+    // Commands. A fill replaces the content of its vessel.
+    void remplir(const Remplissage& remplir);
+    void setVolumeBecher(double volume) { m_volumeBecher = volume; }
+    void setTemperatureBecher(double temperature) { m_temperatureBecher = temperature; }
+    void vider();
+    void relierEspeces();
+    void ajouterParticule(double x, double y, DonneeParticule* espece)
+    {
+        m_particules.emplace_back(x, y, espece);
+    }
+
+    // pH from the excess of oxonium over hydroxide (mol/L), as after a
+    // complete neutralisation; 7 outside pH mode.
+    void calculerPH(double hydroxyde, double hydronium);
+
+    const General& general() const { return *m_general; }
+    const std::vector<ParticuleMobile>& particules() const { return m_particules; }
+    double volumeBecher() const { return m_volumeBecher; }
+    double volumeBurette() const { return m_volumeBurette; }
+    double volumeInitialBurette() const { return m_volumeInitialBurette; }
+    int facteurBecher() const { return m_facteurBecher; }
+    int facteurBurette() const { return m_facteurBurette; }
+    double temperatureBecher() const { return m_temperatureBecher; }
+    double temperatureBurette() const { return m_temperatureBurette; }
+    int compteBecher() const { return m_compteBecher; }
+    bool zonesReactionPretes() const { return m_zonesReactionPretes; }
+    const Occupation& occupation() const { return m_occupation; }
+    const Reactions& reactions() const { return m_reactions; }
+
+    // Measures of the last tick.
+    double pH() const { return m_pH; }
+    const std::vector<int>& gazDegage() const { return m_gazDegage; }
+    int nombreBecher(int espece) const { return compte(m_nombreBecher, espece); }
+    int nombreBurette(int espece) const { return compte(m_nombreBurette, espece); }
+    QColor couleurBecher() const { return m_couleurBecher; }
+    QColor couleurBurette() const { return m_couleurBurette; }
+    double conductivite() const { return m_conductivite; }
+    const std::array<double, 3>& absorbances() const { return m_absorbances; }
+    // The species' line in the side panel: its amount (or concentration)
+    // in the beaker, and for a gas what escaped.
+    QString texteValeur(int espece, bool enConcentration) const;
+
+private:
+    static int compte(const std::vector<int>& comptes, int espece)
+    {
+        return espece < static_cast<int>(comptes.size()) ? comptes[espece] : 0;
+    }
+    template<typename Test>
+    void retirerParticules(Test test)
+    {
+        m_particules.erase(std::remove_if(m_particules.begin(), m_particules.end(), test),
+                           m_particules.end());
+    }
+
+    void preparerEspeces();
+    int ecoulerRobinet(double f, int robinet);
+    Mouvement::Contexte contexteMouvement(double f, int niveauAvant) const;
+    void supprimerEtCompter(int ys);
+    void mesurer();
+    void calculerPHDuBecher();
+
+    void remplirBurette(const Remplissage& remplir);
+    void remplirBecher(const Remplissage& remplir);
+    quint32 tirageEntier(quint32 k);
+    DonneeParticule* especeDuRemplissage(const Remplissage& remplir, int entree) const;
+
+    General* m_general;
+    std::vector<ParticuleMobile> m_particules;
+
+    double m_volumeBecher = 0;
+    double m_volumeBurette = 0;
+    double m_volumeInitialBurette = 0;
+    int m_facteurBecher = 1;
+    int m_facteurBurette = 1;
+    double m_temperatureBecher = 25;
+    double m_temperatureBurette = 25;
+    double m_pH = 7;
+    int m_compteBecher = 0;
+    bool m_zonesReactionPretes = false;
+    std::vector<int> m_gazDegage;
+
+    QColor m_couleurBecher = QColor(192, 192, 200, 128);
+    QColor m_couleurBurette = QColor(192, 192, 200, 128);
+    double m_conductivite = 0;
+    std::array<double, 3> m_absorbances {};
+
+    // Per species, rebuilt when the description changes.
+    std::vector<int> m_etats;
+    // Particles of each species on the beaker side and the burette side.
+    std::vector<int> m_nombreBecher, m_nombreBurette;
+
+    Occupation m_occupation;
+    Reactions m_reactions;
+    TirageAleatoire m_alea;
+    Mouvement m_mouvement;
+};
+
+#endif

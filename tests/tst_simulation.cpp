@@ -1,0 +1,280 @@
+#include "SimulationTest.h"
+#include "instruments/Chronometre.h"
+
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+// The widget around the laboratory: its children, the tap, the pauses, the
+// timing and what it writes out after each tick.
+class TestSimulation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void etatInitial()
+    {
+        SimulationTest t;
+        Simulation& s = *t.simulation;
+        QCOMPARE(s.size(), QSize(1700, 1000));
+        QCOMPARE(s.couleurFond(), QColor(140, 140, 140, 255));
+        QCOMPARE(t.robinet()->value(), 100);
+        QCOMPARE(t.robinet()->pos(), QPoint(580, 695));
+        QCOMPARE(t.robinet()->size(), QSize(12, 45));
+        QCOMPARE(t.infoBulle("imageBecher"), QStringLiteral("0 mL"));
+        QCOMPARE(t.infoBulle("imageBurette"), QStringLiteral("0 mL"));
+        QCOMPARE(s.focusPolicy(), Qt::ClickFocus);
+
+        const struct { const char* nom; QPoint position; } enfants[] = {
+            {"chronometre", {250, 10}}, {"conductimetre", {605, 578}}, {"thermometre", {570, 480}},
+            {"phmetre", {120, 620}}, {"colorimetre", {200, 400}}, {"imageOrdinateur", {570, 10}},
+            {"imageBecher", {450, 700}}, {"imageBurette", {550, 0}}};
+        for (const auto& e : enfants) {
+            QWidget* w = s.findChild<QWidget*>(e.nom);
+            QVERIFY2(w, e.nom);
+            QCOMPARE(w->pos(), e.position);
+        }
+        for (const char* cache : {"chronometre", "conductimetre", "thermometre", "phmetre",
+                                  "colorimetre", "imageOrdinateur"})
+            QVERIFY(s.findChild<QWidget*>(cache)->isHidden());
+        QCOMPARE(s.valeurGrandeur(0), 0.0);
+        QCOMPARE(s.valeurGrandeur(11), 0.0);
+    }
+
+    // The slider's value goes into the tick; a tap the tick closed shows
+    // closed; the tool tips and the panel's lines follow.
+    void robinetInfoBullesEtLignes()
+    {
+        SimulationTest t;
+        t.remplir(true, 50, 0.01, 20);
+        t.remplir(false, 1, 0, 40);
+        t.robinet()->setValue(0);
+        t.ticks(15);
+        QCOMPARE(t.simulation->laboratoire().volumeBecher(), 50.5);
+        QCOMPARE(t.robinet()->value(), 0);
+        QCOMPARE(t.infoBulle("imageBecher"), QStringLiteral("50.5 mL"));
+        QCOMPARE(t.infoBulle("imageBurette"), QStringLiteral("0.5 mL"));
+        QCOMPARE(t.lignes.at(0)->valeur(), QStringLiteral("0.0005 mol"));
+        t.simulation->setAfficherConcentration(true);
+        t.ticks(45);
+        QCOMPARE(t.robinet()->value(), 100);
+        QCOMPARE(t.infoBulle("imageBurette"), QStringLiteral("0 mL"));
+        QCOMPARE(t.lignes.at(0)->valeur(), t.simulation->laboratoire().texteValeur(0, true));
+        QVERIFY(t.lignes.at(0)->valeur().endsWith(QStringLiteral(" mol.L⁻¹")));
+    }
+
+    void remplissageLeveLaPauseDuDialogue()
+    {
+        SimulationTest t;
+        t.simulation->suspendre(true, false);
+        t.remplir(true, 10, 0.01);
+        QVERIFY(!t.simulation->enPause());
+        QCOMPARE(int(t.simulation->laboratoire().particules().size()), 100);
+        t.simulation->suspendre(true, false);
+        t.simulation->donneeAnnuler();
+        QVERIFY(!t.simulation->enPause());
+    }
+
+    void pauses()
+    {
+        SimulationTest t;
+        Simulation& s = *t.simulation;
+        s.suspendre(false, false);
+        QVERIFY(!s.enPause());
+        QCOMPARE(s.tempsPause(), qint64(0));
+
+        s.suspendre(true, true);
+        s.suspendre(true, false);
+        QTest::qSleep(30);
+        s.suspendre(false, false);
+        QVERIFY(s.enPause());
+        QCOMPARE(s.tempsPause(), qint64(0));
+        QTest::qSleep(20);
+        s.suspendre(false, true);
+        QVERIFY(!s.enPause());
+        // At least the 50 ms slept while paused, counted once.
+        const qint64 pause = s.tempsPause();
+        QVERIFY2(pause >= 50, qPrintable(QString::number(pause)));
+        s.suspendre(false, true);
+        s.suspendre(false, false);
+        QCOMPARE(s.tempsPause(), pause);
+    }
+
+    void tickTropLongAbandonne()
+    {
+        SimulationTest t;
+        t.remplir(true, 50, 0.01);
+        Simulation& s = *t.simulation;
+        auto* chrono = s.findChild<Chronometre*>("chronometre");
+        // The first sixty ticks are never dropped.
+        s.executerTick(10);
+        QCOMPARE(s.ticksTotal(), 1);
+        for (int i = 0; i < 60; ++i)
+            s.executerTick(1);
+        QCOMPARE(s.ticksTotal(), 61);
+        chrono->actualiser(10000);
+        const double avant = chrono->valeur();
+        const std::vector<ParticuleMobile> positions = s.laboratoire().particules();
+
+        s.executerTick(3.5);
+        QCOMPARE(s.ticksTotal(), 61);
+        QCOMPARE(s.facteurPrecedent(), 3.5);
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            QCOMPARE(s.laboratoire().particules()[i].x(), positions[i].x());
+        chrono->actualiser(10000);
+        QCOMPARE(chrono->valeur(), avant - 3.5 / 60);
+
+        // Three times the previous one is still a tick.
+        s.executerTick(3 * 3.5);
+        QCOMPARE(s.ticksTotal(), 62);
+    }
+
+    void rapportDeLaSeconde()
+    {
+        SimulationTest t;
+        Simulation& s = *t.simulation;
+        QSignalSpy textes(&s, &Simulation::lagging);
+        const QString alerte = QStringLiteral("Chute importante de la fréquence de la simulation detectée !");
+        auto seconde = [&](int ticks) {
+            t.ticks(ticks);
+            s.rapporterSeconde();
+            return textes.takeLast().at(0).toString();
+        };
+
+        QCOMPARE(seconde(60), QString());
+        s.setAfficherTps(true);
+        QCOMPARE(seconde(57), QStringLiteral("57 TPS"));
+        QCOMPARE(s.tps(), 57);
+        QCOMPARE(s.ticksSeconde(), 0);
+        QCOMPARE(seconde(29), QStringLiteral("29 TPS"));
+        QCOMPARE(seconde(10), QStringLiteral("10 TPS"));
+        QCOMPARE(seconde(0), QStringLiteral("0 TPS"));
+        QCOMPARE(s.secondesLentes(), 3);
+        QCOMPARE(seconde(29), QStringLiteral("29 TPS - ") + alerte);
+        QVERIFY(s.chuteDetectee());
+        QCOMPARE(seconde(30), QStringLiteral("30 TPS - ") + alerte);
+        QCOMPARE(s.secondesLentes(), 0);
+        s.setAfficherTps(false);
+        QCOMPARE(seconde(60), alerte);
+        s.suspendre(true, true);
+        QCOMPARE(seconde(0), alerte);
+        QCOMPARE(s.secondesLentes(), 0);
+        s.suspendre(false, true);
+        // The first slow second after fast ones clears the warning.
+        QCOMPARE(seconde(5), QString());
+        QVERIFY(!s.chuteDetectee());
+        QCOMPARE(s.secondesLentes(), 1);
+    }
+
+    void grandeurs()
+    {
+        SimulationTest t;
+        t.remplir(false, 20, 0);
+        t.remplir(true, 10, 0);
+        t.robinet()->setValue(0);
+        t.ticks(60);
+        QCOMPARE(t.simulation->valeurGrandeur(2), 2.0);
+        t.simulation->afficherThermometre(true);
+        t.simulation->afficherPHMetre(true);
+        t.ticks(1);
+        QCOMPARE(t.simulation->valeurGrandeur(3), 25.0);
+        QCOMPARE(t.simulation->valeurGrandeur(4), 298.15);
+        QCOMPARE(t.simulation->valeurGrandeur(5), 7.0);
+        QCOMPARE(t.simulation->valeurGrandeur(6), 1e-7);
+        QCOMPARE(t.simulation->valeurGrandeur(10), 100.0);
+        QVERIFY(t.simulation->findChild<QWidget*>("thermometre")->isVisibleTo(t.simulation));
+        t.simulation->afficherThermometre(false);
+        QVERIFY(t.simulation->findChild<QWidget*>("thermometre")->isHidden());
+    }
+
+    // Emptying keeps the vessels' sizes and pictures; re-pointing follows a
+    // replaced description.
+    void viderEtRelier()
+    {
+        SimulationTest t;
+        t.simulation->donneeRemplissageRecu(Remplissage(true, 4, 20, 25, {0}, {0.01}));
+        t.simulation->vider();
+        QVERIFY(t.simulation->laboratoire().particules().empty());
+        QCOMPARE(t.simulation->facteurBecher(), 4);
+        t.remplir(true, 10, 0.01);
+        General copie = t.general.copier();
+        t.general.reprendre(copie);
+        t.simulation->relierEspeces();
+        for (const ParticuleMobile& p : t.simulation->laboratoire().particules())
+            QCOMPARE(p.espece(), t.general.particule(0));
+    }
+
+    // The panel's Visible boxes say which species the scene draws.
+    void especesVisibles()
+    {
+        SimulationTest t(3);
+        QCOMPARE(t.simulation->especesVisibles(), (std::vector<bool>{true, true, true}));
+        t.lignes.at(1)->findChild<QCheckBox*>("Visible")->setChecked(false);
+        QCOMPARE(t.simulation->especesVisibles(), (std::vector<bool>{true, false, true}));
+    }
+
+    void ligneDuPanneau()
+    {
+        QWidget panneau;
+        ParticuleListe ligne(128, &panneau);
+        QCOMPARE(ligne.pos(), QPoint(0, 128));
+        QVERIFY(ligne.visibleCoche());
+        QCOMPARE(ligne.grab().toImage().pixel(1, 1), qRgb(0, 0, 0));
+        ligne.setCouleur(QColor(200, 30, 90));
+        ligne.setFormule(QStringLiteral("Na+"));
+        ligne.setValeur(QStringLiteral("0.001 mol"));
+        QCOMPARE(ligne.grab().toImage().pixel(1, 1), qRgb(200, 30, 90));
+        QCOMPARE(ligne.formule(), QStringLiteral("Na+"));
+        QCOMPARE(ligne.valeur(), QStringLiteral("0.001 mol"));
+    }
+
+    void clavier()
+    {
+        SimulationTest t;
+        Simulation& s = *t.simulation;
+        QSignalSpy pause(&s, &Simulation::pause);
+        QSignalSpy start(&s, &Simulation::chronoStart);
+        QSignalSpy reset(&s, &Simulation::chronoReset);
+        QSignalSpy mode(&s, &Simulation::chronoMode);
+        QTest::keyClick(&s, Qt::Key_Space);
+        QCOMPARE(pause.count(), 1);
+        for (Qt::Key k : {Qt::Key_S, Qt::Key_R, Qt::Key_M})
+            QTest::keyClick(&s, k);
+        QCOMPARE(start.count() + reset.count() + mode.count(), 0);
+        s.afficherChronometre(true);
+        QTest::keyClick(&s, Qt::Key_S);
+        QTest::keyClick(&s, Qt::Key_S, Qt::ShiftModifier);
+        QTest::keyClick(&s, Qt::Key_R);
+        QTest::keyClick(&s, Qt::Key_M);
+        QCOMPARE(start.count(), 2);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(mode.count(), 1);
+        QTest::keyClick(&s, Qt::Key_X);
+        QCOMPARE(pause.count(), 1);
+    }
+
+    void echapNonContinue()
+    {
+        SimulationTest t;
+        QString question;
+        QTimer::singleShot(0, [&question] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boite)
+                return;
+            question = boite->windowTitle() + " / " + boite->text();
+            QCOMPARE(boite->defaultButton(), boite->button(QMessageBox::No));
+            boite->button(QMessageBox::No)->click();
+        });
+        QSignalSpy quitter(qApp, &QCoreApplication::aboutToQuit);
+        QTest::keyClick(t.simulation, Qt::Key_Escape);
+        QCOMPARE(question, QStringLiteral("Quitter / Quitter Ondivar ?"));
+        QVERIFY(!t.simulation->enPause());
+        QCOMPARE(quitter.count(), 0);
+    }
+};
+
+QTEST_MAIN(TestSimulation)
+#include "tst_simulation.moc"
