@@ -560,9 +560,10 @@ private slots:
         QTest::newRow("positions moins nombreuses")
             << fichierSimulation({"A", "B"}, bloc({"1", "1", "1"}, {"0", "1"}))
             << reactionRatee.arg(0) << ab << QStringList{};
+        // One position per coefficient, from the start of the list.
         QTest::newRow("positions plus nombreuses")
-            << fichierSimulation({"A", "B"}, bloc({"1"}, {"0", "1"}))
-            << reactionRatee.arg(0) << ab << QStringList{};
+            << fichierSimulation({"A", "B"}, bloc({"1"}, {"1", "0"}, {"2"}, {"0", "7"}))
+            << "" << ab << QStringList{"1B>2A/"};
         QTest::newRow("produit hors liste")
             << fichierSimulation({"A", "B"}, bloc({"1"}, {"0"}, {"1"}, {"2"}))
             << reactionRatee.arg(0) << ab << QStringList{};
@@ -648,6 +649,20 @@ private slots:
         GeneralTenu lu(FichierSimulation::lire(nom, erreurs));
         QVERIFY(!lu);
         QCOMPARE(erreurs, QStringLiteral("la simulation n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)"));
+    }
+
+    // The list of the library names the files as they are on disk: a name
+    // the save dialogs would refuse still loads.
+    void nomDeFichierDeLaListe()
+    {
+        ecrireLignes(dossierSimulations + "a:b.ovsim", {"Deux points", "", "ENDOFTHEDESCRIPTION", "ENDPARTICLES",
+                                                        "ENDREACTIONS"});
+        QString erreurs;
+        GeneralTenu lu(FichierSimulation::lire("a:b.ovsim", erreurs));
+        QVERIFY(lu);
+        QCOMPARE(erreurs, QString());
+        QCOMPARE(lu->nom(), QStringLiteral("Deux points"));
+        QCOMPARE(lu->nomFichier(), QStringLiteral("a:b"));
     }
 
     void especeHorsBibliotheque_data()

@@ -107,15 +107,28 @@ private slots:
         QCOMPARE(DossierTest::lire("q.txt"), QByteArray("b"));
     }
 
-    // Root writes anywhere, so the save runs in a child process that has
-    // become an ordinary user.
-    void dossierNonInscriptibleGardeLAncienFichier()
+    // A folder the user cannot write to: no temporary file can be made
+    // there, so a file the user may write is written in place, and any other
+    // stays as it was. Root writes anywhere, so the save runs in a child
+    // process that has become an ordinary user.
+    void dossierNonInscriptible_data()
     {
+        QTest::addColumn<bool>("fichierInscriptible");
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::newRow("fichier en lecture seule") << false << QByteArray("ancien");
+        QTest::newRow("fichier inscriptible") << true << QByteArray("nouveau");
+    }
+    void dossierNonInscriptible()
+    {
+        QFETCH(bool, fichierInscriptible);
         QDir().mkdir("ro");
         DossierTest::ecrire("ro/p.txt", "ancien");
         const auto lecture = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
             | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
         QFile::setPermissions(m_dossier->chemin(""), lecture | QFileDevice::WriteOwner);
+        if (fichierInscriptible)
+            QFile::setPermissions("ro/p.txt", QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ReadOther | QFileDevice::WriteOther);
         QFile::setPermissions("ro", lecture);
         FileText f;
         f.append("nouveau");
@@ -130,8 +143,8 @@ private slots:
         waitpid(enfant, &statut, 0);
         QFile::setPermissions("ro", lecture | QFileDevice::WriteOwner);
         QVERIFY(WIFEXITED(statut));
-        QCOMPARE(WEXITSTATUS(statut), 0);
-        QCOMPARE(DossierTest::lire("ro/p.txt"), QByteArray("ancien"));
+        QCOMPARE(WEXITSTATUS(statut), fichierInscriptible ? 1 : 0);
+        QTEST(DossierTest::lire("ro/p.txt"), "contenu");
     }
 
     void dossierAbsentEchoue()

@@ -3,7 +3,11 @@
 # repository's folder, whose data/ the program uses.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+plateforme=non
+for a in "$@"; do
+    case "$a" in -platform|--platform) plateforme=oui ;; esac
+done
+if [ "$plateforme" = non ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "Ondivar : aucun écran graphique disponible (DISPLAY n'est pas défini)." >&2
     exit 1
 fi

@@ -62,15 +62,16 @@ bool lireListe(const QStringList& bloc, int& position, QStringList& liste)
     return false;
 }
 
-// The positions must pair one to one with the values and each name a loaded
-// species: a damaged or hostile file reaches nothing else.
+// One position for each value, read from the start of the list (extra
+// positions are left unread), each naming a loaded species: a damaged or
+// hostile file reaches nothing else.
 bool lirePositions(const QStringList& textes, int nombreValeurs, int nombreEspeces,
                    QList<int>& positions)
 {
-    if (textes.size() != nombreValeurs)
+    if (textes.size() < nombreValeurs)
         return false;
-    for (const QString& t : textes) {
-        const int p = TexteNombre::versEntier(t);
+    for (int j = 0; j < nombreValeurs; ++j) {
+        const int p = TexteNombre::versEntier(textes.at(j));
         if (p < 0 || p >= nombreEspeces)
             return false;
         positions << p;
@@ -116,7 +117,29 @@ bool lireReaction(const QStringList& bloc, const General& general, DonneeReactio
     return true;
 }
 
+// A name the folder's listing can give: a visible file of the folder itself.
+// Any other character is the file system's business (a:b.ovsim loads).
+bool entreeDuDossier(const QString& nom)
+{
+    return !nom.isEmpty() && !nom.startsWith(QLatin1Char('.')) && !nom.contains(QLatin1Char('/'));
+}
+
 } // namespace
+
+FichierSimulation::Entete FichierSimulation::lireEntete(const FileText& fichier)
+{
+    Entete entete;
+    const int n = fichier.count();
+    entete.nom = n > 0 ? fichier.line(0) : QString();
+    QStringList description;
+    int i = 1;
+    for (; i < n && fichier.line(i) != finDescription; ++i)
+        description << fichier.line(i);
+    entete.description = description.join(QLatin1Char('\n'));
+    entete.finDescription = i;
+    entete.complet = i < n - 1;
+    return entete;
+}
 
 QString FichierSimulation::dossier()
 {
@@ -185,8 +208,7 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general
 General* FichierSimulation::lire(const QString& nomFichierAvecExtension, QString& erreurs)
 {
     FileText fichier;
-    if (!NomFichier::valide(nomFichierAvecExtension)
-        || !fichier.load(dossier() + nomFichierAvecExtension)) {
+    if (!entreeDuDossier(nomFichierAvecExtension) || !fichier.load(dossier() + nomFichierAvecExtension)) {
         erreurs = QStringLiteral("la simulation n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)");
         return nullptr;
     }
@@ -196,17 +218,14 @@ General* FichierSimulation::lire(const QString& nomFichierAvecExtension, QString
     QString nomBase = nomFichierAvecExtension;
     nomBase.chop(6);
     general->setNomFichier(nomBase);
-    general->setNom(fichier.line(0));
+    const Entete entete = lireEntete(fichier);
+    general->setNom(entete.nom);
+    general->setDescription(entete.description);
 
     // The last line is kept for ENDREACTIONS: the species and the reactions
     // never reach it, even when their end marker is missing.
     const int n = fichier.count();
-    int i = 1;
-    QStringList description;
-    for (; i < n && fichier.line(i) != finDescription; ++i)
-        description << fichier.line(i);
-    general->setDescription(description.join(QLatin1Char('\n')));
-
+    int i = entete.finDescription;
     QStringList especes;
     for (++i; i < n - 1 && fichier.line(i) != finParticules; ++i)
         especes << fichier.line(i);

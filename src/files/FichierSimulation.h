@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class FileText;
 class General;
 
 // The simulation file of the library, data/bibliotheque/simulations/<nom>.ovsim:
@@ -19,6 +20,20 @@ public:
         QString message;
     };
 
+    // The name on line 1 and the description up to its end marker; the
+    // library's list and the reader both take them from here.
+    struct Entete
+    {
+        QString nom;
+        QString description;
+        // Index of the marker line, the file's line count when there is none.
+        int finDescription = 0;
+        // The marker comes before the last line, which leaves room for the
+        // species and the reactions: the list offers only such files.
+        bool complet = false;
+    };
+    static Entete lireEntete(const FileText& fichier);
+
     static QString dossier();
     static QString chemin(const QString& nomBase);
 
@@ -30,7 +45,9 @@ public:
                                      const QString& nom, const QString& description);
 
     // nomFichierAvecExtension is relative to the simulations folder
-    // ("titrage.ovsim"). Returns null when the file cannot be opened, else a
+    // ("titrage.ovsim") and comes from that folder's own listing; the names
+    // of the particle files read inside it must pass the file-name test.
+    // Returns null when the file cannot be opened, else a
     // General the caller owns (detruireContenu, then delete). erreurs lists
     // what was left out, one per line, empty when everything loaded.
     static General* lire(const QString& nomFichierAvecExtension, QString& erreurs);

@@ -33,11 +33,14 @@ bool FileText::load(const QString& path)
 
 // The file is replaced atomically: the lines go to a temporary file beside
 // it, which takes the file's place only once every byte was written, so a
-// failed save leaves the previous file as it was. Unbuffered, a short write
-// (full disk, size limit) shows in the count written.
+// failed save leaves the previous file as it was. In a folder where no
+// temporary file can be made, a writable file is written in place instead.
+// Unbuffered, a short write (full disk, size limit) shows in the count
+// written.
 bool FileText::save(const QString& path) const
 {
     QSaveFile file(path.isEmpty() ? m_path : path);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray bytes = m_lines.join(QLatin1Char('\n')).toUtf8();

@@ -13,7 +13,6 @@
 
 namespace {
 
-const QString finDescription = QStringLiteral("ENDOFTHEDESCRIPTION");
 const int hauteurLigne = 100;
 
 } // namespace
@@ -78,29 +77,10 @@ QList<DialogChargerSimulation::Entree> DialogChargerSimulation::listerBibliotheq
         FileText fichier;
         if (!fichier.load(dossier.filePath(chemin)))
             continue;
-        Entree entree;
-        entree.chemin = chemin;
-        entree.lisible = lireEntete(fichier, entree.nom, entree.description);
-        entrees << entree;
+        const FichierSimulation::Entete entete = FichierSimulation::lireEntete(fichier);
+        entrees << Entree{entete.nom, entete.description, chemin, entete.complet};
     }
     return entrees;
-}
-
-// The last line is never the marker: a file that ends there has no place
-// for its species and reactions.
-bool DialogChargerSimulation::lireEntete(const FileText& fichier, QString& nom, QString& description)
-{
-    nom = fichier.count() > 0 ? fichier.line(0) : QString();
-    QStringList lignes;
-    for (int i = 1; i < fichier.count() - 1; ++i) {
-        if (fichier.line(i) == finDescription) {
-            description = lignes.join(QLatin1Char('\n'));
-            return true;
-        }
-        lignes << fichier.line(i);
-    }
-    description = lignes.join(QLatin1Char('\n'));
-    return false;
 }
 
 QString DialogChargerSimulation::titreErreur(const General* charge, const QString& erreurs)

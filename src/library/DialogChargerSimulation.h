@@ -6,7 +6,6 @@
 #include <QString>
 
 class DescriptionFichier;
-class FileText;
 class General;
 
 namespace Ui {
@@ -42,9 +41,6 @@ public:
     // The *.ovsim files of the library folder in name order, ignoring case;
     // the files that cannot be opened are left out.
     static QList<Entree> listerBibliotheque();
-    // The name and the description preview; false when the description's
-    // end marker does not come before the last line.
-    static bool lireEntete(const FileText& fichier, QString& nom, QString& description);
     // Title of the error box after a load, empty when there is nothing to say.
     static QString titreErreur(const General* charge, const QString& erreurs);
     // The rows never get narrower than 405 pixels.
