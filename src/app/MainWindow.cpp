@@ -4,6 +4,7 @@
 #include "app/Adresses.h"
 #include "library/DialogChargerSimulation.h"
 #include "editors/DialogRemplissage.h"
+#include "editors/DialogSimulation.h"
 #include "model/DonneeParticule.h"
 #include "editors/ParticuleListe.h"
 #include "engine/Simulation.h"
@@ -110,6 +111,16 @@ void MainWindow::dialogQuit(int type, General* nouveau)
 void MainWindow::dialogQuit(int type)
 {
     dialogQuit(type, nullptr);
+}
+
+// The editor works on a copy; the description changes only if it comes back.
+void MainWindow::on_actionEditer_triggered()
+{
+    suspendrePourDialogue(true);
+    auto* dialogue = new DialogSimulation(new General(m_general.copier()), this);
+    connect(dialogue, &DialogSimulation::sauvegarder, this, &MainWindow::donneeSimulationRecu);
+    connect(dialogue, &DialogSimulation::annuler, this, &MainWindow::donneeSimulationAnnuler);
+    ouvrirDialogue(dialogue);
 }
 
 void MainWindow::donneeSimulationRecu(General simulationGet)

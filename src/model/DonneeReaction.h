@@ -17,6 +17,7 @@ public:
     explicit DonneeReaction(int id);
 
     int id() const { return m_id; }
+    void setId(int id) { m_id = id; }
 
     void ajouterReactif(int coefficient, DonneeParticule* espece);
     void ajouterProduit(int coefficient, DonneeParticule* espece);

@@ -1,0 +1,61 @@
+#ifndef DIALOGREACTIONS_H
+#define DIALOGREACTIONS_H
+
+#include "editors/DescriptionEditee.h"
+#include "model/DonneeReaction.h"
+#include "model/General.h"
+
+#include <QDialog>
+#include <QList>
+
+class ConteneurLignes;
+class ListeDialogEdition;
+
+namespace Ui {
+class DialogReactions;
+}
+
+// Lists the reactions of a working description, each row labelled with its
+// equation and painted in its products' colour, and opens the reaction
+// editor on a copy of one of them. Reactions are added here but never
+// removed or reordered; adding needs at least one species. OK returns the
+// description through sauvegarder; Cancel destroys it and returns nothing.
+class DialogReactions : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Takes ownership of the description.
+    DialogReactions(General* simulation, QWidget* parent = nullptr);
+    ~DialogReactions() override;
+
+    const General& description() const { return *m_description; }
+    const QList<ListeDialogEdition*>& lignes() const;
+
+    // What the reaction editor gets: the reaction at position id, with
+    // fresh memos, one entry per catalyst.
+    static DonneeReaction copiePourEditeur(const DonneeReaction& reaction, int id);
+
+signals:
+    void sauvegarder(General simulation);
+
+public slots:
+    void boutonClic(int ID);
+    void on_Ajout_clicked();
+    void donneeReactionRecu(DonneeReaction reaction);
+    void renvoyerDonnees();
+    void envoyerAnnuler();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refaireLignes();
+
+    Ui::DialogReactions* ui;
+    DescriptionEditee m_description;
+    ConteneurLignes* m_conteneur = nullptr;
+    int m_indiceEdite = -1;
+};
+
+#endif

@@ -1,0 +1,107 @@
+#include "editors/DialogSimulation.h"
+#include "ui_DialogSimulation.h"
+
+#include "editors/DialogParticules.h"
+#include "editors/DialogReactions.h"
+#include "editors/Modale.h"
+#include "model/DonneeParticule.h"
+#include "model/DonneeReaction.h"
+
+#include <QIcon>
+#include <QMessageBox>
+
+namespace {
+
+DonneeParticule ion(int id, const QString& nom, const QString& formule, const QColor& couleur,
+                    double conductivite, int typeIon)
+{
+    DonneeParticule espece(id);
+    espece.setNom(nom);
+    espece.setFormule(formule);
+    espece.setCouleur(couleur);
+    espece.setConductiviteMolaire(conductivite);
+    espece.setTypeIon(typeIon);
+    return espece;
+}
+
+} // namespace
+
+DialogSimulation::DialogSimulation(General* simulation, QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::DialogSimulation)
+    , m_description(simulation)
+{
+    ui->setupUi(this);
+    ui->pH->setEnabled(!m_description->modePH());
+
+    setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &QDialog::accepted, this, &DialogSimulation::renvoyerDonnees);
+    connect(this, &QDialog::rejected, this, &DialogSimulation::envoyerAnnuler);
+    setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
+}
+
+DialogSimulation::~DialogSimulation()
+{
+    delete ui;
+}
+
+void DialogSimulation::activerModePH(General& simulation)
+{
+    simulation.setModePH(true);
+    const int n = simulation.nombreParticules();
+    simulation.ajouterParticule(ion(n, QStringLiteral("Ion Hydroxonium"), QStringLiteral("H3O+"),
+                                    QColor(196, 98, 98), 34.97, -1));
+    simulation.ajouterParticule(ion(n + 1, QStringLiteral("Ion Hydroxyde"), QStringLiteral("HO-"),
+                                    QColor(98, 98, 196), 19.85, 1));
+
+    // The reactants are the species the description now holds, not the
+    // temporaries above.
+    DonneeReaction eau(simulation.nombreReactions());
+    eau.ajouterReactif(1, simulation.particule(simulation.indiceHydroxonium()));
+    eau.ajouterReactif(1, simulation.particule(simulation.indiceHydroxyde()));
+    simulation.ajouterReaction(eau);
+}
+
+void DialogSimulation::on_pH_clicked()
+{
+    const auto reponse = QMessageBox::question(this, QStringLiteral("Action irréversible"),
+                                               QStringLiteral("Activer le mode pH ?"),
+                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (reponse != QMessageBox::Yes)
+        return;
+    activerModePH(*m_description);
+    ui->pH->setEnabled(false);
+}
+
+void DialogSimulation::on_Particules_clicked()
+{
+    auto* editeur = new DialogParticules(new General(m_description->copier()), this);
+    connect(editeur, &DialogParticules::sauvegarder, this, &DialogSimulation::donneeRecu);
+    Modale::ouvrir(editeur);
+}
+
+void DialogSimulation::on_Interactions_clicked()
+{
+    auto* editeur = new DialogReactions(new General(m_description->copier()), this);
+    connect(editeur, &DialogReactions::sauvegarder, this, &DialogSimulation::donneeRecu);
+    Modale::ouvrir(editeur);
+}
+
+void DialogSimulation::donneeRecu(General simulation)
+{
+    m_description->reprendre(simulation);
+}
+
+// Accepted values may have changed what the memos were computed from.
+void DialogSimulation::renvoyerDonnees()
+{
+    for (DonneeReaction* reaction : m_description->reactions())
+        reaction->reinitialiserCaches();
+    emit sauvegarder(m_description.rendre());
+}
+
+void DialogSimulation::envoyerAnnuler()
+{
+    m_description.detruire();
+    emit annuler();
+}
