@@ -30,6 +30,7 @@ void Instrument::poserAfficheur(int chiffres, const QPoint& position, const QStr
     m_afficheur = new QLCDNumber(chiffres, this);
     m_afficheur->setObjectName(QStringLiteral("afficheur"));
     m_afficheur->setSmallDecimalPoint(true);
+    m_afficheur->setFrameShape(QFrame::NoFrame); // the picture draws the window
     m_afficheur->setPalette(QPalette(Qt::black));
     m_afficheur->move(position);
     afficherTexte(attente);
