@@ -132,7 +132,6 @@ private slots:
         cliquer(o, "MinMax");
         QVERIFY(minMax->isVisible());
         QCOMPARE(enfant<QComboBox>(o, "Grandeur")->count(), Ordinateur::nombreGrandeurs);
-        o.grab().save(QStringLiteral("/tmp/instr/ordinateur.png"));
     }
 
     void departSansGrandeurs_data()
