@@ -33,6 +33,15 @@ declare -A sizes=(
     [icon]=256x256
     [logo]=96x96
     [splash]=600x360
+    [chronometre]=810x270
+    [thermometre]=360x1110
+    [phmetre]=1170x990
+    [conductimetreS]=990x960
+    [conductimetreM]=990x960
+    [conductimetreU]=990x960
+    [colorimetreA]=900x510
+    [colorimetreT]=900x510
+    [ordinateur]=1920x1404
 )
 
 mkdir -p "$out"

@@ -4,7 +4,8 @@
 #include "instruments/Instrument.h"
 
 // The stopwatch, fed with the engine's clock (paused time left out). It is
-// also the data logger's clock.
+// also the data logger's clock: an acquisition locks Start and Reset and
+// keeps it running for its duration.
 class Chronometre : public Instrument
 {
     Q_OBJECT
@@ -13,7 +14,11 @@ public:
     Chronometre(General* general, QWidget* parent);
 
     void actualiser(int tempsMs);
+    // A stalled tick does not count.
     void retirerRetard(double ms);
+
+    bool arrete() const { return m_arrete; }
+    bool modeSecondes() const { return m_modeSecondes; }
 
 public slots:
     void startClicked();
@@ -23,10 +28,13 @@ public slots:
 
 private:
     double lecture() const;
+    void afficher();
 
+    QPushButton* m_start;
+    QPushButton* m_reset;
     bool m_modeSecondes = true;
     bool m_arrete = false;
-    bool m_boutonsBloques = false;
+    bool m_demarreParAssimilation = false;
     double m_tempsActuel = 0;
     double m_origine = 0;
     double m_decalage = 0;

@@ -1,17 +1,85 @@
 #include "instruments/Colorimetre.h"
 
+#include "engine/Images.h"
+#include "instruments/TexteAfficheur.h"
+#include "model/TexteNombre.h"
+
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+const int chiffres = 8;
+}
+
 Colorimetre::Colorimetre(General* general, QWidget* parent)
     : Instrument(general, parent)
+    , m_imageAbsorbance(Images::tiers(QStringLiteral("data/assets/colorimetreA.png")))
+    , m_imageTransmittance(Images::tiers(QStringLiteral("data/assets/colorimetreT.png")))
 {
+    poserImage(m_imageAbsorbance);
+    poserAfficheur(chiffres, QPoint(180, 67), QString(chiffres, QLatin1Char('-')));
+    m_couleurs[0] = poserBouton(QStringLiteral("Rouge (633 nm)"), QRect(10, 56, 110, 23));
+    m_couleurs[1] = poserBouton(QStringLiteral("Vert (528 nm)"), QRect(10, 78, 110, 23));
+    m_couleurs[2] = poserBouton(QStringLiteral("Bleu (470 nm)"), QRect(10, 100, 110, 23));
+    QPushButton* mode = poserBouton(QStringLiteral("Mode"), QRect(10, 133, 110, 23));
+    connect(m_couleurs[0], &QPushButton::clicked, this, &Colorimetre::rougeClicked);
+    connect(m_couleurs[1], &QPushButton::clicked, this, &Colorimetre::vertClicked);
+    connect(m_couleurs[2], &QPushButton::clicked, this, &Colorimetre::bleuClicked);
+    connect(mode, &QPushButton::clicked, this, &Colorimetre::modeClicked);
 }
 
 void Colorimetre::actualiser(double rouge, double vert, double bleu)
 {
-    const double absorbances[3] = {rouge, vert, bleu};
-    setValeur(absorbances[m_couleur]);
+    m_absorbances[0] = rouge;
+    m_absorbances[1] = vert;
+    m_absorbances[2] = bleu;
+    afficher();
+}
+
+void Colorimetre::rougeClicked()
+{
+    m_couleur = 0;
+}
+
+void Colorimetre::vertClicked()
+{
+    m_couleur = 1;
+}
+
+void Colorimetre::bleuClicked()
+{
+    m_couleur = 2;
+}
+
+void Colorimetre::modeClicked()
+{
+    m_modeAbsorbance = !m_modeAbsorbance;
+    changerImage(m_modeAbsorbance ? m_imageAbsorbance : m_imageTransmittance);
 }
 
 void Colorimetre::bloquerBoutons(bool bloquer)
 {
-    m_boutonsBloques = bloquer;
+    for (QPushButton* bouton : m_couleurs)
+        bouton->setEnabled(!bloquer);
+}
+
+void Colorimetre::afficher()
+{
+    const double absorbance = m_absorbances[m_couleur];
+    setValeur(absorbance);
+    const double x = m_modeAbsorbance ? absorbance : std::pow(10.0, 2 - absorbance);
+    // Every transmittance text ends with a space, in the display's last cell.
+    const QString fin = m_modeAbsorbance ? QString() : QStringLiteral(" ");
+    QString texte;
+    if (!std::isfinite(x))
+        texte = TexteAfficheur::erreur();
+    else if (TexteNombre::reel(x).contains(QLatin1Char('e')))
+        texte = x < 1 ? TexteAfficheur::fixerDecimales(QStringLiteral("0"), m_modeAbsorbance ? 4 : 3)
+                      : TexteAfficheur::erreur();
+    else {
+        texte = TexteAfficheur::fixerDecimales(TexteNombre::reel(x), m_modeAbsorbance ? 4 : 3);
+        if (texte.length() > chiffres)
+            texte = TexteAfficheur::erreur();
+    }
+    afficherTexte(texte + fin);
 }

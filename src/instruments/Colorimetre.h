@@ -3,7 +3,9 @@
 
 #include "instruments/Instrument.h"
 
-// Reads the absorbance of the beaker's solution for one colour of light.
+// Reads the absorbance of the beaker's solution for red, green or blue
+// light, shown as absorbance or as transmittance in percent. Its reading
+// is always the absorbance of the selected colour.
 class Colorimetre : public Instrument
 {
     Q_OBJECT
@@ -13,12 +15,25 @@ public:
 
     void actualiser(double rouge, double vert, double bleu);
 
+    int couleur() const { return m_couleur; }
+    bool modeAbsorbance() const { return m_modeAbsorbance; }
+
 public slots:
+    void rougeClicked();
+    void vertClicked();
+    void bleuClicked();
+    void modeClicked();
     void bloquerBoutons(bool bloquer);
 
 private:
+    void afficher();
+
+    QPixmap m_imageAbsorbance;
+    QPixmap m_imageTransmittance;
+    QPushButton* m_couleurs[3];
+    double m_absorbances[3] = {0, 0, 0};
     int m_couleur = 0; // 0 red, 1 green, 2 blue
-    bool m_boutonsBloques = false;
+    bool m_modeAbsorbance = true;
 };
 
 #endif

@@ -3,12 +3,23 @@
 
 #include "instruments/Instrument.h"
 
+// Shows the conductivity in the range that suits it: S, mS or µS, each
+// range with its own picture printing the unit beside the digits.
 class Conductimetre : public Instrument
 {
     Q_OBJECT
 
 public:
     Conductimetre(General* general, QWidget* parent);
+
+    void actualiser(double conductivite);
+
+    // 0: S, 1: mS, 2: µS.
+    int calibre() const { return m_calibre; }
+
+private:
+    QPixmap m_images[3];
+    int m_calibre = 2;
 };
 
 #endif

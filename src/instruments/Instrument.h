@@ -1,12 +1,17 @@
 #ifndef INSTRUMENT_H
 #define INSTRUMENT_H
 
+#include <QPixmap>
 #include <QWidget>
 
 class General;
+class QLabel;
+class QLCDNumber;
+class QPushButton;
 
-// Base of the meters: a widget over the laboratory that keeps its last
-// reading, which the data logger reads through the engine.
+// Base of the meters: a picture of the device with a seven-segment display
+// on it, over the laboratory. It keeps its last reading, which the data
+// logger reads through the engine.
 class Instrument : public QWidget
 {
     Q_OBJECT
@@ -15,16 +20,26 @@ public:
     Instrument(General* general, QWidget* parent);
 
     double valeur() const { return m_valeur; }
-    // The reading of this tick (thermometer, pH meter, conductimeter).
-    void actualiser(double valeur) { m_valeur = valeur; }
+    // What the display shows now.
+    QString texteAffiche() const { return m_texte; }
 
 protected:
     void setValeur(double valeur) { m_valeur = valeur; }
     General* general() const { return m_general; }
 
+    // The picture at one third of its size; the meter takes its size.
+    void poserImage(const QPixmap& image);
+    void changerImage(const QPixmap& image);
+    void poserAfficheur(int chiffres, const QPoint& position, const QString& attente);
+    void afficherTexte(const QString& texte);
+    QPushButton* poserBouton(const QString& texte, const QRect& geometrie);
+
 private:
     General* m_general;
     double m_valeur = 0;
+    QLabel* m_image = nullptr;
+    QLCDNumber* m_afficheur = nullptr;
+    QString m_texte;
 };
 
 #endif

@@ -1,6 +1,23 @@
 #include "instruments/PHMetre.h"
 
+#include "engine/Images.h"
+#include "instruments/TexteAfficheur.h"
+
+#include <cmath>
+
+namespace {
+const int chiffres = 4;
+}
+
 PHMetre::PHMetre(General* general, QWidget* parent)
     : Instrument(general, parent)
 {
+    poserImage(Images::tiers(QStringLiteral("data/assets/phmetre.png")));
+    poserAfficheur(chiffres, QPoint(125, 200), QString(chiffres, QLatin1Char('-')));
+}
+
+void PHMetre::actualiser(double pH)
+{
+    setValeur(pH);
+    afficherTexte(TexteAfficheur::nombre(std::floor(pH * 10 + 0.5) / 10, 1, chiffres));
 }

@@ -3,12 +3,15 @@
 
 #include "instruments/Instrument.h"
 
+// Shows the beaker's pH to one decimal.
 class PHMetre : public Instrument
 {
     Q_OBJECT
 
 public:
     PHMetre(General* general, QWidget* parent);
+
+    void actualiser(double pH);
 };
 
 #endif

@@ -1,6 +1,30 @@
 #include "instruments/Thermometre.h"
 
+#include "engine/Images.h"
+#include "instruments/TexteAfficheur.h"
+
+#include <cmath>
+
+namespace {
+const int chiffres = 8;
+const QString degres = QStringLiteral("'C"); // the display draws ' as a degree sign
+}
+
 Thermometre::Thermometre(General* general, QWidget* parent)
     : Instrument(general, parent)
 {
+    poserImage(Images::tiers(QStringLiteral("data/assets/thermometre.png")));
+    poserAfficheur(chiffres, QPoint(10, 20), QString(chiffres, QLatin1Char('-')));
+}
+
+void Thermometre::actualiser(double temperature)
+{
+    setValeur(temperature);
+    const double arrondi = std::floor(temperature * 100 + 0.5) / 100;
+    if (arrondi >= 10000) {
+        afficherTexte(TexteAfficheur::erreur());
+        return;
+    }
+    const QString nombre = TexteAfficheur::nombre(arrondi, 2, chiffres - degres.length());
+    afficherTexte(nombre == TexteAfficheur::erreur() ? nombre : nombre + degres);
 }

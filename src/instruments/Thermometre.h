@@ -3,12 +3,15 @@
 
 #include "instruments/Instrument.h"
 
+// Shows the beaker's temperature to the hundredth of a degree.
 class Thermometre : public Instrument
 {
     Q_OBJECT
 
 public:
     Thermometre(General* general, QWidget* parent);
+
+    void actualiser(double temperature);
 };
 
 #endif

@@ -1,0 +1,94 @@
+// Times the data logger's repaint with 10,000 and 1,000,000 points on its
+// graph: the first paint (whole plot drawn), a repaint with nothing new, and
+// a repaint after one new sample, as each tick of an acquisition does.
+// Prints one figure a line as "name: value".
+
+#include "instruments/Ordinateur.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double mediane(std::vector<double> valeurs)
+{
+    std::sort(valeurs.begin(), valeurs.end());
+    return valeurs[valeurs.size() / 2];
+}
+
+// The logger itself, without its form's children, as its paintEvent draws it.
+double peindre(Ordinateur& o, QImage& image)
+{
+    QElapsedTimer chrono;
+    chrono.start();
+    o.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return chrono.nsecsElapsed() / 1e6;
+}
+
+struct Mesures
+{
+    double premiere;
+    double sansChangement;
+    double nouvelEchantillon;
+};
+
+// One acquisition of x = sin, y = cos: after the first period the limits
+// stop moving, as they do on a long recording.
+Mesures mesurer(int points)
+{
+    Ordinateur o(nullptr);
+    const std::pair<int, const char*> choix[] = {{1, "Abscisse"}, {5, "OrdonneeG"}};
+    for (const auto& c : choix) {
+        o.findChild<QComboBox*>(QStringLiteral("Grandeur"))->setCurrentIndex(c.first);
+        o.findChild<QPushButton*>(QLatin1String(c.second))->click();
+    }
+    o.findChild<QDoubleSpinBox*>(QStringLiteral("DeltaT"))->setValue(0.017);
+    o.findChild<QDoubleSpinBox*>(QStringLiteral("TotalT"))->setValue(86400);
+    const double periode = 0.017;
+    double t = 0;
+    o.actualiser(t, 0, 0, 0);
+    o.assimiler();
+    auto echantillon = [&]() {
+        t += periode;
+        o.actualiser(t, std::sin(t * 0.37), std::cos(t * 0.23), 0);
+    };
+    for (int i = 0; i < points; ++i)
+        echantillon();
+
+    QImage image(o.size(), QImage::Format_ARGB32_Premultiplied);
+    Mesures m;
+    m.premiere = peindre(o, image);
+    std::vector<double> sans, nouveau;
+    for (int i = 0; i < 200; ++i)
+        sans.push_back(peindre(o, image));
+    for (int i = 0; i < 200; ++i) {
+        echantillon();
+        nouveau.push_back(peindre(o, image));
+    }
+    m.sansChangement = mediane(sans);
+    m.nouvelEchantillon = mediane(nouveau);
+    return m;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    for (int points : {10000, 1000000}) {
+        const Mesures m = mesurer(points);
+        std::printf("points: %d\n", points);
+        std::printf("first_paint_ms: %.3f\n", m.premiere);
+        std::printf("repaint_unchanged_ms: %.3f\n", m.sansChangement);
+        std::printf("repaint_new_sample_ms: %.3f\n", m.nouvelEchantillon);
+    }
+    return 0;
+}

@@ -1,0 +1,57 @@
+#include "instruments/TableauExport.h"
+
+#include "model/TexteNombre.h"
+
+TableauExport::TableauExport()
+{
+    vider();
+}
+
+void TableauExport::vider()
+{
+    m_colonnes.clear();
+    nouvelleColonne(QStringLiteral(""));
+}
+
+void TableauExport::nouvelleColonne(const QString& texte)
+{
+    m_colonnes.append(QStringList{texte});
+}
+
+void TableauExport::ecrireCellule(const QString& texte, int colonne, int ligne)
+{
+    QStringList& cellules = m_colonnes[colonne];
+    if (ligne < 0)
+        ligne = cellules.size();
+    while (cellules.size() <= ligne)
+        cellules.append(QString());
+    QStringList& numeros = m_colonnes[0];
+    while (numeros.size() < cellules.size())
+        numeros.append(TexteNombre::entier(numeros.size()));
+    cellules[ligne] = texte;
+}
+
+void TableauExport::ajouterValeur(const QString& texte, Sorte sorte, bool gauche, bool droite)
+{
+    const int n = m_colonnes.size();
+    int colonne = n - 1;
+    if (sorte == X)
+        colonne = gauche && droite ? n - 3 : n - 2;
+    else if (sorte == G && droite)
+        colonne = n - 2;
+    ecrireCellule(texte, colonne, -1);
+}
+
+QStringList TableauExport::lignes(const QString& separateur, const QString& pointDecimal) const
+{
+    QStringList lignes;
+    for (int r = 0; r < m_colonnes[0].size(); ++r) {
+        QStringList champs;
+        for (const QStringList& colonne : m_colonnes) {
+            QString champ = r < colonne.size() ? colonne[r] : QString();
+            champs.append(champ.replace(QLatin1Char('.'), pointDecimal));
+        }
+        lignes.append(champs.join(separateur));
+    }
+    return lignes;
+}

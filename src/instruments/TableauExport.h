@@ -1,0 +1,35 @@
+#ifndef TABLEAUEXPORT_H
+#define TABLEAUEXPORT_H
+
+#include <QList>
+#include <QStringList>
+
+// The data logger's samples as text, column by column, ready for a CSV
+// file. Each column starts with its header; column 0 holds the row numbers
+// under an empty header. A cell may be absent (a null text).
+class TableauExport
+{
+public:
+    // Which column of the latest acquisition a value goes to.
+    enum Sorte { X, G, D };
+
+    TableauExport();
+
+    void vider();
+    void nouvelleColonne(const QString& texte);
+    // A row of -1 appends to the column.
+    void ecrireCellule(const QString& texte, int colonne, int ligne);
+    // gauche, droite: which ordinates the latest acquisition records.
+    void ajouterValeur(const QString& texte, Sorte sorte, bool gauche, bool droite);
+
+    const QList<QStringList>& colonnes() const { return m_colonnes; }
+
+    // One line per row, fields joined by the separator, every "." of a
+    // cell replaced by the decimal point; absent cells are empty fields.
+    QStringList lignes(const QString& separateur, const QString& pointDecimal) const;
+
+private:
+    QList<QStringList> m_colonnes;
+};
+
+#endif

@@ -1,0 +1,561 @@
+#include "DossierTest.h"
+#include "instruments/AxeGraphique.h"
+#include "instruments/Ordinateur.h"
+#include "instruments/SuiviCurseur.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const double tick = 1.0 / 60;
+
+template <typename T>
+T* enfant(const QWidget& parent, const char* nom)
+{
+    return parent.findChild<T*>(QLatin1String(nom));
+}
+
+void cliquer(const QWidget& parent, const char* nom)
+{
+    enfant<QPushButton>(parent, nom)->click();
+}
+
+// Chooses the quantities as the user does: pick in the list, press the button.
+void choisir(Ordinateur& o, int abscisse, int gauche, int droite)
+{
+    const std::pair<int, const char*> choix[] = {
+        {abscisse, "Abscisse"}, {gauche, "OrdonneeG"}, {droite, "OrdonneeD"}};
+    for (const auto& c : choix) {
+        enfant<QComboBox>(o, "Grandeur")->setCurrentIndex(c.first);
+        cliquer(o, c.second);
+    }
+}
+
+// One acquisition from t, ticks of the given length; the quantities are
+// t itself and two functions of it. Returns the time it ended at.
+double acquerir(Ordinateur& o, double t, double pas)
+{
+    o.actualiser(t, 0, 0, 0);
+    o.assimiler();
+    while (o.enAssimilation()) {
+        t += pas;
+        o.actualiser(t, t, 2 * t, -t);
+    }
+    return t;
+}
+
+int echantillons(const Ordinateur& o)
+{
+    return o.tableau().colonnes().last().size() - 1;
+}
+
+void poserLimites(Ordinateur& o, const AxeGraphique& x, const AxeGraphique& g, bool fixes)
+{
+    enfant<QGroupBox>(o, "Auto")->setChecked(true);
+    enfant<QDoubleSpinBox>(o, "XMin")->setValue(x.min);
+    enfant<QDoubleSpinBox>(o, "XMax")->setValue(x.max);
+    enfant<QDoubleSpinBox>(o, "YGMin")->setValue(g.min);
+    enfant<QDoubleSpinBox>(o, "YGMax")->setValue(g.max);
+    enfant<QCheckBox>(o, "Limite")->setChecked(fixes);
+    cliquer(o, "Sauvegarder");
+}
+
+const QColor fond(200, 210, 220);
+
+QImage peindre(GraphiqueOrdinateur& g)
+{
+    QImage image(624, 450, QImage::Format_ARGB32_Premultiplied);
+    image.fill(fond);
+    QPainter p(&image);
+    g.peindre(p);
+    return image;
+}
+
+// The plot drawn the plain way: axes, ticks and every point at once.
+QImage peindreSansCache(const GraphiqueOrdinateur& g)
+{
+    QImage image(624, 450, QImage::Format_ARGB32_Premultiplied);
+    image.fill(fond);
+    QPainter p(&image);
+    p.setPen(QColor(128, 128, 128, 255));
+    p.drawLine(214, 409, 214, 9);
+    p.drawLine(614, 409, 614, 9);
+    p.drawLine(214, 409, 614, 409);
+    for (double v : g.abscisse.graduations())
+        p.drawLine(g.abscisse.pixelHorizontal(v), 409, g.abscisse.pixelHorizontal(v), 404);
+    for (double v : g.ordonneeG.graduations())
+        p.drawLine(214, g.ordonneeG.pixelVertical(v), 219, g.ordonneeG.pixelVertical(v));
+    for (double v : g.ordonneeD.graduations())
+        p.drawLine(614, g.ordonneeD.pixelVertical(v), 609, g.ordonneeD.pixelVertical(v));
+    for (const GraphiqueOrdinateur::Point& point : g.points()) {
+        p.setPen(GraphiqueOrdinateur::couleur(point.couleur));
+        const AxeGraphique& y = point.gauche ? g.ordonneeG : g.ordonneeD;
+        p.drawEllipse(QRect(g.abscisse.pixelHorizontal(point.x), y.pixelVertical(point.y), 1, 1));
+    }
+    return image;
+}
+
+QStringList lireLignes(const QString& chemin)
+{
+    return QString::fromUtf8(DossierTest::lire(chemin)).split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestOrdinateur : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_dossier.reset(new DossierTest); }
+    void cleanup() { m_dossier.reset(); }
+
+    void disposition()
+    {
+        QWidget ecran;
+        Ordinateur o(&ecran);
+        ecran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ecran));
+        QCOMPARE(o.size(), QSize(624, 450));
+        auto* minMax = enfant<QWidget>(o, "OrdinateurWidgetMinMax");
+        QCOMPARE(minMax->geometry(), QRect(62, 137, 500, 176));
+        QVERIFY(!minMax->isVisible());
+        cliquer(o, "MinMax");
+        QVERIFY(minMax->isVisible());
+        QCOMPARE(enfant<QComboBox>(o, "Grandeur")->count(), Ordinateur::nombreGrandeurs);
+    }
+
+    void departSansGrandeurs_data()
+    {
+        QTest::addColumn<int>("abscisse");
+        QTest::addColumn<int>("gauche");
+        QTest::addColumn<int>("droite");
+        QTest::newRow("sans abscisse") << 0 << 5 << 8;
+        QTest::newRow("sans ordonnee") << 1 << 0 << 0;
+    }
+    void departSansGrandeurs()
+    {
+        QFETCH(int, abscisse);
+        QFETCH(int, gauche);
+        QFETCH(int, droite);
+        Ordinateur o(nullptr);
+        choisir(o, abscisse, gauche, droite);
+        QSignalSpy clics(&o, &Ordinateur::assimiliationClic);
+        cliquer(o, "Assimiler");
+        o.assimiler();
+        QVERIFY(!o.enAssimilation());
+        QCOMPARE(clics.count(), 0);
+        QCOMPARE(enfant<QPushButton>(o, "Assimiler")->text(), QStringLiteral("[A]ssimiler"));
+        QVERIFY(enfant<QGroupBox>(o, "Donnees")->isEnabled());
+        QCOMPARE(o.tableau().colonnes().size(), 1);
+    }
+
+    // Period 0.1 s for 60 s: about 600 samples, then the acquisition ends
+    // by itself.
+    void assimilationParDefaut()
+    {
+        Ordinateur o(nullptr);
+        choisir(o, 1, 5, 8);
+        QSignalSpy clics(&o, &Ordinateur::assimiliationClic);
+        const double debut = 12.3;
+        const double fin = acquerir(o, debut, tick);
+        QVERIFY(fin >= debut + 60);
+        QVERIFY(fin < debut + 60 + tick);
+        QVERIFY(qAbs(echantillons(o) - 600) <= 1);
+        QCOMPARE(o.graphique().points().size(), 2 * echantillons(o));
+        QCOMPARE(clics.count(), 2);
+        QCOMPARE(clics.at(0).at(0).toBool(), true);
+        QCOMPARE(clics.at(1).at(0).toBool(), false);
+        QCOMPARE(enfant<QPushButton>(o, "Assimiler")->text(), QStringLiteral("[A]ssimiler"));
+        QVERIFY(!enfant<QGroupBox>(o, "Donnees")->isEnabled());
+        QVERIFY(enfant<QPushButton>(o, "Export")->isEnabled());
+        QCOMPARE(o.graphique().points().first().couleur, 0);
+        QCOMPARE(o.graphique().points().at(1).couleur, 1);
+        QVERIFY(o.graphique().points().first().gauche);
+        QVERIFY(!o.graphique().points().at(1).gauche);
+    }
+
+    void commandesPendantAssimilation()
+    {
+        Ordinateur o(nullptr);
+        choisir(o, 1, 5, 0);
+        o.actualiser(0, 0, 0, 0);
+        cliquer(o, "Assimiler");
+        QVERIFY(o.enAssimilation());
+        QCOMPARE(enfant<QPushButton>(o, "Assimiler")->text(), QStringLiteral("Fin de l'[A]ssimilation"));
+        for (const char* nom : {"Assimilation", "Donnees", "Reset", "MinMax", "Export"})
+            QVERIFY2(!enfant<QWidget>(o, nom)->isEnabled(), nom);
+        QVERIFY(enfant<QWidget>(o, "Assimiler")->isEnabled());
+        cliquer(o, "Assimiler");
+        for (const char* nom : {"Assimilation", "Reset", "MinMax", "Export"})
+            QVERIFY2(enfant<QWidget>(o, nom)->isEnabled(), nom);
+        QVERIFY(!enfant<QWidget>(o, "Donnees")->isEnabled());
+    }
+
+    void unEchantillonParTick_data()
+    {
+        QTest::addColumn<double>("periode");
+        QTest::addColumn<double>("pas");
+        QTest::newRow("periode minimale") << 0.017 << 0.02;
+        QTest::newRow("ticks lents") << 0.1 << 0.25;
+    }
+    void unEchantillonParTick()
+    {
+        QFETCH(double, periode);
+        QFETCH(double, pas);
+        Ordinateur o(nullptr);
+        choisir(o, 1, 5, 0);
+        enfant<QDoubleSpinBox>(o, "DeltaT")->setValue(periode);
+        enfant<QDoubleSpinBox>(o, "TotalT")->setValue(2);
+        o.actualiser(0, 0, 0, 0);
+        o.assimiler();
+        int ticks = 0;
+        for (double t = pas; o.enAssimilation(); t += pas, ++ticks)
+            o.actualiser(t, t, 1, 0);
+        QVERIFY(ticks >= 2 / pas);
+        QCOMPARE(echantillons(o), ticks);
+        // Every tick has its own sample: the abscissa texts are all different.
+        const QStringList x = o.tableau().colonnes().at(1);
+        const QStringList valeurs = x.mid(1);
+        QCOMPARE(QSet<QString>(valeurs.begin(), valeurs.end()).size(), ticks);
+    }
+
+    void limitesPremierEchantillon()
+    {
+        Ordinateur o(nullptr);
+        choisir(o, 1, 5, 0);
+        o.actualiser(0, 0, 0, 0);
+        o.assimiler();
+        o.actualiser(5, 5, 7, 0);
+        const GraphiqueOrdinateur& g = o.graphique();
+        QCOMPARE(g.abscisse.min, 5 - 1e-7);
+        QCOMPARE(g.abscisse.max, 5 + 1e-7);
+        QCOMPARE(g.ordonneeG.min, 7 - 1e-7);
+        QCOMPARE(g.ordonneeG.max, 7 + 1e-7);
+        QCOMPARE(g.ordonneeD.min, -1e-7);
+        QCOMPARE(g.ordonneeD.max, 1e-7);
+        o.actualiser(6, 6, 3, 0);
+        QCOMPARE(g.abscisse.min, 5 - 1e-7);
+        QCOMPARE(g.abscisse.max, 6.0);
+        QCOMPARE(g.ordonneeG.min, 3.0);
+        QCOMPARE(g.ordonneeG.max, 7 + 1e-7);
+    }
+
+    void limitesManuelles_data()
+    {
+        QTest::addColumn<bool>("fixes");
+        QTest::addColumn<double>("xMax");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("extensibles") << false << 12.0 << true;
+        QTest::newRow("fixes") << true << 10.0 << false;
+    }
+    void limitesManuelles()
+    {
+        QFETCH(bool, fixes);
+        QFETCH(double, xMax);
+        QFETCH(bool, visible);
+        Ordinateur o(nullptr);
+        choisir(o, 1, 5, 0);
+        cliquer(o, "MinMax");
+        poserLimites(o, {0, 10}, {0, 14}, fixes);
+        QVERIFY(!enfant<QWidget>(o, "OrdinateurWidgetMinMax")->isVisibleTo(&o));
+        o.actualiser(0, 0, 0, 0);
+        o.assimiler();
+        o.actualiser(1, 12, 7, 0);
+        const GraphiqueOrdinateur& g = o.graphique();
+        QCOMPARE(g.abscisse.min, 0.0);
+        QCOMPARE(g.abscisse.max, xMax);
+        QCOMPARE(g.ordonneeG.max, 14.0);
+        QCOMPARE(g.points().size(), 1);
+        QCOMPARE(o.tableau().colonnes().at(1).at(1), QStringLiteral("12"));
+        const bool dedans = g.abscisse.pixelHorizontal(12) < o.width();
+        QCOMPARE(dedans, visible);
+    }
+
+    void validationLimites()
+    {
+        Ordinateur o(nullptr);
+        auto* sauvegarder = enfant<QPushButton>(o, "Sauvegarder");
+        auto* automatique = enfant<QGroupBox>(o, "Auto");
+        QVERIFY(sauvegarder->isEnabled());
+        QVERIFY(!enfant<QDoubleSpinBox>(o, "XMin")->isEnabled());
+        automatique->setChecked(true);
+        QVERIFY(sauvegarder->isEnabled());
+        enfant<QDoubleSpinBox>(o, "XMin")->setValue(60);
+        QVERIFY(!sauvegarder->isEnabled());
+        enfant<QDoubleSpinBox>(o, "XMin")->setValue(59);
+        enfant<QDoubleSpinBox>(o, "YDMax")->setValue(-1);
+        QVERIFY(!sauvegarder->isEnabled());
+        automatique->setChecked(false);
+        QVERIFY(sauvegarder->isEnabled());
+        // Back to automatic limits: the current ones stay.
+        choisir(o, 1, 5, 0);
+        o.actualiser(0, 0, 0, 0);
+        o.assimiler();
+        o.actualiser(1, 3, 4, 0);
+        const AxeGraphique avant = o.graphique().abscisse;
+        sauvegarder->click();
+        QCOMPARE(o.graphique().abscisse, avant);
+        o.actualiser(2, 8, 4, 0);
+        QCOMPARE(o.graphique().abscisse.max, 8.0);
+    }
+
+    void couleursApresEffacement()
+    {
+        Ordinateur o(nullptr);
+        choisir(o, 1, 5, 8);
+        enfant<QDoubleSpinBox>(o, "TotalT")->setValue(1);
+        double t = acquerir(o, 0, tick);
+        t = acquerir(o, t, tick);
+        QCOMPARE(o.graphique().points().last().couleur, 3);
+        QCOMPARE(o.graphique().points().at(o.graphique().points().size() - 2).couleur, 2);
+        QCOMPARE(o.tableau().colonnes().size(), 7);
+        cliquer(o, "Reset");
+        QVERIFY(o.graphique().points().isEmpty());
+        QCOMPARE(o.tableau().colonnes(), QList<QStringList>{QStringList{QStringLiteral("")}});
+        QVERIFY(enfant<QGroupBox>(o, "Donnees")->isEnabled());
+        acquerir(o, t, tick);
+        QCOMPARE(o.graphique().points().first().couleur, 0);
+        QCOMPARE(o.graphique().points().last().couleur, 1);
+    }
+
+    void suiteCouleurs_data()
+    {
+        QTest::addColumn<int>("gauche");
+        QTest::addColumn<int>("droite");
+        QTest::addColumn<QList<int>>("attendues");
+        QTest::newRow("deux ordonnees") << 5 << 8 << QList<int>{0, 2, 4, 6, 8, 10, 0};
+        QTest::newRow("gauche") << 5 << 0 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0};
+        QTest::newRow("droite") << 0 << 8 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0};
+    }
+    void suiteCouleurs()
+    {
+        QFETCH(int, gauche);
+        QFETCH(int, droite);
+        QFETCH(QList<int>, attendues);
+        Ordinateur o(nullptr);
+        choisir(o, 1, gauche, droite);
+        enfant<QDoubleSpinBox>(o, "TotalT")->setValue(1);
+        double t = 0;
+        for (int attendue : attendues) {
+            t = acquerir(o, t, 0.5);
+            const int premier = o.graphique().points().size() - (gauche && droite ? 2 : 1);
+            QCOMPARE(o.graphique().points().at(premier).couleur, attendue);
+        }
+    }
+
+    void graduations_data()
+    {
+        QTest::addColumn<double>("centre");
+        QTest::newRow("temperature en K") << 298.15;
+        QTest::newRow("zero") << 0.0;
+        QTest::newRow("grand") << 3e8;
+    }
+    void graduations()
+    {
+        QFETCH(double, centre);
+        AxeGraphique axe;
+        axe.centrer(centre);
+        const QVector<double> valeurs = axe.graduations();
+        QVERIFY(valeurs.size() <= 14);
+        int visibles = 0;
+        for (double v : valeurs)
+            visibles += axe.pixelHorizontal(v) <= AxeGraphique::gauche + AxeGraphique::cote;
+        QVERIFY(visibles >= 1);
+        AxeGraphique large{-3, 97};
+        QCOMPARE(large.graduations(), (QVector<double>{-10, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90}));
+    }
+
+    // Around 10^12, ± 10⁻⁷ leaves no range at all: nothing is drawn and
+    // nothing hangs.
+    void intervalleNul()
+    {
+        AxeGraphique axe;
+        axe.centrer(1e12);
+        QCOMPARE(axe.min, axe.max);
+        QVERIFY(axe.graduations().isEmpty());
+        QCOMPARE(axe.pixelHorizontal(1e12), 1214);
+        QCOMPARE(axe.pixelVertical(1e12), -591);
+        // A step below half the spacing of doubles there would never move on.
+        const AxeGraphique etroit{3e8, std::nextafter(3e8, 1e9)};
+        QVERIFY(etroit.graduations().size() <= 16);
+    }
+
+    void projection()
+    {
+        AxeGraphique axe{0, 100};
+        QCOMPARE(axe.pixelHorizontal(0), 214);
+        QCOMPARE(axe.pixelHorizontal(100), 614);
+        QCOMPARE(axe.pixelHorizontal(50), 414);
+        QCOMPARE(axe.pixelVertical(25), 309);
+        QCOMPARE(axe.pixelHorizontal(101), 1214);
+        QCOMPARE(axe.pixelVertical(-1), -591);
+        QCOMPARE(axe.valeurHorizontale(314), 25.0);
+        QCOMPARE(axe.valeurVerticale(9), 100.0);
+        QCOMPARE(axe.valeurHorizontale(100), 1000.0);
+    }
+
+    void texteInfobulle()
+    {
+        Ordinateur o(nullptr);
+        choisir(o, 1, 5, 0);
+        poserLimites(o, {0, 100}, {0, 14.06}, false);
+        QCOMPARE(o.texteInfobulle(QPoint(264, 209)), QStringLiteral("12.5 s ; 7.03"));
+        choisir(o, 3, 5, 8);
+        QCOMPARE(o.texteInfobulle(QPoint(214, 409)), QStringLiteral("0°C ; 0 ; 0 S.cm⁻¹"));
+    }
+
+    void delaiInfobulle()
+    {
+        SuiviCurseur suivi;
+        const QPoint dedans(300, 200);
+        QVector<bool> vus;
+        for (int i = 0; i < 5; ++i)
+            vus.append(suivi.suivre(dedans));
+        QCOMPARE(vus, (QVector<bool>{false, false, true, false, false}));
+        QVERIFY(!suivi.suivre(QPoint(301, 200)));
+        QVERIFY(!suivi.suivre(QPoint(301, 200)));
+        QVERIFY(suivi.suivre(QPoint(301, 200)));
+        const QPoint dehors(100, 200);
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(!suivi.suivre(dehors));
+    }
+
+    // New points are added to the cached picture between repaints; it must
+    // equal a plain full redraw, also after the limits change and after
+    // clearing.
+    void imageEnCacheIdentique()
+    {
+        GraphiqueOrdinateur g;
+        int verifications = 0;
+        for (int i = 0; i < 900; ++i) {
+            const double t = i * tick;
+            const double yG = std::cos(t * 3) * 2;
+            const double yD = t * t;
+            const bool fixes = i >= 300 && i < 600;
+            if (i == 300) { // limits set by hand, narrower than the data
+                g.abscisse = {-10, 10};
+                g.ordonneeG = {-1, 1};
+            }
+            if (i == 600)
+                g.vider();
+            g.adapterLimites(std::sin(t * 7) * 30, yG, yD, fixes, fixes);
+            g.ajouter({std::sin(t * 7) * 30, yG, true, (i / 100) % 12});
+            g.ajouter({std::sin(t * 7) * 30, yD, false, (i / 100 + 1) % 12});
+            const QImage cache = peindre(g);
+            if (i % 50 == 49 || i == 899) {
+                QCOMPARE(cache, peindreSansCache(g));
+                ++verifications;
+            }
+        }
+        QCOMPARE(verifications, 18);
+        QVERIFY(peindre(g) != peindreSansCache(GraphiqueOrdinateur()));
+    }
+
+    void exportTableau_data()
+    {
+        QTest::addColumn<QList<int>>("acquisitions");
+        QTest::addColumn<QString>("separateur");
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<QStringList>("attendu");
+        QTest::newRow("vide") << QList<int>{} << "\t" << "." << QStringList{QString()};
+        QTest::newRow("trois echantillons")
+            << QList<int>{3} << "\t" << "."
+            << QStringList{"\tt (en s)\tpH", "1\t0.5\t1", "2\t1\t2", "3\t1.5\t3"};
+        QTest::newRow("trois et deux")
+            << QList<int>{3, 2} << "\t" << "."
+            << QStringList{"\tt (en s)\tpH\tt (en s)\tpH", "1\t0.5\t1\t2\t4", "2\t1\t2\t2.5\t5",
+                           "3\t1.5\t3\t\t"};
+        QTest::newRow("virgules")
+            << QList<int>{2} << "," << ","
+            << QStringList{",t (en s),pH", "1,0,5,1", "2,1,2"};
+    }
+    void exportTableau()
+    {
+        QFETCH(QList<int>, acquisitions);
+        QFETCH(QString, separateur);
+        QFETCH(QString, point);
+        QFETCH(QStringList, attendu);
+        Ordinateur o(nullptr);
+        choisir(o, 1, 5, 0);
+        double t = 0;
+        for (int n : acquisitions) {
+            o.actualiser(t, 0, 0, 0);
+            o.assimiler();
+            for (int i = 0; i < n; ++i) {
+                t += 0.5;
+                o.actualiser(t, t, 2 * t, 0);
+            }
+            o.assimiler();
+        }
+        const QList<QStringList> avant = o.tableau().colonnes();
+        o.exporter(QStringLiteral("graphe.csv"), separateur, point);
+        QCOMPARE(lireLignes(QStringLiteral("graphe.csv")), attendu);
+        QCOMPARE(o.tableau().colonnes(), avant);
+        if (acquisitions.isEmpty())
+            QCOMPARE(DossierTest::lire(QStringLiteral("graphe.csv")), QByteArray());
+    }
+
+    // Through the dialogs, as the user does: "," then "." as decimal point,
+    // the header with its point follows.
+    void exportDialogues()
+    {
+        Ordinateur o(nullptr);
+        choisir(o, 8, 5, 0);
+        o.actualiser(0, 0, 0, 0);
+        o.assimiler();
+        o.actualiser(1, 0.0153, 7.25, 0);
+        o.assimiler();
+        exporterPar(o, {QStringLiteral("Virgule"), QStringLiteral("Virgule")}, QStringLiteral("virgule.csv"));
+        QCOMPARE(lireLignes(QStringLiteral("virgule.csv")),
+                 (QStringList{QStringLiteral(",σ (en S,cm⁻¹),pH"), QStringLiteral("1,0,0153,7,25")}));
+        exporterPar(o, {QStringLiteral("Tabulation"), QStringLiteral("Point")}, QStringLiteral("point.csv"));
+        QCOMPARE(lireLignes(QStringLiteral("point.csv")),
+                 (QStringList{QStringLiteral("\tσ (en S.cm⁻¹)\tpH"), QStringLiteral("1\t0.0153\t7.25")}));
+        // Cancelled file dialog: nothing written.
+        exporterPar(o, {QStringLiteral("Virgule"), QStringLiteral("Point")}, QString());
+        QCOMPARE(QDir(QStringLiteral(".")).entryList(QDir::Files).size(), 2);
+    }
+
+private:
+    // Answers the two item dialogs and the file dialog of the export.
+    void exporterPar(Ordinateur& o, const QStringList& choix, const QString& fichier)
+    {
+        QStringList reponses = choix;
+        bool fichierDonne = false;
+        QTimer repondeur;
+        connect(&repondeur, &QTimer::timeout, [&]() {
+            QWidget* dialogue = QApplication::activeModalWidget();
+            if (auto* items = qobject_cast<QInputDialog*>(dialogue)) {
+                items->setTextValue(reponses.takeFirst());
+                items->accept();
+            } else if (auto* fichiers = qobject_cast<QFileDialog*>(dialogue)) {
+                fichierDonne = true;
+                if (fichier.isEmpty()) {
+                    fichiers->reject();
+                } else {
+                    fichiers->selectFile(QDir::current().filePath(fichier));
+                    QMetaObject::invokeMethod(fichiers, "accept");
+                }
+            }
+        });
+        repondeur.start(10);
+        QMetaObject::invokeMethod(&o, "on_Export_clicked");
+        QVERIFY(reponses.isEmpty());
+        QVERIFY(fichierDonne);
+    }
+
+    QScopedPointer<DossierTest> m_dossier;
+};
+
+QTEST_MAIN(TestOrdinateur)
+#include "tst_ordinateur.moc"
