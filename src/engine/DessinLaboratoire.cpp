@@ -13,6 +13,11 @@ const int largeurScene = 1700, hauteurScene = 1000;
 
 } // namespace
 
+DessinLaboratoire::DessinLaboratoire(int fils)
+    : m_equipe(fils)
+{
+}
+
 // Rectangles are given by their first pixel and their size.
 void DessinLaboratoire::dessinerSolutions(QPainter& painter, const Laboratoire& laboratoire,
                                           const QColor& fond)
@@ -49,12 +54,28 @@ void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoir
 {
     if (m_image.isNull())
         m_image = QImage(largeurScene, hauteurScene, QImage::Format_ARGB32_Premultiplied);
-    {
-        QPainter surImage(&m_image);
-        dessinerSolutions(surImage, laboratoire, fond);
-    }
-    m_tampon.dessiner(m_image, laboratoire.particules(), couleursVisibles(laboratoire, visibles));
+    const std::vector<QRgb> couleurs = couleursVisibles(laboratoire, visibles);
+    m_image.bits(); // detached once, before the bands share its rows
+    m_equipe.repartir([&](int membre, int taille) {
+        peindreBande(Equipe::debutPart(hauteurScene, membre, taille),
+                     Equipe::debutPart(hauteurScene, membre + 1, taille), laboratoire, fond, couleurs);
+    });
     painter.drawImage(0, 0, m_image);
+}
+
+// The rows from haut to bas, excluded, through an image over their pixels:
+// the bands share no memory.
+void DessinLaboratoire::peindreBande(int haut, int bas, const Laboratoire& laboratoire, const QColor& fond,
+                                     const std::vector<QRgb>& couleurs)
+{
+    const qsizetype pas = m_image.bytesPerLine();
+    QImage bande(m_image.bits() + haut * pas, m_image.width(), bas - haut, pas, m_image.format());
+    {
+        QPainter surBande(&bande);
+        surBande.translate(0, -haut);
+        dessinerSolutions(surBande, laboratoire, fond);
+    }
+    m_tampon.dessiner(bande, laboratoire.particules(), couleurs, haut);
 }
 
 void DessinLaboratoire::peindreParLePeintre(QPainter& painter, const Laboratoire& laboratoire,

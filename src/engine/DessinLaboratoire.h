@@ -1,6 +1,7 @@
 #ifndef DESSINLABORATOIRE_H
 #define DESSINLABORATOIRE_H
 
+#include "engine/Equipe.h"
 #include "engine/TamponParticules.h"
 
 #include <QColor>
@@ -17,9 +18,14 @@ class QPainter;
 class DessinLaboratoire
 {
 public:
+    // fils: the threads that share the picture by bands of rows, 0 for one
+    // per core.
+    explicit DessinLaboratoire(int fils = 0);
+
     // visibles[s]: species s is drawn; a species past the end is drawn.
     // The particles are written into an image as stamps of the pixels the
-    // painter would give them.
+    // painter would give them; each band of rows draws every particle in
+    // list order, so overlaps come out as through the painter.
     void peindre(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond,
                  const std::vector<bool>& visibles);
     // The same scene with each particle drawn through the painter, for
@@ -32,8 +38,12 @@ private:
     static std::vector<QRgb> couleursVisibles(const Laboratoire& laboratoire,
                                               const std::vector<bool>& visibles);
 
+    void peindreBande(int haut, int bas, const Laboratoire& laboratoire, const QColor& fond,
+                      const std::vector<QRgb>& couleurs);
+
     TamponParticules m_tampon;
     QImage m_image;
+    Equipe m_equipe;
 };
 
 #endif

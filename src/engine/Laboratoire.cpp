@@ -8,9 +8,10 @@
 
 #include <cmath>
 
-Laboratoire::Laboratoire(General* general)
+Laboratoire::Laboratoire(General* general, int fils)
     : m_general(general)
-    , m_mouvement(m_occupation, m_reactions, m_alea)
+    , m_mouvement(m_occupation, m_reactions)
+    , m_equipe(fils)
 {
 }
 
@@ -19,22 +20,22 @@ Laboratoire::Laboratoire(General* general)
 // escaped particles go and the measures follow.
 int Laboratoire::avancer(double f, int robinet)
 {
-    m_alea.setGenerateur(m_general->generateur());
+    m_alea.semer(m_general->generateur()->generate64());
     preparerEspeces();
 
     const int niveauAvant = Geometrie::niveauBurette(m_volumeBurette, m_facteurBurette);
     robinet = ecoulerRobinet(f, robinet);
 
-    m_occupation.compterAvantMouvement(m_particules, m_etats);
+    m_occupation.compterAvantMouvement(m_particules, m_etats, m_equipe);
     m_occupation.choisirZonesDenses(m_alea);
     m_reactions.calculerAvancements(*m_general, m_occupation, m_particules, m_temperatureBecher, m_pH);
     if (m_zonesReactionPretes)
         m_reactions.construirePartenairePresent(m_occupation);
 
     const Mouvement::Contexte c = contexteMouvement(f, niveauAvant);
-    m_compteBecher += m_mouvement.deplacer(m_particules, m_etats, c);
+    m_compteBecher += deplacerParBlocs(c);
 
-    m_occupation.compterZonesReaction(m_particules);
+    m_occupation.compterZonesReaction(m_particules, m_equipe);
     m_zonesReactionPretes = true;
     m_temperatureBecher += m_reactions.reagir(*m_general, m_occupation, m_particules, m_alea,
                                               m_temperatureBecher, m_pH, m_volumeBecher, f);
@@ -42,6 +43,30 @@ int Laboratoire::avancer(double f, int robinet)
     mesurer();
     calculerPHDuBecher();
     return robinet;
+}
+
+// Each block of particles draws from a stream of its own, seeded in block
+// order: a particle's move depends on its block, not on the member of the
+// team that moves it.
+int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
+{
+    const int n = static_cast<int>(m_particules.size());
+    const int blocs = (n + tailleBloc - 1) / tailleBloc;
+    m_tiragesBlocs.resize(blocs);
+    for (TirageAleatoire& tirage : m_tiragesBlocs)
+        tirage.semer(m_general->generateur()->generate64());
+    m_arriveesMembres.assign(m_equipe.taille(), 0);
+    m_equipe.repartir([&](int membre, int taille) {
+        for (int b = Equipe::debutPart(blocs, membre, taille); b < Equipe::debutPart(blocs, membre + 1, taille); ++b) {
+            ParticuleMobile* debut = m_particules.data() + b * tailleBloc;
+            ParticuleMobile* fin = m_particules.data() + std::min(n, (b + 1) * tailleBloc);
+            m_arriveesMembres[membre] += m_mouvement.deplacer(debut, fin, m_etats, c, m_tiragesBlocs[b]);
+        }
+    });
+    int arrivees = 0;
+    for (int a : m_arriveesMembres)
+        arrivees += a;
+    return arrivees;
 }
 
 // The tables derived from the description follow it when it changes.

@@ -1,6 +1,7 @@
 #ifndef LABORATOIRE_H
 #define LABORATOIRE_H
 
+#include "engine/Equipe.h"
 #include "engine/Mouvement.h"
 #include "engine/Occupation.h"
 #include "engine/ParticuleMobile.h"
@@ -22,7 +23,9 @@ class Remplissage;
 class Laboratoire
 {
 public:
-    explicit Laboratoire(General* general);
+    // fils: the threads that share the work of a tick, 0 for one per core.
+    // Their number changes nothing in the results.
+    explicit Laboratoire(General* general, int fils = 0);
 
     // One tick of factor f (its length in sixtieths of a second) with the
     // tap at robinet (100 closed, 0 wide open). Returns the tap's opening
@@ -56,6 +59,7 @@ public:
     int compteBecher() const { return m_compteBecher; }
     bool zonesReactionPretes() const { return m_zonesReactionPretes; }
     const Occupation& occupation() const { return m_occupation; }
+    int fils() const { return m_equipe.taille(); }
     const Reactions& reactions() const { return m_reactions; }
 
     // Measures of the last tick.
@@ -86,6 +90,7 @@ private:
     void preparerEspeces();
     int ecoulerRobinet(double f, int robinet);
     Mouvement::Contexte contexteMouvement(double f, int niveauAvant) const;
+    int deplacerParBlocs(const Mouvement::Contexte& c);
     void supprimerEtCompter(int ys);
     void mesurer();
     void calculerPHDuBecher();
@@ -122,8 +127,14 @@ private:
 
     Occupation m_occupation;
     Reactions m_reactions;
+    // The tick's own draws (dense zones, reactions), then one stream per
+    // block of particles for their moves.
+    static constexpr int tailleBloc = 4096;
     TirageAleatoire m_alea;
+    std::vector<TirageAleatoire> m_tiragesBlocs;
+    std::vector<int> m_arriveesMembres;
     Mouvement m_mouvement;
+    Equipe m_equipe;
 };
 
 #endif

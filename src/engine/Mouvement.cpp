@@ -8,63 +8,63 @@
 
 #include <algorithm>
 
-Mouvement::Mouvement(const Occupation& occupation, const Reactions& reactions, TirageAleatoire& alea)
+Mouvement::Mouvement(const Occupation& occupation, const Reactions& reactions)
     : m_occupation(occupation)
     , m_reactions(reactions)
-    , m_alea(alea)
 {
 }
 
 // Each particle follows the first rule that applies: by its state for gases
 // and solids, by its place for the others.
-int Mouvement::deplacer(std::vector<ParticuleMobile>& particules, const std::vector<int>& etats,
-                        const Contexte& c)
+int Mouvement::deplacer(ParticuleMobile* debut, ParticuleMobile* fin, const std::vector<int>& etats,
+                        const Contexte& c, TirageAleatoire& alea) const
 {
-    m_arrivees = 0;
-    for (ParticuleMobile& p : particules) {
+    int arrivees = 0;
+    for (ParticuleMobile* q = debut; q != fin; ++q) {
+        ParticuleMobile& p = *q;
         if (p.idEspece() >= static_cast<int>(etats.size()))
             continue;
         switch (etats[p.idEspece()]) {
         case DonneeParticule::Gazeux:
-            deplacerGaz(p, c);
+            deplacerGaz(p, c, alea);
             break;
         case DonneeParticule::Solide:
-            deplacerSolide(p, c);
+            deplacerSolide(p, c, alea);
             break;
         default:
             if (p.yi() < Geometrie::debutPointe) {
                 if (p.y() < Geometrie::buretteHaut)
                     p.setY(Geometrie::buretteHaut);
-                deplacerDansBurette(p, c, m_alea.pas() * Occupation::encombrementDe(m_occupation.bande(p.idEspece(), p.y())) * c.f);
+                deplacerDansBurette(p, c, alea.pas() * Occupation::encombrementDe(m_occupation.bande(p.idEspece(), p.y())) * c.f);
             } else if (p.yi() < Geometrie::debutCone) {
-                deplacerDansBurette(p, c, m_alea.pas() * c.f);
+                deplacerDansBurette(p, c, alea.pas() * c.f);
             } else if (p.yi() <= Geometrie::finCone) {
                 // Drip cone: the walls close in toward the drop's tip.
                 const double y = p.y();
-                double x = p.x() + m_alea.pas() * c.f;
+                double x = p.x() + alea.pas() * c.f;
                 x = std::max(x, y * 0.125 + 465.75);
                 x = std::min(x, 654.25 - y * 0.125);
                 p.setX(x);
                 p.setY(y + c.dyBurette);
             } else if (p.yi() < c.ys) {
-                deplacerGoutte(p, c);
+                arrivees += deplacerGoutte(p, c);
             } else {
-                deplacerLiquide(p, c);
+                deplacerLiquide(p, c, alea);
             }
         }
     }
-    return m_arrivees;
+    return arrivees;
 }
 
-void Mouvement::deplacerGaz(ParticuleMobile& p, const Contexte& c)
+void Mouvement::deplacerGaz(ParticuleMobile& p, const Contexte& c, TirageAleatoire& alea) const
 {
-    p.setX(limiterX(p.x() + m_alea.pas() * c.tau * c.f));
-    p.setY(limiterY(p.y() - 8 * m_alea.r() * c.tau * c.f, c.ys));
+    p.setX(limiterX(p.x() + alea.pas() * c.tau * c.f));
+    p.setY(limiterY(p.y() - 8 * alea.r() * c.tau * c.f, c.ys));
 }
 
 // Solids sink, jitter less as they age, and pile up: at most P of one
 // species settle on one pixel before the next rest on them.
-void Mouvement::deplacerSolide(ParticuleMobile& p, const Contexte& c)
+void Mouvement::deplacerSolide(ParticuleMobile& p, const Contexte& c, TirageAleatoire& alea) const
 {
     const int e = p.idEspece();
     const double a = p.age();
@@ -73,14 +73,14 @@ void Mouvement::deplacerSolide(ParticuleMobile& p, const Contexte& c)
     const double cZone = m_occupation.encombrement(e, Occupation::zoneX(p.x()), Occupation::zoneY(p.y()));
     auto pile = [&](int x, int y) { return m_occupation.solides(e, x, y) >= c.p; };
 
-    double dx = (2.111 - 0.111 * a) * cZone * m_alea.pas() / a;
+    double dx = (2.111 - 0.111 * a) * cZone * alea.pas() / a;
     double dy;
     if (gy >= 162 || pile(gx, gy + 1))
         dy = 0;
     else if (gy < 1 || pile(gx, gy - 1))
         dy = 0.24;
     else
-        dy = cZone * m_alea.pas() / a + 0.24;
+        dy = cZone * alea.pas() / a + 0.24;
     if ((dx > 0 && gx < 171 && pile(gx + 1, gy)) || (dx < 0 && gx > 0 && pile(gx - 1, gy)))
         dx = 0;
 
@@ -98,17 +98,17 @@ void Mouvement::deplacerDansBurette(ParticuleMobile& p, const Contexte& c, doubl
     p.setY(p.y() + c.dyBurette);
 }
 
-void Mouvement::deplacerGoutte(ParticuleMobile& p, const Contexte& c)
+int Mouvement::deplacerGoutte(ParticuleMobile& p, const Contexte& c)
 {
     p.setY(p.y() + (p.y() - 761) * 0.5 * c.f);
-    if (p.yi() >= c.ys) {
-        ++m_arrivees;
-        if (p.yi() > c.ys)
-            p.setY(c.ys);
-    }
+    if (p.yi() < c.ys)
+        return 0;
+    if (p.yi() > c.ys)
+        p.setY(c.ys);
+    return 1;
 }
 
-void Mouvement::deplacerLiquide(ParticuleMobile& p, const Contexte& c)
+void Mouvement::deplacerLiquide(ParticuleMobile& p, const Contexte& c, TirageAleatoire& alea) const
 {
     const int e = p.idEspece();
     double derive[2] = {0, 0};
@@ -139,9 +139,9 @@ void Mouvement::deplacerLiquide(ParticuleMobile& p, const Contexte& c)
     double y = p.y();
     int i = Occupation::zoneX(x);
     int j = Occupation::zoneY(y);
-    x = limiterX(x + (m_occupation.encombrement(e, i, j) * m_alea.pas() + derive[0] * 0.1) * facteur);
+    x = limiterX(x + (m_occupation.encombrement(e, i, j) * alea.pas() + derive[0] * 0.1) * facteur);
     i = Occupation::zoneX(x);
-    y = limiterY(y + (derive[1] * 0.1 + m_occupation.encombrement(e, i, j) * m_alea.pas()) * facteur, c.ys);
+    y = limiterY(y + (derive[1] * 0.1 + m_occupation.encombrement(e, i, j) * alea.pas()) * facteur, c.ys);
     j = Occupation::zoneY(y);
     diffuser(e, x, y, i, j, c.tau);
     p.setX(x);

@@ -29,12 +29,14 @@ public:
         bool zonesReactionPretes;  // the partner flags hold data
     };
 
-    Mouvement(const Occupation& occupation, const Reactions& reactions, TirageAleatoire& alea);
+    Mouvement(const Occupation& occupation, const Reactions& reactions);
 
-    // Moves every particle, in list order; returns how many drops reached the
-    // beaker's surface.
-    int deplacer(std::vector<ParticuleMobile>& particules, const std::vector<int>& etats,
-                 const Contexte& c);
+    // Moves the particles from debut to fin, in order, with the draws of
+    // alea; returns how many drops reached the beaker's surface. Each
+    // particle's move reads only the tables and its own position, so parts
+    // of the list can move at the same time.
+    int deplacer(ParticuleMobile* debut, ParticuleMobile* fin, const std::vector<int>& etats,
+                 const Contexte& c, TirageAleatoire& alea) const;
 
     // Inside the beaker: 471 <= x <= 642, then y <= 931 and y >= ys + 3.
     // Branch-free: particles often touch the walls, and a mispredicted
@@ -49,17 +51,15 @@ public:
     }
 
 private:
-    void deplacerGaz(ParticuleMobile& p, const Contexte& c);
-    void deplacerSolide(ParticuleMobile& p, const Contexte& c);
-    void deplacerDansBurette(ParticuleMobile& p, const Contexte& c, double dx);
-    void deplacerGoutte(ParticuleMobile& p, const Contexte& c);
-    void deplacerLiquide(ParticuleMobile& p, const Contexte& c);
+    void deplacerGaz(ParticuleMobile& p, const Contexte& c, TirageAleatoire& alea) const;
+    void deplacerSolide(ParticuleMobile& p, const Contexte& c, TirageAleatoire& alea) const;
+    static void deplacerDansBurette(ParticuleMobile& p, const Contexte& c, double dx);
+    static int deplacerGoutte(ParticuleMobile& p, const Contexte& c);
+    void deplacerLiquide(ParticuleMobile& p, const Contexte& c, TirageAleatoire& alea) const;
     void diffuser(int e, double& x, double& y, int i, int j, double tau) const;
 
     const Occupation& m_occupation;
     const Reactions& m_reactions;
-    TirageAleatoire& m_alea;
-    int m_arrivees = 0;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "engine/Occupation.h"
 
+#include "engine/Equipe.h"
 #include "engine/TirageAleatoire.h"
 
 #include <algorithm>
@@ -20,43 +21,87 @@ void Occupation::redimensionner(int especes)
     m_solidesComptes = false;
     m_comptesReaction.assign(especes * zonesReaction, 0);
     m_debutsReaction.assign(especes * zonesReaction + 1, 0);
-    m_remplissageReaction.assign(especes * zonesReaction, 0);
+}
+
+void Occupation::vider(std::vector<int>& table, bool& compte)
+{
+    // The solid grid is large: it is cleared only when it holds counts.
+    if (compte)
+        std::fill(table.begin(), table.end(), 0);
+    compte = false;
 }
 
 // Zones, burette bands and solid cells, all taken before the particles move,
-// in one pass over the list.
+// in one pass over each part of the list.
 void Occupation::compterAvantMouvement(const std::vector<ParticuleMobile>& particules,
-                                       const std::vector<int>& etats)
+                                       const std::vector<int>& etats, Equipe& equipe)
 {
     std::fill(m_zones.begin(), m_zones.end(), 0);
     std::fill(m_bandes.begin(), m_bandes.end(), 0);
-    // The solid grid is large: it is cleared only when it holds counts.
-    if (m_solidesComptes)
-        std::fill(m_solides.begin(), m_solides.end(), 0);
-    m_solidesComptes = false;
-    for (const ParticuleMobile& p : particules) {
-        const int e = p.idEspece();
-        if (e >= m_especes)
-            continue;
-        if (p.y() >= Geometrie::buretteHaut && !Geometrie::compteCoteBecher(p.y()))
-            ++m_bandes[e * bandes + indice(p.y() - Geometrie::buretteHaut, Geometrie::tailleZone)];
-        if (!dansBoiteBecher(p.x(), p.y()))
-            continue;
-        ++m_zones[(e * zonesX + zoneX(p.x())) * zonesY + zoneY(p.y())];
-        if (etats[e] == DonneeParticule::Solide)
-            compterSolide(e, p);
+    vider(m_solides, m_solidesComptes);
+    m_partiels.resize(equipe.taille() - 1);
+    for (Comptes& c : m_partiels) {
+        c.zones.assign(m_zones.size(), 0);
+        c.bandes.assign(m_bandes.size(), 0);
+        if (c.solides.size() != m_solides.size()) {
+            c.solides.assign(m_solides.size(), 0);
+            c.solidesComptes = false;
+        }
+        vider(c.solides, c.solidesComptes);
     }
+    const int n = static_cast<int>(particules.size());
+    equipe.repartir([&](int membre, int taille) {
+        const ParticuleMobile* debut = particules.data() + Equipe::debutPart(n, membre, taille);
+        const ParticuleMobile* fin = particules.data() + Equipe::debutPart(n, membre + 1, taille);
+        if (membre == 0) {
+            compterPart(debut, fin, etats, m_zones.data(), m_bandes.data(), m_solides.data(), m_solidesComptes);
+        } else {
+            Comptes& c = m_partiels[membre - 1];
+            compterPart(debut, fin, etats, c.zones.data(), c.bandes.data(), c.solides.data(), c.solidesComptes);
+        }
+    });
+    ajouterPartiels();
     calculerDerivesDesZones();
 }
 
-void Occupation::compterSolide(int espece, const ParticuleMobile& p)
+void Occupation::compterPart(const ParticuleMobile* debut, const ParticuleMobile* fin,
+                             const std::vector<int>& etats, int* zones, int* comptesBandes, int* solides,
+                             bool& solidesComptes) const
 {
-    const int gx = arrondi(p.x()) - Geometrie::becherGauche;
-    const int gy = arrondi(p.y()) - Geometrie::becherHaut;
-    if (gx < 0 || gx >= cellulesX || gy < 0 || gy >= cellulesY)
-        return;
-    ++m_solides[(espece * cellulesX + gx) * cellulesY + gy];
-    m_solidesComptes = true;
+    for (const ParticuleMobile* p = debut; p != fin; ++p) {
+        const int e = p->idEspece();
+        if (e >= m_especes)
+            continue;
+        if (p->y() >= Geometrie::buretteHaut && !Geometrie::compteCoteBecher(p->y()))
+            ++comptesBandes[e * bandes + indice(p->y() - Geometrie::buretteHaut, Geometrie::tailleZone)];
+        if (!dansBoiteBecher(p->x(), p->y()))
+            continue;
+        ++zones[(e * zonesX + zoneX(p->x())) * zonesY + zoneY(p->y())];
+        if (etats[e] != DonneeParticule::Solide)
+            continue;
+        const int gx = arrondi(p->x()) - Geometrie::becherGauche;
+        const int gy = arrondi(p->y()) - Geometrie::becherHaut;
+        if (gx < 0 || gx >= cellulesX || gy < 0 || gy >= cellulesY)
+            continue;
+        ++solides[(e * cellulesX + gx) * cellulesY + gy];
+        solidesComptes = true;
+    }
+}
+
+// Integer sums: the order of the members changes nothing.
+void Occupation::ajouterPartiels()
+{
+    for (const Comptes& c : m_partiels) {
+        for (std::size_t k = 0; k < m_zones.size(); ++k)
+            m_zones[k] += c.zones[k];
+        for (std::size_t k = 0; k < m_bandes.size(); ++k)
+            m_bandes[k] += c.bandes[k];
+        if (!c.solidesComptes)
+            continue;
+        for (std::size_t k = 0; k < m_solides.size(); ++k)
+            m_solides[k] += c.solides[k];
+        m_solidesComptes = true;
+    }
 }
 
 double Occupation::encombrementDe(int n)
@@ -131,31 +176,47 @@ void Occupation::choisirZonesDenses(TirageAleatoire& alea)
     }
 }
 
-// A counting sort: counts, then where each list starts, then the indices.
-void Occupation::compterZonesReaction(const std::vector<ParticuleMobile>& particules)
+// A counting sort shared out by contiguous parts of the list: each member
+// counts its part, the places follow from the counts in the members' order,
+// and each member writes its part's indices to them, so every list keeps
+// the particles in list order.
+void Occupation::compterZonesReaction(const std::vector<ParticuleMobile>& particules, Equipe& equipe)
 {
-    std::fill(m_comptesReaction.begin(), m_comptesReaction.end(), 0);
-    m_clesReaction.resize(particules.size());
-    for (std::size_t n = 0; n < particules.size(); ++n) {
-        const ParticuleMobile& p = particules[n];
-        int cle = -1;
-        if (p.idEspece() < m_especes && dansBoiteBecher(p.x(), p.y())) {
-            cle = p.idEspece() * zonesReaction + zoneReaction(p.x(), p.y());
-            ++m_comptesReaction[cle];
+    const int n = static_cast<int>(particules.size());
+    const int cles = static_cast<int>(m_comptesReaction.size());
+    m_clesReaction.resize(n);
+    m_placesMembres.resize(equipe.taille());
+    equipe.repartir([&](int membre, int taille) {
+        std::vector<int>& comptes = m_placesMembres[membre];
+        comptes.assign(cles, 0);
+        for (int k = Equipe::debutPart(n, membre, taille); k < Equipe::debutPart(n, membre + 1, taille); ++k) {
+            const ParticuleMobile& p = particules[k];
+            int cle = -1;
+            if (p.idEspece() < m_especes && dansBoiteBecher(p.x(), p.y())) {
+                cle = p.idEspece() * zonesReaction + zoneReaction(p.x(), p.y());
+                ++comptes[cle];
+            }
+            m_clesReaction[k] = cle;
         }
-        m_clesReaction[n] = cle;
-    }
+    });
     int debut = 0;
-    for (std::size_t k = 0; k < m_comptesReaction.size(); ++k) {
+    for (int k = 0; k < cles; ++k) {
         m_debutsReaction[k] = debut;
-        m_remplissageReaction[k] = debut;
-        debut += m_comptesReaction[k];
+        int compte = 0;
+        for (std::vector<int>& places : m_placesMembres) {
+            const int nombre = places[k];
+            places[k] = debut + compte;
+            compte += nombre;
+        }
+        m_comptesReaction[k] = compte;
+        debut += compte;
     }
     m_debutsReaction.back() = debut;
     m_particulesReaction.resize(debut);
-    for (std::size_t n = 0; n < particules.size(); ++n) {
-        const int cle = m_clesReaction[n];
-        if (cle >= 0)
-            m_particulesReaction[m_remplissageReaction[cle]++] = static_cast<int>(n);
-    }
+    equipe.repartir([&](int membre, int taille) {
+        std::vector<int>& places = m_placesMembres[membre];
+        for (int k = Equipe::debutPart(n, membre, taille); k < Equipe::debutPart(n, membre + 1, taille); ++k)
+            if (m_clesReaction[k] >= 0)
+                m_particulesReaction[places[m_clesReaction[k]]++] = k;
+    });
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class Equipe;
 class TirageAleatoire;
 
 // The occupancy tables the step rebuilds every tick: flat arrays indexed
@@ -44,9 +45,13 @@ public:
     void redimensionner(int especes);
     int especes() const { return m_especes; }
 
-    void compterAvantMouvement(const std::vector<ParticuleMobile>& particules, const std::vector<int>& etats);
+    // The counts are shared out among the team by contiguous parts of the
+    // list and added up afterwards: the tables come out the same whatever
+    // the team's size.
+    void compterAvantMouvement(const std::vector<ParticuleMobile>& particules, const std::vector<int>& etats,
+                               Equipe& equipe);
     void choisirZonesDenses(TirageAleatoire& alea);
-    void compterZonesReaction(const std::vector<ParticuleMobile>& particules);
+    void compterZonesReaction(const std::vector<ParticuleMobile>& particules, Equipe& equipe);
 
     static bool dansZones(int i, int j) { return i >= 0 && i < zonesX && j >= 0 && j < zonesY; }
     int zone(int espece, int i, int j) const
@@ -113,7 +118,15 @@ public:
     static double gradientDe(int difference);
 
 private:
-    void compterSolide(int espece, const ParticuleMobile& p);
+    // What one member of the team counts before the particles move.
+    struct Comptes {
+        std::vector<int> zones, bandes, solides;
+        bool solidesComptes = false;
+    };
+    void compterPart(const ParticuleMobile* debut, const ParticuleMobile* fin, const std::vector<int>& etats,
+                     int* zones, int* comptesBandes, int* solides, bool& solidesComptes) const;
+    static void vider(std::vector<int>& table, bool& compte);
+    void ajouterPartiels();
     void calculerDerivesDesZones();
     double gradientHorsTable(int espece, int i, int j, Voisin voisin) const;
 
@@ -128,9 +141,14 @@ private:
     std::vector<int> m_bandes;
     std::vector<int> m_solides;
     bool m_solidesComptes = false;
-    std::vector<int> m_comptesReaction, m_debutsReaction, m_remplissageReaction;
+    std::vector<int> m_comptesReaction, m_debutsReaction;
     std::vector<int> m_particulesReaction;
     std::vector<int> m_clesReaction; // species and zone of each particle, -1 outside the box
+    // Members beyond the first: their counts before the move, and per
+    // species and 12-pixel zone how many particles of their part come
+    // before, then where they go.
+    std::vector<Comptes> m_partiels;
+    std::vector<std::vector<int>> m_placesMembres;
 };
 
 #endif

@@ -43,7 +43,7 @@ void TamponParticules::peindreUne(QPainter& painter, int xi, int yi, const QColo
 }
 
 void TamponParticules::dessiner(QImage& image, const std::vector<ParticuleMobile>& particules,
-                                const std::vector<QRgb>& couleurs) const
+                                const std::vector<QRgb>& couleurs, int haut) const
 {
     const int largeur = image.width();
     const int hauteur = image.height();
@@ -56,7 +56,7 @@ void TamponParticules::dessiner(QImage& image, const std::vector<ParticuleMobile
         if (couleur == 0)
             continue;
         const int x = p.xi();
-        const int y = p.yi();
+        const int y = p.yi() - haut;
         const bool entiere = x >= marge && y >= marge && x < largeur - marge && y < hauteur - marge;
         for (const Rangee& r : m_rangees) {
             const int ligne = y + r.dy;

@@ -21,10 +21,11 @@ public:
     // xi-2..xi+2, yi-2..yi+2, then the square xi-1..xi+2, yi-1..yi+2.
     static void peindreUne(QPainter& painter, int xi, int yi, const QColor& couleur);
 
-    // image: 32-bit, premultiplied or not; couleurs: the opaque colour of
-    // each species, 0 for a species not drawn.
+    // image: 32-bit, premultiplied or not, holding the scene's rows from
+    // haut down; couleurs: the opaque colour of each species, 0 for a
+    // species not drawn.
     void dessiner(QImage& image, const std::vector<ParticuleMobile>& particules,
-                  const std::vector<QRgb>& couleurs) const;
+                  const std::vector<QRgb>& couleurs, int haut = 0) const;
 
 private:
     struct Rangee {

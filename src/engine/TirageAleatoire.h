@@ -1,39 +1,34 @@
 #ifndef TIRAGEALEATOIRE_H
 #define TIRAGEALEATOIRE_H
 
-#include <QRandomGenerator>
-#include <array>
+#include <QtGlobal>
 
-// Uniform numbers in [0, 1) drawn from the simulation's generator in blocks,
-// so that the hundreds of thousands of draws of a tick cost one generator
-// call per block. oublier() drops what is left of the block, so that a
-// tick's draws depend only on the generator's state when the tick began.
+// A stream of uniform numbers in [0, 1), seeded from the simulation's
+// generator. A tick seeds one stream for its own sequential draws and one
+// for each block of particles, so the particles' draws depend on their
+// block and not on the thread that moves them: the same seed gives the same
+// laboratory whatever the number of threads. SplitMix64: one addition and
+// three mixing steps a draw, and any seed is a good one.
 class TirageAleatoire
 {
 public:
-    void setGenerateur(QRandomGenerator* generateur)
-    {
-        m_generateur = generateur;
-        oublier();
-    }
-    void oublier() { m_suivant = m_bloc.size(); }
+    void semer(quint64 graine) { m_etat = graine; }
 
-    double r()
-    {
-        if (m_suivant == m_bloc.size()) {
-            m_generateur->fillRange(m_bloc.data(), m_bloc.size());
-            m_suivant = 0;
-        }
-        return m_bloc[m_suivant++] * (1.0 / 4294967296.0);
-    }
+    double r() { return (suivant() >> 32) * (1.0 / 4294967296.0); }
 
     // Random step uniform in [-4, 4).
     double pas() { return 8.0 * r() - 4.0; }
 
 private:
-    QRandomGenerator* m_generateur = nullptr;
-    std::array<quint32, 4096> m_bloc {};
-    std::size_t m_suivant = m_bloc.size();
+    quint64 suivant()
+    {
+        quint64 z = (m_etat += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+
+    quint64 m_etat = 0;
 };
 
 #endif
