@@ -161,7 +161,7 @@ private slots:
                     ++images;
                     const QImage image(source(FichierAide::cheminImage(m.contenu)));
                     QVERIFY2(!image.isNull(), qPrintable(m.contenu));
-                    QVERIFY(image.width() <= 800);
+                    QVERIFY(image.width() <= 740);
                 }
         QVERIFY(images > 0);
     }

@@ -125,7 +125,7 @@ int main(int argc, char* argv[])
 
     MainWindow fenetre;
     fenetre.setAttribute(Qt::WA_DeleteOnClose, false);
-    fenetre.resize(760, 600);
+    fenetre.resize(720, 580);
     fenetre.show();
     attendre(300);
 
