@@ -543,8 +543,14 @@ private:
                 if (fichier.isEmpty()) {
                     fichiers->reject();
                 } else {
-                    fichiers->selectFile(QDir::current().filePath(fichier));
-                    QMetaObject::invokeMethod(fichiers, "accept");
+                    // The dialog's folder model loads in another thread and
+                    // may reset the selection meanwhile: the answer goes in
+                    // once the selection holds the file.
+                    const QString chemin = QDir::current().filePath(fichier);
+                    if (fichiers->selectedFiles() != QStringList{chemin})
+                        fichiers->selectFile(chemin);
+                    else
+                        QMetaObject::invokeMethod(fichiers, "done", Q_ARG(int, QDialog::Accepted));
                 }
             }
         });

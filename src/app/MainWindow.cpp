@@ -2,6 +2,9 @@
 #include "ui_MainWindow.h"
 
 #include "app/Adresses.h"
+#include "help/DialogAPropos.h"
+#include "help/DialogAide.h"
+#include "help/DialogPriseEnMain.h"
 #include "library/DialogChargerSimulation.h"
 #include "editors/DialogRemplissage.h"
 #include "editors/DialogSimulation.h"
@@ -16,6 +19,7 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QUrl>
 
 MainWindow::MainWindow(QWidget* parent)
@@ -65,8 +69,11 @@ void MainWindow::lirePreferences()
         ui->actionPleinEcran->setChecked(true);
         afficherPleinEcran();
     }
-    if (m_preferences.premierLancement())
+    if (m_preferences.premierLancement()) {
+        // Once the event loop runs, so that the tour shows above the window.
+        QTimer::singleShot(0, this, &MainWindow::on_actionPriseEnMain_triggered);
         m_preferences.setDejaLance();
+    }
     m_simulation->setCouleurFond(m_preferences.couleurFond());
 }
 
@@ -340,6 +347,38 @@ void MainWindow::afficherPleinEcran()
 {
     showFullScreen();
     m_simulation->setFixedSize(1700, 1000);
+}
+
+// ---------------------------------------------------------------- help
+
+void MainWindow::on_actionAide_triggered()
+{
+    suspendrePourDialogue(true);
+    auto* dialogue = new DialogAide(this);
+    connect(dialogue, &DialogAide::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
+    ouvrirDialogue(dialogue);
+}
+
+DialogPriseEnMain* MainWindow::priseEnMain() const
+{
+    return m_priseEnMain;
+}
+
+// A window of its own that leaves the laboratory running; it goes with the
+// main window, which ends the program.
+void MainWindow::on_actionPriseEnMain_triggered()
+{
+    m_priseEnMain = new DialogPriseEnMain(nullptr);
+    connect(this, &QObject::destroyed, m_priseEnMain, [tour = m_priseEnMain.data()] { delete tour; });
+    m_priseEnMain->show();
+}
+
+void MainWindow::on_actionAPropos_triggered()
+{
+    suspendrePourDialogue(true);
+    auto* dialogue = new DialogAPropos(this);
+    connect(dialogue, &DialogAPropos::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
+    ouvrirDialogue(dialogue);
 }
 
 void MainWindow::on_actionDonnations_triggered()
