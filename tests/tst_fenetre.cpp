@@ -1,5 +1,9 @@
 #include "model/DonneeParticule.h"
 #include "DossierTest.h"
+#include "RepondeurTest.h"
+#include "files/FichierParticule.h"
+#include "library/DescriptionFichier.h"
+#include "library/DialogImporterParticule.h"
 #include "model/General.h"
 #include "app/MainWindow.h"
 #include "editors/ParticuleListe.h"
@@ -104,12 +108,65 @@ private slots:
         QCOMPARE(m_fenetre->simulation()->size(), QSize(1700, 1000));
     }
 
-    void sansEspece()
+    // Each library action opens its dialog with the engine paused; closing
+    // it resumes the engine. Without a species there is nothing to file.
+    void dialoguesBibliotheque_data()
     {
-        QVERIFY(!m_fenetre->findChild<QWidget*>("Remplissages")->isEnabled());
-        m_fenetre->findChild<QAction*>("actionSauvegarderParticule")->trigger();
-        QVERIFY(!m_fenetre->simulation()->enPause());
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("especes");
+        QTest::addColumn<QString>("dialogue");
+        QTest::newRow("sauvegarder particules sans espèce") << "actionSauvegarderParticule" << false << "";
+        QTest::newRow("sauvegarder particules") << "actionSauvegarderParticule" << true
+                                                << "DialogSauvegardeParticule";
+        QTest::newRow("sauvegarder simulation") << "actionSauvegarderSimulation" << false
+                                                << "DialogSauvegardeSimulation";
+        QTest::newRow("importer particules") << "actionImporterParticule" << false << "DialogImporterParticule";
+    }
+    void dialoguesBibliotheque()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, especes);
+        QFETCH(QString, dialogue);
+        QCOMPARE(m_fenetre->findChild<QWidget*>("Remplissages")->isEnabled(), false);
+        if (especes)
+            m_fenetre->dialogQuit(3, troisEspeces());
+        m_fenetre->findChild<QAction*>(action)->trigger();
+        QWidget* ouvert = QApplication::activeModalWidget();
+        QCOMPARE(ouvert ? QString(ouvert->metaObject()->className()) : QString(), dialogue);
+        QCOMPARE(m_fenetre->simulation()->enPause(), !dialogue.isEmpty());
+        if (!ouvert)
+            return;
+        ouvert->findChild<QPushButton*>("Annuler")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(nullptr));
+        QVERIFY(!m_fenetre->simulation()->enPause());
+        QCOMPARE(m_fenetre->general()->nombreParticules(), especes ? 3 : 0);
+    }
+
+    // An imported species gets its row at once, the particles stay.
+    void importerAjouteUneLigne()
+    {
+        DonneeParticule chlorure(0);
+        chlorure.setNom("Ion chlorure");
+        chlorure.setFormule("Cl-");
+        QVERIFY(FichierParticule::ecrire(chlorure, "Cl-"));
+        m_fenetre->dialogQuit(3, troisEspeces());
+        m_fenetre->simulation()->donneeRemplissageRecu(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
+
+        Repondeur repondeur;
+        m_fenetre->findChild<QAction*>("actionImporterParticule")->trigger();
+        auto* dialogue = qobject_cast<DialogImporterParticule*>(QApplication::activeModalWidget());
+        QVERIFY(dialogue);
+        dialogue->lignes().first()->setCochee(true);
+        dialogue->findChild<QPushButton*>("Importer")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QCOMPARE(repondeur.titres, QStringList{"Chargement"});
+        QCOMPARE(m_fenetre->lignes().size(), 4);
+        QCOMPARE(m_fenetre->lignes().at(3)->formule(), QStringLiteral("Ion chlorure"));
+        QCOMPARE(m_fenetre->general()->particule(3)->id(), 3);
+        QCOMPARE(int(m_fenetre->simulation()->laboratoire().particules().size()), 40);
+        QVERIFY(!m_fenetre->simulation()->enPause());
     }
 
     void chargerTroisEspeces()
