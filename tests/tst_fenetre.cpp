@@ -1,4 +1,6 @@
 #include "model/DonneeParticule.h"
+#include "model/DonneeReaction.h"
+#include "BibliothequeTest.h"
 #include "DossierTest.h"
 #include "RepondeurTest.h"
 #include "files/FichierParticule.h"
@@ -14,9 +16,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -166,6 +170,56 @@ private slots:
         QCOMPARE(m_fenetre->lignes().at(3)->formule(), QStringLiteral("Ion chlorure"));
         QCOMPARE(m_fenetre->general()->particule(3)->id(), 3);
         QCOMPARE(int(m_fenetre->simulation()->laboratoire().particules().size()), 40);
+        QVERIFY(!m_fenetre->simulation()->enPause());
+    }
+
+    // As a new user would: load an experiment, save it under a new name,
+    // import a species, file it under a name of its own, save again and
+    // load the new simulation back: everything is there.
+    void parcoursBibliotheque()
+    {
+        QVERIFY(BibliothequeTest::copier());
+        Repondeur repondeur;
+        charger("titrage_chlorure_argent.ovsim");
+        QCOMPARE(m_fenetre->lignes().size(), 5);
+
+        QWidget* sauvegarde = ouvrir("actionSauvegarderSimulation");
+        auto* nomFichier = sauvegarde->findChild<QLineEdit*>("NomFichier");
+        QCOMPARE(nomFichier->text(), QStringLiteral("titrage_chlorure_argent"));
+        QCOMPARE(sauvegarde->findChild<QPushButton*>("Sauvegarder")->text(),
+                 QStringLiteral("Sauvegarder et remplacer"));
+        nomFichier->setText("mon titrage");
+        cliquerEtFermer(sauvegarde, "Sauvegarder");
+
+        QWidget* importation = ouvrir("actionImporterParticule");
+        for (DescriptionFichier* ligne : qobject_cast<DialogImporterParticule*>(importation)->lignes())
+            ligne->setCochee(ligne->chemin() == "K+.ovpart");
+        cliquerEtFermer(importation, "Importer");
+        QCOMPARE(m_fenetre->lignes().size(), 6);
+
+        QWidget* particule = ouvrir("actionSauvegarderParticule");
+        particule->findChild<QComboBox*>("Choix")->setCurrentIndex(5);
+        QCOMPARE(particule->findChild<QLineEdit*>("Nom")->text(), QStringLiteral("K+"));
+        particule->findChild<QLineEdit*>("Nom")->setText("potassium");
+        cliquerEtFermer(particule, "Sauvegarder");
+
+        sauvegarde = ouvrir("actionSauvegarderSimulation");
+        QCOMPARE(sauvegarde->findChild<QLineEdit*>("NomFichier")->text(), QStringLiteral("mon titrage"));
+        cliquerEtFermer(sauvegarde, "Sauvegarder");
+
+        const QString description = m_fenetre->general()->description();
+        m_fenetre->dialogQuit(3, new General);
+        charger("mon titrage.ovsim");
+        QCOMPARE(repondeur.titres, (QStringList{"Sauvegarde", "Chargement", "Sauvegarde", "Sauvegarde"}));
+        const General& g = *m_fenetre->general();
+        QCOMPARE(g.nombreParticules(), 6);
+        QCOMPARE(m_fenetre->lignes().size(), 6);
+        QCOMPARE(g.particule(5)->formule(), QStringLiteral("K+"));
+        QCOMPARE(g.particule(5)->fichier(), QStringLiteral("potassium"));
+        QCOMPARE(g.nombreReactions(), 1);
+        QCOMPARE(g.reaction(0)->equation(), QStringLiteral("Ag+ + Cl-   ->   AgCl + 65.72kJ"));
+        QCOMPARE(g.description(), description);
+        QCOMPARE(g.nomFichier(), QStringLiteral("mon titrage"));
         QVERIFY(!m_fenetre->simulation()->enPause());
     }
 
@@ -429,6 +483,24 @@ private slots:
     }
 
 private:
+    QWidget* ouvrir(const char* action)
+    {
+        m_fenetre->findChild<QAction*>(action)->trigger();
+        return QApplication::activeModalWidget();
+    }
+    static void cliquerEtFermer(QWidget* dialogue, const char* bouton)
+    {
+        dialogue->findChild<QPushButton*>(bouton)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void charger(const QString& chemin)
+    {
+        QWidget* dialogue = ouvrir("actionChargerSimulation");
+        for (DescriptionFichier* ligne : dialogue->findChildren<DescriptionFichier*>())
+            ligne->setCochee(ligne->chemin() == chemin);
+        cliquerEtFermer(dialogue, "Importer");
+    }
+
     QScopedPointer<DossierTest> m_dossier;
     MainWindow* m_fenetre = nullptr;
 };
