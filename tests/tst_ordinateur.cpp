@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -543,14 +544,12 @@ private:
                 if (fichier.isEmpty()) {
                     fichiers->reject();
                 } else {
-                    // The dialog's folder model loads in another thread and
-                    // may reset the selection meanwhile: the answer goes in
-                    // once the selection holds the file.
-                    const QString chemin = QDir::current().filePath(fichier);
-                    if (fichiers->selectedFiles() != QStringList{chemin})
-                        fichiers->selectFile(chemin);
-                    else
-                        QMetaObject::invokeMethod(fichiers, "done", Q_ARG(int, QDialog::Accepted));
+                    // The name typed in its field, then accepted at once:
+                    // the dialog's folder model, which loads in another
+                    // thread, may reset a selection made earlier.
+                    fichiers->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                        ->setText(QDir::current().filePath(fichier));
+                    QMetaObject::invokeMethod(fichiers, "accept");
                 }
             }
         });

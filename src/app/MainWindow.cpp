@@ -6,6 +6,9 @@
 #include "help/DialogAide.h"
 #include "help/DialogPriseEnMain.h"
 #include "library/DialogChargerSimulation.h"
+#include "library/DialogImporterParticule.h"
+#include "library/DialogSauvegardeParticule.h"
+#include "library/DialogSauvegardeSimulation.h"
 #include "editors/DialogRemplissage.h"
 #include "editors/DialogSimulation.h"
 #include "model/DonneeParticule.h"
@@ -99,6 +102,33 @@ void MainWindow::on_actionChargerSimulation_triggered()
     auto* dialogue = new DialogChargerSimulation(&m_general, this);
     connect(dialogue, &DialogChargerSimulation::dialogQuit, this,
             qOverload<int, General*>(&MainWindow::dialogQuit));
+    ouvrirDialogue(dialogue);
+}
+
+void MainWindow::on_actionSauvegarderSimulation_triggered()
+{
+    suspendrePourDialogue(true);
+    auto* dialogue = new DialogSauvegardeSimulation(&m_general, this);
+    connect(dialogue, &DialogSauvegardeSimulation::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
+    ouvrirDialogue(dialogue);
+}
+
+void MainWindow::on_actionImporterParticule_triggered()
+{
+    suspendrePourDialogue(true);
+    auto* dialogue = new DialogImporterParticule(&m_general, this);
+    connect(dialogue, &DialogImporterParticule::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
+    ouvrirDialogue(dialogue);
+}
+
+// There is nothing to file without a species.
+void MainWindow::on_actionSauvegarderParticule_triggered()
+{
+    if (m_general.nombreParticules() == 0)
+        return;
+    suspendrePourDialogue(true);
+    auto* dialogue = new DialogSauvegardeParticule(&m_general, this);
+    connect(dialogue, &DialogSauvegardeParticule::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
     ouvrirDialogue(dialogue);
 }
 

@@ -46,6 +46,9 @@ public slots:
 private slots:
     void on_actionChargerSimulation_triggered();
     void on_actionEditer_triggered();
+    void on_actionSauvegarderSimulation_triggered();
+    void on_actionImporterParticule_triggered();
+    void on_actionSauvegarderParticule_triggered();
     void on_actionFermer_triggered();
     void on_actionChronometre_triggered(bool checked);
     void on_actionThermometre_triggered(bool checked);
