@@ -422,6 +422,37 @@ def icon(small):
 
 
 # ---------------------------------------------------------------------------
+# Button of the about box that opens the toolkit's site: a window built of
+# widgets (title bar, button, slider, tick box) over the words "Qt 5".
+# ---------------------------------------------------------------------------
+
+def boite_outils():
+    p = []
+    p.append('<rect x="8" y="8" width="240" height="240" rx="36" fill="#233a5e"/>')
+    # The window and its title bar.
+    p.append('<rect x="40" y="36" width="176" height="128" rx="10" fill="#f4f7fb" '
+             'stroke="#0e1a2b" stroke-width="5"/>')
+    p.append('<path d="M 40,64 L 216,64" stroke="#0e1a2b" stroke-width="5"/>')
+    for i, c in enumerate(("#ff6b6b", "#ffd166", "#4cc9a0")):
+        p.append('<circle cx="%d" cy="50" r="6" fill="%s"/>' % (58 + 18 * i, c))
+    # A push button, a slider and a ticked box.
+    p.append('<rect x="56" y="78" width="70" height="26" rx="6" fill="#5aa9e6" '
+             'stroke="#0e1a2b" stroke-width="3"/>')
+    p.append('<path d="M 56,130 L 200,130" stroke="#8aa0b8" stroke-width="6" '
+             'stroke-linecap="round"/>')
+    p.append('<circle cx="150" cy="130" r="10" fill="#5aa9e6" stroke="#0e1a2b" '
+             'stroke-width="3"/>')
+    p.append('<rect x="150" y="78" width="26" height="26" rx="4" fill="#ffffff" '
+             'stroke="#0e1a2b" stroke-width="3"/>')
+    p.append('<path d="M 155,91 L 161,98 L 172,83" fill="none" stroke="#2a9d6f" '
+             'stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>')
+    p.append('<text x="128" y="222" font-family="%s" font-size="52" '
+             'font-weight="bold" fill="#ffffff" text-anchor="middle">Qt 5</text>'
+             % FONT)
+    return svg_doc(128, 128, 256, 256, "\n".join(p), "Qt")
+
+
+# ---------------------------------------------------------------------------
 # Splash picture, 600 x 360.
 # ---------------------------------------------------------------------------
 
@@ -555,6 +586,7 @@ def main():
     write("icon.svg", icon(small=False))
     write("logo.svg", icon(small=True))
     write("splash.svg", splash())
+    write("qt.svg", boite_outils())
 
 
 if __name__ == "__main__":

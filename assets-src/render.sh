@@ -32,6 +32,7 @@ declare -A sizes=(
     [burette50]=132x2310
     [icon]=256x256
     [logo]=96x96
+    [qt]=128x128
     [splash]=600x360
     [chronometre]=810x270
     [thermometre]=360x1110

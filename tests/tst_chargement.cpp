@@ -2,6 +2,7 @@
 #include "library/DialogChargerSimulation.h"
 #include "model/DonneeParticule.h"
 #include "DossierTest.h"
+#include "RepondeurTest.h"
 #include "files/FichierParticule.h"
 #include "files/FileText.h"
 #include "model/General.h"
@@ -101,32 +102,6 @@ QCheckBox* caseDe(DescriptionFichier* ligne)
 {
     return ligne->findChild<QCheckBox*>(QStringLiteral("Case"));
 }
-
-// Answers every error box the code under test opens, noting what it said.
-class Repondeur
-{
-public:
-    Repondeur()
-    {
-        m_minuterie.setInterval(5);
-        QObject::connect(&m_minuterie, &QTimer::timeout, [this] {
-            if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                titres << boite->windowTitle();
-                textes << boite->text();
-                icones << boite->icon();
-                boite->done(QMessageBox::Ok);
-            }
-        });
-        m_minuterie.start();
-    }
-
-    QStringList titres;
-    QStringList textes;
-    QList<QMessageBox::Icon> icones;
-
-private:
-    QTimer m_minuterie;
-};
 
 } // namespace
 

@@ -1,5 +1,11 @@
 #include "model/DonneeParticule.h"
+#include "model/DonneeReaction.h"
+#include "BibliothequeTest.h"
 #include "DossierTest.h"
+#include "RepondeurTest.h"
+#include "files/FichierParticule.h"
+#include "library/DescriptionFichier.h"
+#include "library/DialogImporterParticule.h"
 #include "model/General.h"
 #include "app/MainWindow.h"
 #include "editors/ParticuleListe.h"
@@ -10,9 +16,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -104,12 +112,115 @@ private slots:
         QCOMPARE(m_fenetre->simulation()->size(), QSize(1700, 1000));
     }
 
-    void sansEspece()
+    // Each library action opens its dialog with the engine paused; closing
+    // it resumes the engine. Without a species there is nothing to file.
+    void dialoguesBibliotheque_data()
     {
-        QVERIFY(!m_fenetre->findChild<QWidget*>("Remplissages")->isEnabled());
-        m_fenetre->findChild<QAction*>("actionSauvegarderParticule")->trigger();
-        QVERIFY(!m_fenetre->simulation()->enPause());
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("especes");
+        QTest::addColumn<QString>("dialogue");
+        QTest::newRow("sauvegarder particules sans espèce") << "actionSauvegarderParticule" << false << "";
+        QTest::newRow("sauvegarder particules") << "actionSauvegarderParticule" << true
+                                                << "DialogSauvegardeParticule";
+        QTest::newRow("sauvegarder simulation") << "actionSauvegarderSimulation" << false
+                                                << "DialogSauvegardeSimulation";
+        QTest::newRow("importer particules") << "actionImporterParticule" << false << "DialogImporterParticule";
+    }
+    void dialoguesBibliotheque()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, especes);
+        QFETCH(QString, dialogue);
+        QCOMPARE(m_fenetre->findChild<QWidget*>("Remplissages")->isEnabled(), false);
+        if (especes)
+            m_fenetre->dialogQuit(3, troisEspeces());
+        m_fenetre->findChild<QAction*>(action)->trigger();
+        QWidget* ouvert = QApplication::activeModalWidget();
+        QCOMPARE(ouvert ? QString(ouvert->metaObject()->className()) : QString(), dialogue);
+        QCOMPARE(m_fenetre->simulation()->enPause(), !dialogue.isEmpty());
+        if (!ouvert)
+            return;
+        ouvert->findChild<QPushButton*>("Annuler")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(nullptr));
+        QVERIFY(!m_fenetre->simulation()->enPause());
+        QCOMPARE(m_fenetre->general()->nombreParticules(), especes ? 3 : 0);
+    }
+
+    // An imported species gets its row at once, the particles stay.
+    void importerAjouteUneLigne()
+    {
+        DonneeParticule chlorure(0);
+        chlorure.setNom("Ion chlorure");
+        chlorure.setFormule("Cl-");
+        QVERIFY(FichierParticule::ecrire(chlorure, "Cl-"));
+        m_fenetre->dialogQuit(3, troisEspeces());
+        m_fenetre->simulation()->donneeRemplissageRecu(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
+
+        Repondeur repondeur;
+        m_fenetre->findChild<QAction*>("actionImporterParticule")->trigger();
+        auto* dialogue = qobject_cast<DialogImporterParticule*>(QApplication::activeModalWidget());
+        QVERIFY(dialogue);
+        dialogue->lignes().first()->setCochee(true);
+        dialogue->findChild<QPushButton*>("Importer")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QCOMPARE(repondeur.titres, QStringList{"Chargement"});
+        QCOMPARE(m_fenetre->lignes().size(), 4);
+        QCOMPARE(m_fenetre->lignes().at(3)->formule(), QStringLiteral("Ion chlorure"));
+        QCOMPARE(m_fenetre->general()->particule(3)->id(), 3);
+        QCOMPARE(int(m_fenetre->simulation()->laboratoire().particules().size()), 40);
+        QVERIFY(!m_fenetre->simulation()->enPause());
+    }
+
+    // As a new user would: load an experiment, save it under a new name,
+    // import a species, file it under a name of its own, save again and
+    // load the new simulation back: everything is there.
+    void parcoursBibliotheque()
+    {
+        QVERIFY(BibliothequeTest::copier());
+        Repondeur repondeur;
+        charger("titrage_chlorure_argent.ovsim");
+        QCOMPARE(m_fenetre->lignes().size(), 5);
+
+        QWidget* sauvegarde = ouvrir("actionSauvegarderSimulation");
+        auto* nomFichier = sauvegarde->findChild<QLineEdit*>("NomFichier");
+        QCOMPARE(nomFichier->text(), QStringLiteral("titrage_chlorure_argent"));
+        QCOMPARE(sauvegarde->findChild<QPushButton*>("Sauvegarder")->text(),
+                 QStringLiteral("Sauvegarder et remplacer"));
+        nomFichier->setText("mon titrage");
+        cliquerEtFermer(sauvegarde, "Sauvegarder");
+
+        QWidget* importation = ouvrir("actionImporterParticule");
+        for (DescriptionFichier* ligne : qobject_cast<DialogImporterParticule*>(importation)->lignes())
+            ligne->setCochee(ligne->chemin() == "K+.ovpart");
+        cliquerEtFermer(importation, "Importer");
+        QCOMPARE(m_fenetre->lignes().size(), 6);
+
+        QWidget* particule = ouvrir("actionSauvegarderParticule");
+        particule->findChild<QComboBox*>("Choix")->setCurrentIndex(5);
+        QCOMPARE(particule->findChild<QLineEdit*>("Nom")->text(), QStringLiteral("K+"));
+        particule->findChild<QLineEdit*>("Nom")->setText("potassium");
+        cliquerEtFermer(particule, "Sauvegarder");
+
+        sauvegarde = ouvrir("actionSauvegarderSimulation");
+        QCOMPARE(sauvegarde->findChild<QLineEdit*>("NomFichier")->text(), QStringLiteral("mon titrage"));
+        cliquerEtFermer(sauvegarde, "Sauvegarder");
+
+        const QString description = m_fenetre->general()->description();
+        m_fenetre->dialogQuit(3, new General);
+        charger("mon titrage.ovsim");
+        QCOMPARE(repondeur.titres, (QStringList{"Sauvegarde", "Chargement", "Sauvegarde", "Sauvegarde"}));
+        const General& g = *m_fenetre->general();
+        QCOMPARE(g.nombreParticules(), 6);
+        QCOMPARE(m_fenetre->lignes().size(), 6);
+        QCOMPARE(g.particule(5)->formule(), QStringLiteral("K+"));
+        QCOMPARE(g.particule(5)->fichier(), QStringLiteral("potassium"));
+        QCOMPARE(g.nombreReactions(), 1);
+        QCOMPARE(g.reaction(0)->equation(), QStringLiteral("Ag+ + Cl-   ->   AgCl + 65.72kJ"));
+        QCOMPARE(g.description(), description);
+        QCOMPARE(g.nomFichier(), QStringLiteral("mon titrage"));
+        QVERIFY(!m_fenetre->simulation()->enPause());
     }
 
     void chargerTroisEspeces()
@@ -372,6 +483,24 @@ private slots:
     }
 
 private:
+    QWidget* ouvrir(const char* action)
+    {
+        m_fenetre->findChild<QAction*>(action)->trigger();
+        return QApplication::activeModalWidget();
+    }
+    static void cliquerEtFermer(QWidget* dialogue, const char* bouton)
+    {
+        dialogue->findChild<QPushButton*>(bouton)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void charger(const QString& chemin)
+    {
+        QWidget* dialogue = ouvrir("actionChargerSimulation");
+        for (DescriptionFichier* ligne : dialogue->findChildren<DescriptionFichier*>())
+            ligne->setCochee(ligne->chemin() == chemin);
+        cliquerEtFermer(dialogue, "Importer");
+    }
+
     QScopedPointer<DossierTest> m_dossier;
     MainWindow* m_fenetre = nullptr;
 };

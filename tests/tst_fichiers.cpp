@@ -212,6 +212,8 @@ private slots:
         QTest::newRow("inférieur") << "a<b" << false;
         QTest::newRow("supérieur") << "a>b" << false;
         QTest::newRow("barre verticale") << "a|b" << false;
+        QTest::newRow("saut de ligne") << "a\nb" << false;
+        QTest::newRow("tabulation") << "a\tb" << false;
     }
     void nomValide()
     {
@@ -226,6 +228,7 @@ private slots:
         QTest::newRow("exemple") << "  .Sel: NaCl.. " << "Sel_ NaCl";
         QTest::newRow("déjà valide") << "Ion Hydroxonium" << "Ion Hydroxonium";
         QTest::newRow("tous les interdits") << "a\\/:*?\"<>|b" << "a_________b";
+        QTest::newRow("sur deux lignes") << "Sel\r\nNaCl" << "Sel__NaCl";
         QTest::newRow("remontée") << "../evil" << "_evil";
         QTest::newRow("long") << QString(250, 'a') << QString(200, 'a');
         // Cut first, then trimmed: the space at position 200 ends the name.
@@ -721,23 +724,51 @@ private slots:
     void sauvegardeRefusee_data()
     {
         QTest::addColumn<QString>("nomBase");
-        QTest::newRow("vide") << "";
-        QTest::newRow("remontée") << "../s";
-        QTest::newRow("sous-dossier") << "a/s";
-        QTest::newRow("point final") << "s.";
+        QTest::addColumn<QString>("description");
+        QTest::newRow("vide") << "" << "d";
+        QTest::newRow("remontée") << "../s" << "d";
+        QTest::newRow("sous-dossier") << "a/s" << "d";
+        QTest::newRow("point final") << "s." << "d";
+        // It would end the description early and lose the species.
+        QTest::newRow("marqueur dans la description") << "s" << "avant\nENDOFTHEDESCRIPTION\naprès";
+        QTest::newRow("marqueur dans une phrase") << "s" << "leENDOFTHEDESCRIPTIONici";
     }
     void sauvegardeRefusee()
     {
         QFETCH(QString, nomBase);
+        QFETCH(QString, description);
+        QCOMPARE(FichierSimulation::descriptionValide(description), description == "d");
         GeneralTenu g(new General);
         g->ajouterParticule(neutre(0, "Nouvelle", "N"));
-        const auto r = FichierSimulation::ecrire(*g, nomBase, "S", "d");
+        const auto r = FichierSimulation::ecrire(*g, nomBase, "S", description);
         QVERIFY(!r.reussi);
         QCOMPARE(r.message, QStringLiteral("La simulation n'a pas pu être sauvegardée"));
         QCOMPARE(tousLesFichiers(), QStringList{});
         QVERIFY(!g->particule(0)->fichierDefini());
         QVERIFY(!g->sauvegardee());
         QCOMPARE(g->nom(), QString());
+    }
+
+    void nomSurUneLigne()
+    {
+        GeneralTenu g(new General);
+        QVERIFY(FichierSimulation::ecrire(*g, "s", "Deux\r\nlignes\nENDOFTHEDESCRIPTION", "d").reussi);
+        QCOMPARE(g->nom(), QStringLiteral("Deux  lignes ENDOFTHEDESCRIPTION"));
+        QString erreurs;
+        GeneralTenu relu(FichierSimulation::lire("s.ovsim", erreurs));
+        QCOMPARE(relu->nom(), g->nom());
+        QCOMPARE(relu->description(), QStringLiteral("d"));
+    }
+
+    // A library folder removed by hand comes back with the next save.
+    void dossiersRecrees()
+    {
+        QVERIFY(QDir("data/bibliotheque").removeRecursively());
+        GeneralTenu g(new General);
+        g->ajouterParticule(neutre(0, "Acide", "A"));
+        QVERIFY(FichierSimulation::ecrire(*g, "s", "S", "d").reussi);
+        QCOMPARE(tousLesFichiers(), (QStringList{"data/bibliotheque/particules/Acide.ovpart",
+                                                 "data/bibliotheque/simulations/s.ovsim"}));
     }
 
     void sauvegardeEchouee_data()

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -543,7 +544,11 @@ private:
                 if (fichier.isEmpty()) {
                     fichiers->reject();
                 } else {
-                    fichiers->selectFile(QDir::current().filePath(fichier));
+                    // The name typed in its field, then accepted at once:
+                    // the dialog's folder model, which loads in another
+                    // thread, may reset a selection made earlier.
+                    fichiers->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                        ->setText(QDir::current().filePath(fichier));
                     QMetaObject::invokeMethod(fichiers, "accept");
                 }
             }

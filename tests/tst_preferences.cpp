@@ -2,6 +2,8 @@
 #include "app/MainWindow.h"
 #include "app/Preferences.h"
 #include "app/Theme.h"
+#include "engine/Simulation.h"
+#include "help/DialogPriseEnMain.h"
 
 #include <QtTest>
 
@@ -116,13 +118,29 @@ private slots:
         QCOMPARE(lignes.at(6), QString::fromUtf8("Déjà lancé : Non").toUtf8());
     }
 
+    // The first start opens the tour once the window shows, and only then.
     void premierLancementPuisSecond()
     {
         Preferences::creerSiAbsent();
-        delete new MainWindow;
+        QScopedPointer<MainWindow> premier(new MainWindow);
         const QByteArray apres = DossierTest::lire("data/preferences.txt");
         QCOMPARE(apres, avecLigne(6, "D\xc3\xa9j\xc3\xa0 lanc\xc3\xa9 : Oui"));
-        delete new MainWindow;
+        premier->show();
+        QTRY_VERIFY(premier->priseEnMain());
+        QPointer<DialogPriseEnMain> tour = premier->priseEnMain();
+        QVERIFY(tour->isVisible());
+        QVERIFY(!tour->parentWidget());
+        QVERIFY(!premier->simulation()->enPause());
+        premier.reset();
+        QVERIFY(tour.isNull());
+
+        QScopedPointer<MainWindow> second(new MainWindow);
+        second->show();
+        QVERIFY(QTest::qWaitForWindowExposed(second.data()));
+        QCoreApplication::processEvents();
+        QVERIFY(!second->priseEnMain());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<DialogPriseEnMain*>(w));
         QCOMPARE(DossierTest::lire("data/preferences.txt"), apres);
     }
 

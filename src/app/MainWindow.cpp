@@ -2,7 +2,13 @@
 #include "ui_MainWindow.h"
 
 #include "app/Adresses.h"
+#include "help/DialogAPropos.h"
+#include "help/DialogAide.h"
+#include "help/DialogPriseEnMain.h"
 #include "library/DialogChargerSimulation.h"
+#include "library/DialogImporterParticule.h"
+#include "library/DialogSauvegardeParticule.h"
+#include "library/DialogSauvegardeSimulation.h"
 #include "editors/DialogRemplissage.h"
 #include "editors/DialogSimulation.h"
 #include "model/DonneeParticule.h"
@@ -16,6 +22,7 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QUrl>
 
 MainWindow::MainWindow(QWidget* parent)
@@ -65,8 +72,11 @@ void MainWindow::lirePreferences()
         ui->actionPleinEcran->setChecked(true);
         afficherPleinEcran();
     }
-    if (m_preferences.premierLancement())
+    if (m_preferences.premierLancement()) {
+        // Once the event loop runs, so that the tour shows above the window.
+        QTimer::singleShot(0, this, &MainWindow::on_actionPriseEnMain_triggered);
         m_preferences.setDejaLance();
+    }
     m_simulation->setCouleurFond(m_preferences.couleurFond());
 }
 
@@ -92,6 +102,33 @@ void MainWindow::on_actionChargerSimulation_triggered()
     auto* dialogue = new DialogChargerSimulation(&m_general, this);
     connect(dialogue, &DialogChargerSimulation::dialogQuit, this,
             qOverload<int, General*>(&MainWindow::dialogQuit));
+    ouvrirDialogue(dialogue);
+}
+
+void MainWindow::on_actionSauvegarderSimulation_triggered()
+{
+    suspendrePourDialogue(true);
+    auto* dialogue = new DialogSauvegardeSimulation(&m_general, this);
+    connect(dialogue, &DialogSauvegardeSimulation::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
+    ouvrirDialogue(dialogue);
+}
+
+void MainWindow::on_actionImporterParticule_triggered()
+{
+    suspendrePourDialogue(true);
+    auto* dialogue = new DialogImporterParticule(&m_general, this);
+    connect(dialogue, &DialogImporterParticule::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
+    ouvrirDialogue(dialogue);
+}
+
+// There is nothing to file without a species.
+void MainWindow::on_actionSauvegarderParticule_triggered()
+{
+    if (m_general.nombreParticules() == 0)
+        return;
+    suspendrePourDialogue(true);
+    auto* dialogue = new DialogSauvegardeParticule(&m_general, this);
+    connect(dialogue, &DialogSauvegardeParticule::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
     ouvrirDialogue(dialogue);
 }
 
@@ -340,6 +377,38 @@ void MainWindow::afficherPleinEcran()
 {
     showFullScreen();
     m_simulation->setFixedSize(1700, 1000);
+}
+
+// ---------------------------------------------------------------- help
+
+void MainWindow::on_actionAide_triggered()
+{
+    suspendrePourDialogue(true);
+    auto* dialogue = new DialogAide(this);
+    connect(dialogue, &DialogAide::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
+    ouvrirDialogue(dialogue);
+}
+
+DialogPriseEnMain* MainWindow::priseEnMain() const
+{
+    return m_priseEnMain;
+}
+
+// A window of its own that leaves the laboratory running; it goes with the
+// main window, which ends the program.
+void MainWindow::on_actionPriseEnMain_triggered()
+{
+    m_priseEnMain = new DialogPriseEnMain(nullptr);
+    connect(this, &QObject::destroyed, m_priseEnMain, [tour = m_priseEnMain.data()] { delete tour; });
+    m_priseEnMain->show();
+}
+
+void MainWindow::on_actionAPropos_triggered()
+{
+    suspendrePourDialogue(true);
+    auto* dialogue = new DialogAPropos(this);
+    connect(dialogue, &DialogAPropos::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
+    ouvrirDialogue(dialogue);
 }
 
 void MainWindow::on_actionDonnations_triggered()

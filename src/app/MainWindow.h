@@ -6,7 +6,9 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
+class DialogPriseEnMain;
 class ParticuleListe;
 class QLabel;
 class Simulation;
@@ -30,6 +32,8 @@ public:
     Simulation* simulation() const { return m_simulation; }
     General* general() { return &m_general; }
     const QList<ParticuleListe*>& lignes() const { return m_lignes; }
+    // The tour opened last, null once it was closed.
+    DialogPriseEnMain* priseEnMain() const;
 
 public slots:
     void dialogQuit(int type, General* nouveau);
@@ -42,6 +46,9 @@ public slots:
 private slots:
     void on_actionChargerSimulation_triggered();
     void on_actionEditer_triggered();
+    void on_actionSauvegarderSimulation_triggered();
+    void on_actionImporterParticule_triggered();
+    void on_actionSauvegarderParticule_triggered();
     void on_actionFermer_triggered();
     void on_actionChronometre_triggered(bool checked);
     void on_actionThermometre_triggered(bool checked);
@@ -53,6 +60,9 @@ private slots:
     void on_actionFond_triggered();
     void on_actionCompteurFPS_triggered(bool checked);
     void on_actionPleinEcran_triggered(bool checked);
+    void on_actionAide_triggered();
+    void on_actionPriseEnMain_triggered();
+    void on_actionAPropos_triggered();
     void on_actionDonnations_triggered();
     void on_Pause_toggled(bool toggled);
     void on_Burette_clicked();
@@ -84,6 +94,7 @@ private:
     Simulation* m_simulation;
     QLabel* m_statut;
     bool m_dejaAffichee = false;
+    QPointer<DialogPriseEnMain> m_priseEnMain;
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include "model/TexteNombre.h"
 
 #include <QColor>
+#include <QDir>
 
 namespace {
 
@@ -49,6 +50,8 @@ bool FichierParticule::ecrire(const DonneeParticule& espece, const QString& nomB
         TexteNombre::reel(espece.absorbanceBleu()),
         TexteNombre::reel(espece.conductiviteMolaire()),
     });
+    // A library emptied by hand gets its folder back.
+    QDir().mkpath(dossier());
     return fichier.save(chemin(nomBase));
 }
 

@@ -8,6 +8,7 @@
 #include "files/NomFichier.h"
 #include "model/TexteNombre.h"
 
+#include <QDir>
 #include <QStringList>
 
 namespace {
@@ -117,6 +118,13 @@ bool lireReaction(const QStringList& bloc, const General& general, DonneeReactio
     return true;
 }
 
+// The name is the file's first line: a pasted line break must not push
+// part of it into the description.
+QString surUneLigne(QString texte)
+{
+    return texte.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 // A name the folder's listing can give: a visible file of the folder itself.
 // Any other character is the file system's business (a:b.ovsim loads).
 bool entreeDuDossier(const QString& nom)
@@ -141,6 +149,11 @@ FichierSimulation::Entete FichierSimulation::lireEntete(const FileText& fichier)
     return entete;
 }
 
+bool FichierSimulation::descriptionValide(const QString& description)
+{
+    return !description.contains(finDescription);
+}
+
 QString FichierSimulation::dossier()
 {
     return QStringLiteral("data/bibliotheque/simulations/");
@@ -157,7 +170,7 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general
                                                                 const QString& description)
 {
     const QString echec = QStringLiteral("La simulation n'a pas pu être sauvegardée");
-    if (!NomFichier::valide(nomBase))
+    if (!NomFichier::valide(nomBase) || !descriptionValide(description))
         return {false, echec};
 
     QString message;
@@ -185,7 +198,7 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general
         return {false, echec + message};
 
     FileText fichier;
-    fichier.append(nom);
+    fichier.append(surUneLigne(nom));
     // One text: its line feeds reach the file as they are, and an empty
     // description still takes its line.
     fichier.append(description);
@@ -195,11 +208,12 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general
     for (const DonneeReaction* reaction : general.reactions())
         fichier.append(lignesReaction(*reaction));
     fichier.append(finReactions);
+    QDir().mkpath(dossier());
     if (!fichier.save(chemin(nomBase)))
         return {false, echec + message};
 
     general.setNomFichier(nomBase);
-    general.setNom(nom);
+    general.setNom(surUneLigne(nom));
     general.setDescription(description);
     general.setSauvegardee(true);
     return {true, QStringLiteral("La simulation a bien été sauvegardée") + message};

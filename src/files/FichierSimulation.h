@@ -37,10 +37,14 @@ public:
     static QString dossier();
     static QString chemin(const QString& nomBase);
 
+    // The description must not hold the marker that ends it in the file.
+    static bool descriptionValide(const QString& description);
+
     // Writes the particle file of every species, filing under a name derived
     // from its nom each one that has no valid file yet, then the simulation.
     // On success the General takes nomBase, nom and description and counts
-    // as saved.
+    // as saved; line breaks in nom become spaces. An invalid nomBase or
+    // description writes nothing.
     static ResultatSauvegarde ecrire(General& general, const QString& nomBase,
                                      const QString& nom, const QString& description);
 

@@ -5,6 +5,12 @@ namespace {
 const QString interdits = QStringLiteral("\\/:*?\"<>|");
 const int longueurMax = 200;
 
+// A line break in a name would cut the simulation file's species list.
+bool interdit(QChar c)
+{
+    return interdits.contains(c) || c.category() == QChar::Other_Control;
+}
+
 bool bordInterdit(QChar c)
 {
     return c == QLatin1Char('.') || c == QLatin1Char(' ');
@@ -17,7 +23,7 @@ bool NomFichier::valide(const QString& nom)
     if (nom.isEmpty() || bordInterdit(nom.front()) || bordInterdit(nom.back()))
         return false;
     for (const QChar c : nom)
-        if (interdits.contains(c))
+        if (interdit(c))
             return false;
     return true;
 }
@@ -36,7 +42,7 @@ QString NomFichier::deriver(const QString& nom)
 
     QString base = nom.mid(debut, longueur - debut);
     for (QChar& c : base)
-        if (interdits.contains(c))
+        if (interdit(c))
             c = QLatin1Char('_');
     return base.isEmpty() ? QStringLiteral("particule") : base;
 }

@@ -5,7 +5,8 @@
 
 // The base names of the library files. A name read from a file or typed by
 // the user becomes part of a path only once it passed valide: it can then
-// neither climb out of the library folder nor name a hidden file.
+// neither climb out of the library folder nor name a hidden file, and holds
+// no control character: a line break would cut a simulation file's lists.
 class NomFichier
 {
 public:

@@ -34,3 +34,27 @@ void DescriptionFichier::on_Case_toggled()
     if (ui->Case->isChecked())
         emit coche(m_chemin);
 }
+
+bool DescriptionFichier::correspond(const QString& recherche) const
+{
+    const QString texte = recherche.toLower();
+    return m_nom.toLower().contains(texte) || m_description.toLower().contains(texte);
+}
+
+void DescriptionFichier::disposer(const QList<DescriptionFichier*>& lignes, QWidget* conteneur,
+                                  int largeurListe, int hauteur, const QString& recherche)
+{
+    const int largeur = qMax(largeurListe, 430) - 25;
+    conteneur->setFixedSize(largeur, hauteur * lignes.size());
+    int places = 0;
+    for (DescriptionFichier* ligne : lignes) {
+        if (ligne->correspond(recherche)) {
+            ligne->setFixedSize(largeur, hauteur);
+            ligne->move(0, hauteur * places);
+            ligne->show();
+            ++places;
+        } else {
+            ligne->hide();
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #ifndef DESCRIPTIONFICHIER_H
 #define DESCRIPTIONFICHIER_H
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +26,15 @@ public:
     QString chemin() const { return m_chemin; }
     bool estCochee() const;
     void setCochee(bool cochee);
+    // The search, ignoring case, finds its name or its description.
+    bool correspond(const QString& recherche) const;
+
+    // The rows of a library list, one under the other in their container,
+    // each hauteur high; those the search does not find are hidden and
+    // leave no gap. The container keeps the height of every row, and the
+    // rows never get narrower than 405 pixels, however narrow the list.
+    static void disposer(const QList<DescriptionFichier*>& lignes, QWidget* conteneur,
+                         int largeurListe, int hauteur, const QString& recherche);
 
 signals:
     // Only when the box becomes ticked: unticking names no choice.

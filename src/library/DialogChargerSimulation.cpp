@@ -90,18 +90,6 @@ QString DialogChargerSimulation::titreErreur(const General* charge, const QStrin
     return erreurs.isEmpty() ? QString() : QStringLiteral("Erreur(s)");
 }
 
-int DialogChargerSimulation::largeurLignes(int largeurListe)
-{
-    return qMax(largeurListe, 430) - 25;
-}
-
-bool DialogChargerSimulation::correspond(const QString& recherche, const QString& nom,
-                                         const QString& description)
-{
-    const QString texte = recherche.toLower();
-    return nom.toLower().contains(texte) || description.toLower().contains(texte);
-}
-
 void DialogChargerSimulation::on_Importer_clicked()
 {
     const QString chemin = cheminCoche();
@@ -137,26 +125,11 @@ void DialogChargerSimulation::simulationCoche(QString chemin)
             ligne->setCochee(false);
 }
 
-// The container keeps the height of every row, shown or not.
 void DialogChargerSimulation::refaireListe()
 {
-    if (m_fermeture)
-        return;
-    const int largeur = largeurLignes(ui->Liste->width());
-    ui->Liste->widget()->setFixedSize(largeur, hauteurLigne * m_lignes.size());
-
-    const QString recherche = ui->Recherche->text();
-    int places = 0;
-    for (DescriptionFichier* ligne : m_lignes) {
-        if (correspond(recherche, ligne->nom(), ligne->description())) {
-            ligne->setFixedSize(largeur, hauteurLigne);
-            ligne->move(0, hauteurLigne * places);
-            ligne->show();
-            ++places;
-        } else {
-            ligne->hide();
-        }
-    }
+    if (!m_fermeture)
+        DescriptionFichier::disposer(m_lignes, ui->Liste->widget(), ui->Liste->width(), hauteurLigne,
+                                     ui->Recherche->text());
 }
 
 void DialogChargerSimulation::resizeEvent(QResizeEvent* event)

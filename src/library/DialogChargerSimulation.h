@@ -43,9 +43,6 @@ public:
     static QList<Entree> listerBibliotheque();
     // Title of the error box after a load, empty when there is nothing to say.
     static QString titreErreur(const General* charge, const QString& erreurs);
-    // The rows never get narrower than 405 pixels.
-    static int largeurLignes(int largeurListe);
-    static bool correspond(const QString& recherche, const QString& nom, const QString& description);
 
 signals:
     void dialogQuit(int type, General* nouveau);

@@ -1,0 +1,72 @@
+#include "files/FichierAide.h"
+
+#include "files/FileText.h"
+
+namespace {
+
+const QString sommaire = QStringLiteral("SOMMAIRE:");
+const QString titre = QStringLiteral("TITRE:");
+const QString image = QStringLiteral("IMG:");
+const QString saut = QStringLiteral("<br>");
+const int longueurNom = 4;
+
+} // namespace
+
+QString FichierAide::chemin()
+{
+    return QStringLiteral("data/assets/aide/aide.txt");
+}
+
+QString FichierAide::cheminImage(const QString& nom)
+{
+    return QStringLiteral("data/assets/aide/") + nom + QStringLiteral(".png");
+}
+
+bool FichierAide::charger(const QString& chemin)
+{
+    m_entrees.clear();
+    m_pages.clear();
+    FileText fichier;
+    if (!fichier.load(chemin))
+        return false;
+
+    int i = 0;
+    for (; i < fichier.count() && fichier.line(i).startsWith(sommaire); ++i)
+        m_entrees << fichier.line(i).mid(sommaire.size());
+
+    // What comes before the first title belongs to no page.
+    QString courante;
+    bool dansUnePage = false;
+    for (; i < fichier.count(); ++i) {
+        const QString ligne = fichier.line(i);
+        if (ligne.startsWith(titre)) {
+            if (dansUnePage)
+                m_pages << courante;
+            courante = QStringLiteral("<h1>") + ligne.mid(titre.size()) + QStringLiteral("</h1>");
+            dansUnePage = true;
+        } else {
+            courante += saut + ligne;
+        }
+    }
+    if (dansUnePage)
+        m_pages << courante;
+    return true;
+}
+
+// Every line after a marker's line follows the picture, not only the first
+// one, so that no text of the page is lost.
+QList<FichierAide::Morceau> FichierAide::decouper(const QString& page)
+{
+    const QStringList pieces = page.split(image, Qt::KeepEmptyParts, Qt::CaseSensitive);
+    QList<Morceau> morceaux{{Morceau::Texte, pieces.first()}};
+    for (int i = 1; i < pieces.size(); ++i) {
+        const QString& piece = pieces.at(i);
+        const QString nom = piece.left(longueurNom);
+        morceaux.append({Morceau::Image, nom});
+        if (piece.right(longueurNom) == nom)
+            continue;
+        const int premierSaut = piece.indexOf(saut);
+        morceaux.append({Morceau::Paragraphe, premierSaut < 0 ? piece : piece.mid(premierSaut + saut.size())});
+    }
+    return morceaux;
+}

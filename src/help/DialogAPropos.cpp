@@ -1,0 +1,36 @@
+#include "help/DialogAPropos.h"
+#include "ui_DialogAPropos.h"
+
+#include "app/Adresses.h"
+
+#include <QDesktopServices>
+#include <QIcon>
+#include <QPixmap>
+#include <QUrl>
+
+DialogAPropos::DialogAPropos(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::DialogAPropos)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->Img->setPixmap(QPixmap(QStringLiteral("data/assets/splash.png")));
+    ui->Qt->setIcon(QIcon(QStringLiteral("data/assets/qt.png")));
+    ui->Qt->setIconSize(QSize(64, 64));
+}
+
+DialogAPropos::~DialogAPropos()
+{
+    emit dialogQuit(5);
+    delete ui;
+}
+
+void DialogAPropos::on_Qt_clicked()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(Adresses::siteQt)));
+}
+
+void DialogAPropos::on_Fermer_clicked()
+{
+    close();
+}

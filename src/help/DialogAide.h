@@ -1,0 +1,42 @@
+#ifndef DIALOGAIDE_H
+#define DIALOGAIDE_H
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+class QListWidgetItem;
+
+namespace Ui {
+class DialogAide;
+}
+
+// The user manual: the table of contents on the left, the chosen page on the
+// right, both read once from the help file. Opens on the first page, deletes
+// itself when closed and reports its end with dialogQuit(4).
+class DialogAide : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DialogAide(QWidget* parent = nullptr);
+    ~DialogAide() override;
+
+    void afficherPage(int indice);
+
+signals:
+    void dialogQuit(int type);
+
+private slots:
+    void on_Sommaire_itemClicked(QListWidgetItem* item);
+    void on_Fermer_clicked();
+
+private:
+    void insererImage(const QString& nom);
+
+    Ui::DialogAide* ui;
+    QList<QListWidgetItem*> m_entrees;
+    QStringList m_pages;
+};
+
+#endif

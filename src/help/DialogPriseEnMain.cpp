@@ -1,0 +1,60 @@
+#include "help/DialogPriseEnMain.h"
+#include "ui_DialogPriseEnMain.h"
+
+#include "files/FichierPriseEnMain.h"
+
+#include <QIcon>
+
+DialogPriseEnMain::DialogPriseEnMain(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::DialogPriseEnMain)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
+    chargerPages();
+    afficherPage();
+}
+
+DialogPriseEnMain::~DialogPriseEnMain()
+{
+    delete ui;
+}
+
+void DialogPriseEnMain::chargerPages()
+{
+    FichierPriseEnMain fichier;
+    fichier.charger();
+    m_titres = fichier.titres();
+    m_explications = fichier.explications();
+}
+
+void DialogPriseEnMain::on_Precedent_clicked()
+{
+    --m_pageCourante;
+    afficherPage();
+}
+
+void DialogPriseEnMain::on_Suivant_clicked()
+{
+    ++m_pageCourante;
+    afficherPage();
+}
+
+void DialogPriseEnMain::on_Quitter_clicked()
+{
+    close();
+}
+
+// Without any page the placeholders stay and neither page button works.
+void DialogPriseEnMain::afficherPage()
+{
+    const int nombre = m_titres.size();
+    ui->Precedent->setEnabled(m_pageCourante > 0);
+    ui->Suivant->setEnabled(m_pageCourante + 1 < nombre);
+    if (m_pageCourante < 0 || m_pageCourante >= nombre)
+        return;
+    ui->Titre->setText(m_titres.at(m_pageCourante));
+    ui->Explication->setPlainText(m_explications.at(m_pageCourante));
+    ui->Pages->setText(QStringLiteral("%1/%2").arg(m_pageCourante + 1).arg(nombre));
+}

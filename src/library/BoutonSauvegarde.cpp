@@ -1,0 +1,17 @@
+#include "library/BoutonSauvegarde.h"
+
+#include "files/NomFichier.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+
+void BoutonSauvegarde::actualiser(QPushButton* bouton, const QString& nomBase,
+                                  QString (*chemin)(const QString&))
+{
+    const bool valide = NomFichier::valide(nomBase);
+    bouton->setEnabled(valide);
+    // An invalid name leaves the text as it was.
+    if (valide)
+        bouton->setText(QFileInfo(chemin(nomBase)).isFile() ? QStringLiteral("Sauvegarder et remplacer")
+                                                             : QStringLiteral("Sauvegarder"));
+}

@@ -1,0 +1,122 @@
+#include "library/DialogImporterParticule.h"
+#include "ui_DialogImporterParticule.h"
+
+#include "files/FichierParticule.h"
+#include "files/FileText.h"
+#include "library/DescriptionFichier.h"
+#include "model/DonneeParticule.h"
+#include "model/General.h"
+
+#include <QDir>
+#include <QIcon>
+#include <QMessageBox>
+
+namespace {
+
+const int hauteurLigne = 50;
+const QString extensionParticule = QStringLiteral(".ovpart");
+
+QString ligneOuVide(const FileText& fichier, int i)
+{
+    return i < fichier.count() ? fichier.line(i) : QString();
+}
+
+} // namespace
+
+DialogImporterParticule::DialogImporterParticule(General* general, QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::DialogImporterParticule)
+    , m_general(general)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
+    lister();
+    refaireListe();
+}
+
+DialogImporterParticule::~DialogImporterParticule()
+{
+    m_fermeture = true;
+    qDeleteAll(m_lignes);
+    m_lignes.clear();
+    emit dialogQuit(1);
+    delete ui;
+}
+
+// Each row shows the formula (line 2) over the name (line 1).
+void DialogImporterParticule::lister()
+{
+    const QDir dossier(FichierParticule::dossier(), QStringLiteral("*") + extensionParticule,
+                       QDir::Name | QDir::IgnoreCase, QDir::Files);
+    for (const QString& chemin : dossier.entryList()) {
+        FileText fichier;
+        if (!fichier.load(dossier.filePath(chemin)))
+            continue;
+        m_lignes << new DescriptionFichier(ligneOuVide(fichier, 1), ligneOuVide(fichier, 0), chemin,
+                                           ui->Liste->widget());
+    }
+}
+
+void DialogImporterParticule::on_Importer_clicked()
+{
+    QStringList fichiers;
+    for (const DescriptionFichier* ligne : qAsConst(m_lignes))
+        if (ligne->estCochee())
+            fichiers << ligne->chemin();
+    if (!fichiers.isEmpty()) {
+        const QString erreurs = importer(fichiers);
+        if (erreurs.isEmpty())
+            QMessageBox::information(this, QStringLiteral("Chargement"),
+                                     QStringLiteral("Toutes les particules ont été chargées"));
+        else
+            QMessageBox::critical(this, QStringLiteral("Erreur(s)"), erreurs);
+    }
+    close();
+}
+
+QString DialogImporterParticule::importer(const QStringList& fichiers)
+{
+    QString erreurs;
+    for (const QString& chemin : fichiers) {
+        const QString nomBase = chemin.chopped(extensionParticule.size());
+        DonneeParticule espece(m_general->nombreParticules());
+        switch (FichierParticule::lire(nomBase, m_general->nombreParticules(), espece)) {
+        case FichierParticule::Lu:
+            m_general->ajouterParticule(espece);
+            break;
+        case FichierParticule::Absent:
+            erreurs += QStringLiteral("\n") + chemin
+                + QStringLiteral(" n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)");
+            break;
+        case FichierParticule::Incomplet:
+            erreurs += QStringLiteral("\n") + chemin
+                + QStringLiteral(" n'a pas pu être chargé (Données incomplètes)");
+            break;
+        }
+    }
+    return erreurs.mid(1);
+}
+
+void DialogImporterParticule::on_Annuler_clicked()
+{
+    close();
+}
+
+void DialogImporterParticule::on_Recherche_textEdited()
+{
+    refaireListe();
+}
+
+void DialogImporterParticule::refaireListe()
+{
+    if (!m_fermeture)
+        DescriptionFichier::disposer(m_lignes, ui->Liste->widget(), ui->Liste->width(), hauteurLigne,
+                                     ui->Recherche->text());
+}
+
+void DialogImporterParticule::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    refaireListe();
+}

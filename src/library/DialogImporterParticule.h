@@ -1,0 +1,53 @@
+#ifndef DIALOGIMPORTERPARTICULE_H
+#define DIALOGIMPORTERPARTICULE_H
+
+#include <QDialog>
+#include <QList>
+
+class DescriptionFichier;
+class General;
+
+namespace Ui {
+class DialogImporterParticule;
+}
+
+// Lists the particle library with each species' formula and name, lets the
+// user tick any number of files and appends their species to the current
+// simulation. The dialog deletes itself when closed and reports
+// dialogQuit(1) from its destructor, whether it imported or not.
+class DialogImporterParticule : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // general stays the caller's; the imported species are appended to it.
+    DialogImporterParticule(General* general, QWidget* parent = nullptr);
+    ~DialogImporterParticule() override;
+
+    QList<DescriptionFichier*> lignes() const { return m_lignes; }
+
+signals:
+    void dialogQuit(int type);
+
+public slots:
+    void on_Importer_clicked();
+    void on_Annuler_clicked();
+    void on_Recherche_textEdited();
+    void refaireListe();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void lister();
+    // The problems of the files that could not be read, one per line; empty
+    // when every ticked file gave its species.
+    QString importer(const QStringList& fichiers);
+
+    Ui::DialogImporterParticule* ui;
+    General* m_general;
+    QList<DescriptionFichier*> m_lignes;
+    bool m_fermeture = false;
+};
+
+#endif

@@ -1,0 +1,65 @@
+#include "library/DialogSauvegardeParticule.h"
+#include "ui_DialogSauvegardeParticule.h"
+
+#include "files/FichierParticule.h"
+#include "library/BoutonSauvegarde.h"
+#include "model/DonneeParticule.h"
+#include "model/General.h"
+
+#include <QIcon>
+#include <QMessageBox>
+
+DialogSauvegardeParticule::DialogSauvegardeParticule(General* general, QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::DialogSauvegardeParticule)
+    , m_general(general)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
+    // The first item selects itself and offers its name.
+    for (int i = 0; i < m_general->nombreParticules(); ++i)
+        ui->Choix->addItem(m_general->particule(i)->nom());
+}
+
+DialogSauvegardeParticule::~DialogSauvegardeParticule()
+{
+    emit dialogQuit(0);
+    delete ui;
+}
+
+// A species already filed offers its library name, any other its own name.
+void DialogSauvegardeParticule::on_Choix_currentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    const DonneeParticule& espece = *m_general->particule(index);
+    ui->Nom->setText(espece.fichierDefini() ? espece.fichier() : espece.nom());
+}
+
+void DialogSauvegardeParticule::on_Nom_textChanged()
+{
+    BoutonSauvegarde::actualiser(ui->Sauvegarder, ui->Nom->text(), &FichierParticule::chemin);
+}
+
+// The species keeps its new library name even when the file cannot be
+// written: the next simulation save files it there.
+void DialogSauvegardeParticule::on_Sauvegarder_clicked()
+{
+    DonneeParticule& espece = *m_general->particule(ui->Choix->currentIndex());
+    espece.setFichier(ui->Nom->text());
+    espece.setFichierDefini(true);
+    if (!FichierParticule::ecrire(espece, espece.fichier())) {
+        QMessageBox::critical(this, QStringLiteral("Sauvegarde"),
+                              QStringLiteral("Le fichier n'a pas pu être sauvegardé"));
+        return;
+    }
+    QMessageBox::information(this, QStringLiteral("Sauvegarde"),
+                             QStringLiteral("Le fichier a bien été sauvegardé"));
+    close();
+}
+
+void DialogSauvegardeParticule::on_Annuler_clicked()
+{
+    close();
+}

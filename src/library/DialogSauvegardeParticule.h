@@ -1,0 +1,38 @@
+#ifndef DIALOGSAUVEGARDEPARTICULE_H
+#define DIALOGSAUVEGARDEPARTICULE_H
+
+#include <QDialog>
+
+class General;
+
+namespace Ui {
+class DialogSauvegardeParticule;
+}
+
+// Files one species of the current simulation in the particle library under
+// the name typed, which becomes the species' library name. The dialog
+// deletes itself when closed and reports dialogQuit(0) from its destructor.
+class DialogSauvegardeParticule : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // general stays the caller's and holds at least one species.
+    DialogSauvegardeParticule(General* general, QWidget* parent = nullptr);
+    ~DialogSauvegardeParticule() override;
+
+signals:
+    void dialogQuit(int type);
+
+public slots:
+    void on_Sauvegarder_clicked();
+    void on_Annuler_clicked();
+    void on_Choix_currentIndexChanged(int index);
+    void on_Nom_textChanged();
+
+private:
+    Ui::DialogSauvegardeParticule* ui;
+    General* m_general;
+};
+
+#endif

@@ -1,0 +1,38 @@
+#ifndef DIALOGSAUVEGARDESIMULATION_H
+#define DIALOGSAUVEGARDESIMULATION_H
+
+#include <QDialog>
+
+class General;
+
+namespace Ui {
+class DialogSauvegardeSimulation;
+}
+
+// Saves the current simulation in the library under the file name, name and
+// description typed; a simulation already saved or loaded offers its own
+// again. The dialog deletes itself when closed and reports dialogQuit(2)
+// from its destructor.
+class DialogSauvegardeSimulation : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // general stays the caller's; a successful save updates it.
+    DialogSauvegardeSimulation(General* general, QWidget* parent = nullptr);
+    ~DialogSauvegardeSimulation() override;
+
+signals:
+    void dialogQuit(int type);
+
+public slots:
+    void on_Sauvegarder_clicked();
+    void on_Annuler_clicked();
+    void on_NomFichier_textChanged();
+
+private:
+    Ui::DialogSauvegardeSimulation* ui;
+    General* m_general;
+};
+
+#endif

@@ -1,0 +1,94 @@
+#ifndef EXPERIENCETEST_H
+#define EXPERIENCETEST_H
+
+#include "BibliothequeTest.h"
+#include "DossierTest.h"
+#include "engine/Laboratoire.h"
+#include "files/FichierSimulation.h"
+#include "model/DonneeParticule.h"
+#include "model/General.h"
+#include "model/Remplissage.h"
+
+#include <QList>
+#include <QPair>
+#include <QScopedPointer>
+#include <QString>
+
+// One experiment of the shipped library, loaded from a copy of it into a
+// seeded laboratory without widget, and driven as its description tells
+// the student: fills by species formula, tap, ticks.
+class Experience
+{
+public:
+    using Solution = QList<QPair<QString, double>>;
+
+    explicit Experience(const QString& fichier)
+    {
+        if (!BibliothequeTest::copier())
+            return;
+        QString erreurs;
+        General* lu = FichierSimulation::lire(fichier, erreurs);
+        if (!lu || !erreurs.isEmpty())
+            return;
+        general.reprendre(*lu);
+        delete lu;
+        general.generateur()->seed(20240611);
+        labo.reset(new Laboratoire(&general));
+    }
+    ~Experience()
+    {
+        labo.reset();
+        general.detruireContenu();
+    }
+
+    bool chargee() const { return !labo.isNull(); }
+
+    // Position of the species of that formula, -1 when there is none.
+    int indice(const QString& formule) const
+    {
+        for (int i = 0; i < general.nombreParticules(); ++i)
+            if (general.particule(i)->formule() == formule)
+                return i;
+        return -1;
+    }
+    void remplir(bool becher, double volume, const Solution& solution, double temperature = 25,
+                 int maximum = 1)
+    {
+        QList<int> indices;
+        QList<double> concentrations;
+        for (const auto& ligne : solution) {
+            indices << indice(ligne.first);
+            concentrations << ligne.second;
+        }
+        labo->remplir(Remplissage(becher, maximum, volume, temperature, indices, concentrations));
+    }
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            robinet = labo->avancer(1.0, robinet);
+    }
+    // Beaker side, as measured by the last tick.
+    int nombre(const QString& formule) const { return labo->nombreBecher(indice(formule)); }
+    // Every particle of the species, wherever it is: right after a fill too.
+    int particules(const QString& formule) const
+    {
+        const int i = indice(formule);
+        int n = 0;
+        for (const ParticuleMobile& p : labo->particules())
+            n += p.idEspece() == i ? 1 : 0;
+        return n;
+    }
+    int degage(const QString& formule) const
+    {
+        const int i = indice(formule);
+        return i < static_cast<int>(labo->gazDegage().size()) ? labo->gazDegage()[i] : 0;
+    }
+    double verse() const { return labo->volumeInitialBurette() - labo->volumeBurette(); }
+
+    DossierTest dossier;
+    General general;
+    QScopedPointer<Laboratoire> labo;
+    int robinet = 100;
+};
+
+#endif

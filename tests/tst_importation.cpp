@@ -1,0 +1,275 @@
+#include "DossierTest.h"
+#include "RepondeurTest.h"
+#include "files/FichierParticule.h"
+#include "library/DescriptionFichier.h"
+#include "library/DialogImporterParticule.h"
+#include "model/DonneeParticule.h"
+#include "model/General.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QtTest>
+
+namespace {
+
+void ecrireParticule(const QString& fichier, const QString& nom, const QString& formule, int typeIon = 0)
+{
+    DonneeParticule espece(0);
+    espece.setNom(nom);
+    espece.setFormule(formule);
+    espece.setTypeIon(typeIon);
+    espece.setConductiviteMolaire(7.63);
+    QVERIFY(FichierParticule::ecrire(espece, fichier));
+}
+
+void ecrireLignes(const QString& fichier, const QStringList& lignes)
+{
+    QDir().mkpath(FichierParticule::dossier());
+    DossierTest::ecrire(FichierParticule::chemin(fichier), lignes.join('\n').toUtf8());
+}
+
+// The dialog over a description the test owns, with the end codes it reported.
+struct Importation
+{
+    explicit Importation(General* g)
+        : d(new DialogImporterParticule(g))
+    {
+        QObject::connect(d.data(), &DialogImporterParticule::dialogQuit, [this](int type) { fins << type; });
+    }
+    ~Importation()
+    {
+        delete d.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    template<typename T>
+    T* enfant(const char* nom) const { return d->findChild<T*>(QLatin1String(nom)); }
+    void cocher(const QStringList& chemins)
+    {
+        for (DescriptionFichier* l : d->lignes())
+            if (chemins.contains(l->chemin()))
+                QTest::mouseClick(l->findChild<QCheckBox*>("Case"), Qt::LeftButton);
+    }
+    void cliquer(const char* bouton)
+    {
+        enfant<QPushButton>(bouton)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QStringList montres() const
+    {
+        QStringList vus;
+        for (const DescriptionFichier* l : d->lignes())
+            if (!l->isHidden())
+                vus << l->chemin();
+        return vus;
+    }
+
+    QPointer<DialogImporterParticule> d;
+    QList<int> fins;
+};
+
+QStringList formules(const General& g)
+{
+    QStringList f;
+    for (int i = 0; i < g.nombreParticules(); ++i)
+        f << g.particule(i)->formule();
+    return f;
+}
+
+} // namespace
+
+class TestImportation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dossier.reset(new DossierTest);
+        m_general.reset(new General);
+        ecrireParticule("Na+", "Ion sodium", "Na+");
+        ecrireParticule("cl", "Ion chlorure", "Cl-");
+        ecrireParticule("Eau", "Eau liquide", "H2O");
+    }
+    void cleanup()
+    {
+        m_general->detruireContenu();
+        m_general.reset();
+        m_dossier.reset();
+    }
+
+    void fenetre()
+    {
+        Importation i(m_general.data());
+        QCOMPARE(i.d->windowTitle(), QStringLiteral("Importer des particules"));
+        QCOMPARE(i.d->size(), QSize(572, 490));
+        QVERIFY(i.d->testAttribute(Qt::WA_DeleteOnClose));
+        QCOMPARE(i.enfant<QLineEdit>("Recherche")->placeholderText(), QStringLiteral("Rechercher une particule"));
+        QCOMPARE(i.enfant<QPushButton>("Importer")->text(), QStringLiteral("Importer"));
+        QCOMPARE(i.enfant<QPushButton>("Annuler")->text(), QStringLiteral("Annuler"));
+        QVERIFY(i.enfant<QScrollArea>("Liste")->widgetResizable());
+    }
+
+    // Formula above, name below; files that are no particle file are left out.
+    void liste()
+    {
+        ecrireLignes("seul", {"Nom seul"});
+        DossierTest::ecrire(FichierParticule::dossier() + "notes.txt", "Pas une particule");
+        QDir().mkpath(FichierParticule::chemin("rangement"));
+
+        Importation i(m_general.data());
+        QStringList chemins, noms, descriptions;
+        for (const DescriptionFichier* l : i.d->lignes()) {
+            chemins << l->chemin();
+            noms << l->nom();
+            descriptions << l->description();
+        }
+        QCOMPARE(chemins, (QStringList{"cl.ovpart", "Eau.ovpart", "Na+.ovpart", "seul.ovpart"}));
+        QCOMPARE(noms, (QStringList{"Cl-", "H2O", "Na+", ""}));
+        QCOMPARE(descriptions, (QStringList{"Ion chlorure", "Eau liquide", "Ion sodium", "Nom seul"}));
+        QWidget* conteneur = i.enfant<QWidget>("scrollAreaWidgetContents");
+        QCOMPARE(conteneur->height(), 200);
+        for (int k = 0; k < i.d->lignes().size(); ++k) {
+            QCOMPARE(i.d->lignes().at(k)->pos(), QPoint(0, 50 * k));
+            QCOMPARE(i.d->lignes().at(k)->size(), QSize(conteneur->width(), 50));
+        }
+    }
+
+    void recherche_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QStringList>("montres");
+        QTest::newRow("vide") << "" << QStringList{"cl.ovpart", "Eau.ovpart", "Na+.ovpart"};
+        QTest::newRow("formule en minuscules") << "na+" << QStringList{"Na+.ovpart"};
+        QTest::newRow("nom en majuscules") << "ION" << QStringList{"cl.ovpart", "Na+.ovpart"};
+        QTest::newRow("rien") << "zzz" << QStringList();
+    }
+    void recherche()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QStringList, montres);
+        Importation i(m_general.data());
+        QLineEdit* recherche = i.enfant<QLineEdit>("Recherche");
+        recherche->setFocus();
+        QTest::keyClicks(recherche, texte);
+        QCOMPARE(i.montres(), montres);
+        int place = 0;
+        for (const DescriptionFichier* l : i.d->lignes())
+            if (!l->isHidden())
+                QCOMPARE(l->y(), 50 * place++);
+        QCOMPARE(i.enfant<QWidget>("scrollAreaWidgetContents")->height(), 150);
+    }
+
+    // Opened twice, the dialog adds the same species twice, with the next
+    // identifiers and the file's base name as library name.
+    void importerDeuxFois()
+    {
+        m_general->ajouterParticule(DonneeParticule(0));
+        Repondeur repondeur;
+        for (int fois = 0; fois < 2; ++fois) {
+            Importation i(m_general.data());
+            i.cocher({"cl.ovpart"});
+            i.cliquer("Importer");
+            QVERIFY(i.d.isNull());
+            QCOMPARE(i.fins, QList<int>{1});
+        }
+        QCOMPARE(repondeur.titres, (QStringList{"Chargement", "Chargement"}));
+        QCOMPARE(repondeur.textes.first(), QStringLiteral("Toutes les particules ont été chargées"));
+        QCOMPARE(repondeur.icones.first(), QMessageBox::Information);
+        QCOMPARE(m_general->nombreParticules(), 3);
+        for (int id : {1, 2}) {
+            const DonneeParticule& e = *m_general->particule(id);
+            QCOMPARE(e.id(), id);
+            QCOMPARE(e.nom(), QStringLiteral("Ion chlorure"));
+            QCOMPARE(e.formule(), QStringLiteral("Cl-"));
+            QCOMPARE(e.fichier(), QStringLiteral("cl"));
+            QVERIFY(e.fichierDefini());
+            QCOMPARE(e.conductiviteMolaire(), 7.63);
+        }
+    }
+
+    void erreurs_data()
+    {
+        QTest::addColumn<QStringList>("coches");
+        QTest::addColumn<QStringList>("importees");
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QString>("texte");
+        const QString incomplet = QStringLiteral(" n'a pas pu être chargé (Données incomplètes)");
+        const QString disparu = QStringLiteral(" n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)");
+        QTest::newRow("trois dont un incomplet")
+            << QStringList{"Na+.ovpart", "court.ovpart", "Eau.ovpart"} << QStringList{"H2O", "Na+"}
+            << "Erreur(s)" << "court.ovpart" + incomplet;
+        QTest::newRow("un disparu et un incomplet")
+            << QStringList{"court.ovpart", "disparu.ovpart", "cl.ovpart"} << QStringList{"Cl-"}
+            << "Erreur(s)" << "court.ovpart" + incomplet + "\ndisparu.ovpart" + disparu;
+        QTest::newRow("tous") << QStringList{"cl.ovpart", "Eau.ovpart", "Na+.ovpart"}
+                              << QStringList{"Cl-", "H2O", "Na+"} << "Chargement"
+                              << "Toutes les particules ont été chargées";
+    }
+    void erreurs()
+    {
+        QFETCH(QStringList, coches);
+        QFETCH(QStringList, importees);
+        QFETCH(QString, titre);
+        QFETCH(QString, texte);
+        ecrireLignes("court", QVector<QString>(10, "1").toList());
+        ecrireParticule("disparu", "Disparu", "D");
+        Repondeur repondeur;
+        Importation i(m_general.data());
+        i.cocher(coches);
+        QVERIFY(QFile::remove(FichierParticule::chemin("disparu")));
+        i.cliquer("Importer");
+        QCOMPARE(repondeur.titres, QStringList{titre});
+        QCOMPARE(repondeur.textes, QStringList{texte});
+        QCOMPARE(repondeur.icones.first(), titre == "Chargement" ? QMessageBox::Information : QMessageBox::Critical);
+        QCOMPARE(formules(*m_general), importees);
+        QVERIFY(i.d.isNull());
+    }
+
+    void fermerSansImporter_data()
+    {
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<bool>("cocher");
+        QTest::newRow("importer sans choix") << "Importer" << false;
+        QTest::newRow("annuler sans choix") << "Annuler" << false;
+        QTest::newRow("annuler avec un choix") << "Annuler" << true;
+    }
+    void fermerSansImporter()
+    {
+        QFETCH(QString, bouton);
+        QFETCH(bool, cocher);
+        Repondeur repondeur;
+        Importation i(m_general.data());
+        if (cocher)
+            i.cocher({"Na+.ovpart"});
+        i.cliquer(qPrintable(bouton));
+        QVERIFY(i.d.isNull());
+        QCOMPARE(i.fins, QList<int>{1});
+        QCOMPARE(m_general->nombreParticules(), 0);
+        QVERIFY(repondeur.titres.isEmpty());
+    }
+
+    // The ions of pH mode come in as plain species: the mode stays off.
+    void ionSansModePH()
+    {
+        ecrireParticule("H3O+", "Ion oxonium", "H3O+", -1);
+        m_general->ajouterParticule(DonneeParticule(0));
+        Repondeur repondeur;
+        Importation i(m_general.data());
+        i.cocher({"H3O+.ovpart"});
+        i.cliquer("Importer");
+        QCOMPARE(m_general->nombreParticules(), 2);
+        QCOMPARE(m_general->indiceHydroxonium(), 1);
+        QVERIFY(!m_general->modePH());
+    }
+
+private:
+    QScopedPointer<DossierTest> m_dossier;
+    QScopedPointer<General> m_general;
+};
+
+QTEST_MAIN(TestImportation)
+#include "tst_importation.moc"

@@ -1,0 +1,458 @@
+#include "DossierTest.h"
+#include "RepondeurTest.h"
+#include "files/FichierParticule.h"
+#include "files/FichierSimulation.h"
+#include "files/FileText.h"
+#include "library/DialogSauvegardeParticule.h"
+#include "library/DialogSauvegardeSimulation.h"
+#include "model/DonneeParticule.h"
+#include "model/DonneeReaction.h"
+#include "model/General.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QString remplacer = QStringLiteral("Sauvegarder et remplacer");
+
+enum Genre { Simulation, Particule };
+
+DonneeParticule espece(int id, const QString& nom, const QString& formule, const QString& fichier = QString())
+{
+    DonneeParticule e(id);
+    e.setNom(nom);
+    e.setFormule(formule);
+    e.setCouleur(QColor(10 * id, 100, 200));
+    e.setConductiviteMolaire(5.01 + id);
+    if (!fichier.isEmpty()) {
+        e.setFichier(fichier);
+        e.setFichierDefini(true);
+    }
+    return e;
+}
+
+QString cheminDe(Genre genre, const QString& nomBase)
+{
+    return genre == Simulation ? FichierSimulation::chemin(nomBase) : FichierParticule::chemin(nomBase);
+}
+
+void creer(const QString& chemin)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    DossierTest::ecrire(chemin, "x");
+}
+
+QStringList tousLesFichiers()
+{
+    QStringList fichiers;
+    QDirIterator it(QStringLiteral("data/bibliotheque"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        fichiers << it.next();
+    fichiers.sort();
+    return fichiers;
+}
+
+// One save dialog over a description the test owns, with the end codes it
+// reported; whatever the test leaves open is closed here.
+struct Dialogue
+{
+    Dialogue(Genre genre, General* g)
+        : genre(genre)
+    {
+        if (genre == Simulation) {
+            auto* s = new DialogSauvegardeSimulation(g);
+            QObject::connect(s, &DialogSauvegardeSimulation::dialogQuit, [this](int type) { fins << type; });
+            d = s;
+        } else {
+            auto* p = new DialogSauvegardeParticule(g);
+            QObject::connect(p, &DialogSauvegardeParticule::dialogQuit, [this](int type) { fins << type; });
+            d = p;
+        }
+    }
+    ~Dialogue()
+    {
+        delete d.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    template<typename T>
+    T* enfant(const char* nom) const { return d->findChild<T*>(QLatin1String(nom)); }
+    QLineEdit* nomFichier() const { return enfant<QLineEdit>(genre == Simulation ? "NomFichier" : "Nom"); }
+    QPushButton* bouton() const { return enfant<QPushButton>("Sauvegarder"); }
+    void taper(const QString& texte)
+    {
+        nomFichier()->setFocus();
+        QTest::keyClicks(nomFichier(), texte);
+    }
+    void effacer()
+    {
+        nomFichier()->selectAll();
+        QTest::keyClick(nomFichier(), Qt::Key_Backspace);
+    }
+    void cliquer(const char* nom)
+    {
+        enfant<QPushButton>(nom)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    Genre genre;
+    QPointer<QDialog> d;
+    QList<int> fins;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Genre)
+
+class TestSauvegarde : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dossier.reset(new DossierTest);
+        m_general.reset(new General);
+        m_general->ajouterParticule(espece(0, "Ion sodium", "Na+"));
+    }
+    void cleanup()
+    {
+        m_general->detruireContenu();
+        m_general.reset();
+        m_dossier.reset();
+    }
+
+    void fenetre_data()
+    {
+        QTest::addColumn<Genre>("genre");
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QSize>("taille");
+        QTest::newRow("simulation") << Simulation << "Sauvegarder la simulation" << QSize(400, 275);
+        QTest::newRow("particule") << Particule << "Sauvegarder une particule" << QSize(400, 129);
+    }
+    void fenetre()
+    {
+        QFETCH(Genre, genre);
+        Dialogue d(genre, m_general.data());
+        QTEST(d.d->windowTitle(), "titre");
+        QTEST(d.d->size(), "taille");
+        QVERIFY(d.d->testAttribute(Qt::WA_DeleteOnClose));
+        QCOMPARE(d.nomFichier()->maxLength(), 200);
+        QCOMPARE(d.nomFichier()->placeholderText(), QStringLiteral("Nom du fichier"));
+        QCOMPARE(d.bouton()->text(), QStringLiteral("Sauvegarder"));
+        QCOMPARE(d.enfant<QPushButton>("Annuler")->text(), QStringLiteral("Annuler"));
+        QVERIFY(d.enfant<QWidget>("widget_2")->isAncestorOf(d.nomFichier()));
+        QVERIFY(d.enfant<QWidget>("widget")->isAncestorOf(d.bouton()));
+        if (genre == Simulation) {
+            QCOMPARE(d.enfant<QLineEdit>("Nom")->placeholderText(), QStringLiteral("Nom"));
+            QCOMPARE(d.enfant<QPlainTextEdit>("Description")->placeholderText(), QStringLiteral("Description"));
+            QVERIFY(!d.bouton()->isEnabled());
+            QCOMPARE(d.nomFichier()->text(), QString());
+        }
+    }
+
+    void nomDeFichier_data()
+    {
+        QTest::addColumn<Genre>("genre");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("valide");
+        const QList<QPair<const char*, QString>> invalides = {
+            {"vide", ""}, {"point au début", ".essai"}, {"point à la fin", "essai."},
+            {"espace au début", " essai"}, {"espace à la fin", "essai "}, {"barre oblique", "a/b"},
+            {"remontée", "../essai"}, {"barre inverse", "a\\b"}, {"deux points", "a:b"},
+            {"étoile", "a*"}, {"point d'interrogation", "a?"}, {"guillemet", "a\"b"},
+            {"inférieur", "a<b"}, {"supérieur", "a>b"}, {"barre verticale", "a|b"}};
+        for (Genre genre : {Simulation, Particule}) {
+            const QString prefixe = genre == Simulation ? "simulation, " : "particule, ";
+            for (const auto& cas : invalides)
+                QTest::newRow(qPrintable(prefixe + cas.first)) << genre << cas.second << false;
+            QTest::newRow(qPrintable(prefixe + "deux mots")) << genre << "deux mots" << true;
+            QTest::newRow(qPrintable(prefixe + "points dedans")) << genre << "a.b.c" << true;
+        }
+    }
+    void nomDeFichier()
+    {
+        QFETCH(Genre, genre);
+        QFETCH(QString, nom);
+        QFETCH(bool, valide);
+        Dialogue d(genre, m_general.data());
+        d.effacer();
+        d.taper(nom);
+        QCOMPARE(d.nomFichier()->text(), nom);
+        QCOMPARE(d.bouton()->isEnabled(), valide);
+        QCOMPARE(d.bouton()->text(), QStringLiteral("Sauvegarder"));
+    }
+
+    void remplacement_data()
+    {
+        QTest::addColumn<Genre>("genre");
+        QTest::newRow("simulation") << Simulation;
+        QTest::newRow("particule") << Particule;
+    }
+    void remplacement()
+    {
+        QFETCH(Genre, genre);
+        creer(cheminDe(genre, "titrage"));
+        // Neither a folder nor the other library's file counts.
+        QDir().mkpath(cheminDe(genre, "dossier"));
+        creer(cheminDe(genre == Simulation ? Particule : Simulation, "autre"));
+
+        Dialogue d(genre, m_general.data());
+        d.effacer();
+        d.taper("titrag");
+        QCOMPARE(d.bouton()->text(), QStringLiteral("Sauvegarder"));
+        d.taper("e");
+        QCOMPARE(d.bouton()->text(), remplacer);
+        QVERIFY(d.bouton()->isEnabled());
+        d.taper("2");
+        QCOMPARE(d.bouton()->text(), QStringLiteral("Sauvegarder"));
+        QTest::keyClick(d.nomFichier(), Qt::Key_Backspace);
+        QCOMPARE(d.bouton()->text(), remplacer);
+        // An invalid name only disables the button.
+        d.taper(".");
+        QVERIFY(!d.bouton()->isEnabled());
+        QCOMPARE(d.bouton()->text(), remplacer);
+        for (const char* nom : {"dossier", "autre"}) {
+            d.effacer();
+            d.taper(nom);
+            QCOMPARE(d.bouton()->text(), QStringLiteral("Sauvegarder"));
+        }
+    }
+
+    void annuler_data()
+    {
+        QTest::addColumn<Genre>("genre");
+        QTest::addColumn<int>("code");
+        QTest::newRow("simulation") << Simulation << 2;
+        QTest::newRow("particule") << Particule << 0;
+    }
+    void annuler()
+    {
+        QFETCH(Genre, genre);
+        QFETCH(int, code);
+        Repondeur repondeur;
+        Dialogue d(genre, m_general.data());
+        d.effacer();
+        d.taper("essai");
+        d.cliquer("Annuler");
+        QVERIFY(d.d.isNull());
+        QCOMPARE(d.fins, QList<int>{code});
+        QCOMPARE(tousLesFichiers(), QStringList());
+        QVERIFY(repondeur.titres.isEmpty());
+        QVERIFY(!m_general->particule(0)->fichierDefini());
+    }
+
+    // ---------------------------------------------------------- simulation
+
+    void descriptionRefusee_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::newRow("dans une phrase") << "Une phrase avec ENDOFTHEDESCRIPTION dedans";
+        QTest::newRow("seule sur sa ligne") << "avant\nENDOFTHEDESCRIPTION\naprès";
+    }
+    void descriptionRefusee()
+    {
+        QFETCH(QString, description);
+        Repondeur repondeur;
+        Dialogue d(Simulation, m_general.data());
+        d.taper("essai");
+        d.enfant<QPlainTextEdit>("Description")->setPlainText(description);
+        d.cliquer("Sauvegarder");
+        QCOMPARE(repondeur.titres, QStringList{"Erreur"});
+        QCOMPARE(repondeur.textes, QStringList{"ENDOFTHEDESCRIPTION ne doit pas figurer dans la description"});
+        QCOMPARE(repondeur.icones, QList<QMessageBox::Icon>{QMessageBox::Critical});
+        QVERIFY(!d.d.isNull());
+        QVERIFY(d.fins.isEmpty());
+        QCOMPARE(tousLesFichiers(), QStringList());
+        QVERIFY(!m_general->sauvegardee());
+        QVERIFY(!m_general->particule(0)->fichierDefini());
+    }
+
+    void sauvegarder()
+    {
+        m_general->remplacerParticule(0, espece(0, "  .Sel: NaCl.. ", "NaCl"));
+        m_general->ajouterParticule(espece(1, "Ion oxonium", "H3O+", "H3O+"));
+        DonneeReaction r(0);
+        r.ajouterReactif(2, m_general->particule(0));
+        r.ajouterProduit(1, m_general->particule(1));
+        r.setEnergieThermique(-12345.678);
+        m_general->ajouterReaction(r);
+
+        Repondeur repondeur;
+        Dialogue d(Simulation, m_general.data());
+        d.taper("mon essai");
+        d.enfant<QLineEdit>("Nom")->setText("Essai");
+        d.enfant<QPlainTextEdit>("Description")->setPlainText("Ligne 1\nLigne 2");
+        d.cliquer("Sauvegarder");
+
+        QCOMPARE(repondeur.titres, QStringList{"Sauvegarde"});
+        QCOMPARE(repondeur.textes, QStringList{"La simulation a bien été sauvegardée"
+                                               "\nSel_ NaCl a été créée dans le dossier particule"});
+        QCOMPARE(repondeur.icones, QList<QMessageBox::Icon>{QMessageBox::Information});
+        QVERIFY(d.d.isNull());
+        QCOMPARE(d.fins, QList<int>{2});
+        QCOMPARE(m_general->nomFichier(), QStringLiteral("mon essai"));
+        QCOMPARE(m_general->nom(), QStringLiteral("Essai"));
+        QCOMPARE(m_general->description(), QStringLiteral("Ligne 1\nLigne 2"));
+        QVERIFY(m_general->sauvegardee());
+        QCOMPARE(m_general->particule(0)->fichier(), QStringLiteral("Sel_ NaCl"));
+
+        QString erreurs;
+        QScopedPointer<General> relu(FichierSimulation::lire("mon essai.ovsim", erreurs));
+        QVERIFY(relu);
+        QCOMPARE(erreurs, QString());
+        QCOMPARE(relu->nom(), QStringLiteral("Essai"));
+        QCOMPARE(relu->description(), QStringLiteral("Ligne 1\nLigne 2"));
+        QCOMPARE(relu->nombreParticules(), 2);
+        QCOMPARE(relu->reaction(0)->equation(), QStringLiteral("12.3457kJ + 2NaCl   ->   H3O+"));
+        relu->detruireContenu();
+    }
+
+    // Saving a loaded simulation again offers what it was saved with.
+    void resauvegarder_data()
+    {
+        QTest::addColumn<bool>("sauvegardee");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("fichier présent") << true << true;
+        QTest::newRow("fichier effacé depuis") << true << false;
+        QTest::newRow("jamais sauvegardée") << false << true;
+    }
+    void resauvegarder()
+    {
+        QFETCH(bool, sauvegardee);
+        QFETCH(bool, present);
+        m_general->setSauvegardee(sauvegardee);
+        m_general->setNomFichier("titrage");
+        m_general->setNom("Titrage");
+        m_general->setDescription("Acide\nbase");
+        if (present)
+            creer(FichierSimulation::chemin("titrage"));
+
+        Dialogue d(Simulation, m_general.data());
+        QCOMPARE(d.nomFichier()->text(), sauvegardee ? QStringLiteral("titrage") : QString());
+        QCOMPARE(d.enfant<QLineEdit>("Nom")->text(), sauvegardee ? QStringLiteral("Titrage") : QString());
+        QCOMPARE(d.enfant<QPlainTextEdit>("Description")->toPlainText(),
+                 sauvegardee ? QStringLiteral("Acide\nbase") : QString());
+        QCOMPARE(d.bouton()->isEnabled(), sauvegardee);
+        QCOMPARE(d.bouton()->text(), sauvegardee && present ? remplacer : QStringLiteral("Sauvegarder"));
+    }
+
+    void particuleNonEcrite()
+    {
+        m_general->remplacerParticule(0, espece(0, "Bloqué", "X", "Bloque"));
+        QDir().mkpath(FichierParticule::chemin("Bloque"));
+        Repondeur repondeur;
+        Dialogue d(Simulation, m_general.data());
+        d.taper("s");
+        d.cliquer("Sauvegarder");
+        QCOMPARE(repondeur.titres, QStringList{"Erreur"});
+        QCOMPARE(repondeur.textes, QStringList{"La simulation n'a pas pu être sauvegardée"
+                                               "\nBloque n'a pas pu être sauvegardé"});
+        QCOMPARE(repondeur.icones, QList<QMessageBox::Icon>{QMessageBox::Critical});
+        QVERIFY(!QFile::exists(FichierSimulation::chemin("s")));
+        QVERIFY(!d.d.isNull());
+        QVERIFY(d.fins.isEmpty());
+        QVERIFY(!m_general->sauvegardee());
+    }
+
+    // ---------------------------------------------------------- particle
+
+    void choixEspece()
+    {
+        m_general->ajouterParticule(espece(1, "Ion chlorure", "Cl-", "Cl-"));
+        m_general->ajouterParticule(espece(2, "Eau", "H2O", "eau_vieille"));
+        creer(FichierParticule::chemin("Cl-"));
+
+        Dialogue d(Particule, m_general.data());
+        QComboBox* choix = d.enfant<QComboBox>("Choix");
+        QStringList items;
+        for (int i = 0; i < choix->count(); ++i)
+            items << choix->itemText(i);
+        QCOMPARE(items, (QStringList{"Ion sodium", "Ion chlorure", "Eau"}));
+        QCOMPARE(choix->currentIndex(), 0);
+        QCOMPARE(d.nomFichier()->text(), QStringLiteral("Ion sodium"));
+        QCOMPARE(d.bouton()->text(), QStringLiteral("Sauvegarder"));
+        choix->setCurrentIndex(1);
+        QCOMPARE(d.nomFichier()->text(), QStringLiteral("Cl-"));
+        QCOMPARE(d.bouton()->text(), remplacer);
+        choix->setCurrentIndex(2);
+        QCOMPARE(d.nomFichier()->text(), QStringLiteral("eau_vieille"));
+        QCOMPARE(d.bouton()->text(), QStringLiteral("Sauvegarder"));
+        QVERIFY(d.bouton()->isEnabled());
+    }
+
+    // A species whose name is no file name offers it all the same, with
+    // the button disabled until the user mends it.
+    void nomEspeceInvalide_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("vide") << "";
+        QTest::newRow("deux points") << "Sel: NaCl";
+    }
+    void nomEspeceInvalide()
+    {
+        QFETCH(QString, nom);
+        m_general->remplacerParticule(0, espece(0, nom, "NaCl"));
+        Dialogue d(Particule, m_general.data());
+        QCOMPARE(d.nomFichier()->text(), nom);
+        QVERIFY(!d.bouton()->isEnabled());
+    }
+
+    void particuleSauvegardee()
+    {
+        m_general->ajouterParticule(espece(1, "Ion chlorure", "Cl-", "Cl-"));
+        Repondeur repondeur;
+        Dialogue d(Particule, m_general.data());
+        d.effacer();
+        d.taper("sodium");
+        d.cliquer("Sauvegarder");
+
+        QCOMPARE(repondeur.titres, QStringList{"Sauvegarde"});
+        QCOMPARE(repondeur.textes, QStringList{"Le fichier a bien été sauvegardé"});
+        QCOMPARE(repondeur.icones, QList<QMessageBox::Icon>{QMessageBox::Information});
+        QVERIFY(d.d.isNull());
+        QCOMPARE(d.fins, QList<int>{0});
+        QCOMPARE(m_general->particule(0)->fichier(), QStringLiteral("sodium"));
+        QVERIFY(m_general->particule(0)->fichierDefini());
+        QCOMPARE(tousLesFichiers(), QStringList{"data/bibliotheque/particules/sodium.ovpart"});
+        const FileText fichier(FichierParticule::chemin("sodium"));
+        QCOMPARE(fichier.line(0), QStringLiteral("Ion sodium"));
+        QCOMPARE(fichier.line(10), QStringLiteral("5.01"));
+
+        // The simulation save files the species under that name, announcing
+        // only the one it had to name itself.
+        const auto r = FichierSimulation::ecrire(*m_general, "s", "S", "");
+        QVERIFY(r.reussi);
+        QCOMPARE(r.message, QStringLiteral("La simulation a bien été sauvegardée"));
+        QVERIFY(DossierTest::lire(FichierSimulation::chemin("s")).contains("\nsodium\nCl-\nENDPARTICLES\n"));
+    }
+
+    void particuleNonEcriteGardeSonNom()
+    {
+        QDir().mkpath(FichierParticule::chemin("bloque"));
+        Repondeur repondeur;
+        Dialogue d(Particule, m_general.data());
+        d.effacer();
+        d.taper("bloque");
+        d.cliquer("Sauvegarder");
+        QCOMPARE(repondeur.titres, QStringList{"Sauvegarde"});
+        QCOMPARE(repondeur.textes, QStringList{"Le fichier n'a pas pu être sauvegardé"});
+        QCOMPARE(repondeur.icones, QList<QMessageBox::Icon>{QMessageBox::Critical});
+        QVERIFY(!d.d.isNull());
+        QVERIFY(d.fins.isEmpty());
+        QCOMPARE(m_general->particule(0)->fichier(), QStringLiteral("bloque"));
+        QVERIFY(m_general->particule(0)->fichierDefini());
+    }
+
+private:
+    QScopedPointer<DossierTest> m_dossier;
+    QScopedPointer<General> m_general;
+};
+
+QTEST_MAIN(TestSauvegarde)
+#include "tst_sauvegarde.moc"
