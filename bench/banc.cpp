@@ -1,8 +1,9 @@
 // Times the engine on a full laboratory: a 400 mL beaker holding 100,000
-// aqueous particles of three species, A + B -> 2 C firing slowly, and a
-// burette; each tick is one step of the laboratory then one paint of its
-// scene into an offscreen image. No widget is built. Prints one figure a
-// line as "name: value".
+// (then 400,000) aqueous particles of three species, A + B -> 2 C firing
+// slowly, and a burette of 5,000; each tick is one step of the laboratory
+// then one paint of its scene into an offscreen image. No widget is built.
+// The figures come with every core working, and the _1t ones with a single
+// thread. Prints one figure a line as "name: value".
 
 #include "engine/DessinLaboratoire.h"
 #include "engine/Laboratoire.h"
@@ -42,7 +43,9 @@ const QColor fond(140, 140, 140);
 class Banc
 {
 public:
-    explicit Banc(double facteurConcentration)
+    Banc(double facteurConcentration, int fils)
+        : labo(&general, fils)
+        , dessin(fils)
     {
         const QColor couleurs[] = {QColor(220, 60, 60), QColor(60, 90, 220), QColor(240, 200, 40)};
         for (int i = 0; i < 3; ++i) {
@@ -66,7 +69,7 @@ public:
     ~Banc() { general.detruireContenu(); }
 
     General general;
-    Laboratoire labo {&general};
+    Laboratoire labo;
     DessinLaboratoire dessin;
 };
 
@@ -99,7 +102,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
 
-    Banc grand(1.0);
+    Banc grand(1.0, 0);
     const Mesures cent = mesurer(grand, 300);
 
     // The same scene painted particle by particle through the painter.
@@ -117,16 +120,32 @@ int main(int argc, char* argv[])
     }
     const int particules = static_cast<int>(grand.labo.particules().size());
 
-    Banc petit(0.1);
+    Banc petit(0.1, 0);
     const Mesures dix = mesurer(petit, 300);
 
+    Banc seul(1.0, 1);
+    const Mesures centSeul = mesurer(seul, 300);
+
+    Banc tres(4.0, 0);
+    const Mesures quatreCents = mesurer(tres, 300);
+    const int particules400k = static_cast<int>(tres.labo.particules().size());
+    Banc tresSeul(4.0, 1);
+    const Mesures quatreCentsSeul = mesurer(tresSeul, 300);
+
+    std::printf("threads: %d\n", grand.labo.fils());
     std::printf("particles: %d\n", particules);
     std::printf("particles_10k: %zu\n", petit.labo.particules().size());
+    std::printf("particles_400k: %d\n", particules400k);
     std::printf("ticks: %d\n", 300);
     std::printf("step_ms: %.3f\n", cent.step);
     std::printf("paint_ms: %.3f\n", cent.paint);
     std::printf("tick_ms: %.3f\n", cent.tick);
+    std::printf("tick_ms_1t: %.3f\n", centSeul.tick);
     std::printf("tick_ms_10k: %.3f\n", dix.tick);
+    std::printf("tick_ms_400k: %.3f\n", quatreCents.tick);
+    std::printf("tick_ms_400k_1t: %.3f\n", quatreCentsSeul.tick);
+    std::printf("step_ms_400k: %.3f\n", quatreCents.step);
+    std::printf("paint_ms_400k: %.3f\n", quatreCents.paint);
     std::printf("literal_paint_ms: %.3f\n", mediane(litteral));
     std::printf("paint_ratio: %.1f\n", mediane(litteral) / mediane(rapide));
     return 0;

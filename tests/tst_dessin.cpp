@@ -9,12 +9,12 @@ namespace {
 const QColor gris(140, 140, 140);
 
 QImage peindre(const Laboratoire& labo, bool parLePeintre, const std::vector<bool>& visibles = {},
-               const QColor& fond = gris)
+               const QColor& fond = gris, int fils = 0)
 {
     QImage image(1700, 1000, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter painter(&image);
-    DessinLaboratoire dessin;
+    DessinLaboratoire dessin(fils);
     if (parLePeintre)
         dessin.peindreParLePeintre(painter, labo, fond, visibles);
     else
@@ -87,9 +87,18 @@ private slots:
         QCOMPARE(int(m.labo.particules().size()), 2);
     }
 
-    // The stamps give exactly the painter's pixels, at the edges too.
+    // The stamps give exactly the painter's pixels, at the edges of the
+    // picture and of the bands the threads share, too.
+    void tamponEgalAuPeintre_data()
+    {
+        QTest::addColumn<int>("fils");
+        QTest::newRow("un fil") << 1;
+        QTest::newRow("deux fils") << 2;
+        QTest::newRow("trois fils") << 3;
+    }
     void tamponEgalAuPeintre()
     {
+        QFETCH(int, fils);
         LaboratoireTest m({0, 0, 0});
         const QColor couleurs[] = {QColor(230, 30, 30), QColor(30, 200, 90), QColor(20, 40, 250)};
         for (int e = 0; e < 3; ++e)
@@ -97,11 +106,13 @@ private slots:
         m.labo.remplir(Remplissage(true, 2, 150, 25, {0, 1, 2}, {1e-3, 1e-3, 1e-3}));
         m.remplirBurette(20, 1e-3, 1);
         m.ticks(30);
-        const QPointF bords[] = {{0, 0}, {1, 1}, {2, 500}, {1699, 999}, {1698, 3}, {800, 998}, {-1, 400}, {1700.5, 10}};
+        const QPointF bords[] = {{0, 0}, {1, 1}, {2, 500}, {1699, 999}, {1698, 3}, {800, 998}, {-1, 400},
+                                 {1700.5, 10}, {300, 332}, {300, 333}, {300, 334}, {305, 499}, {310, 500},
+                                 {315, 501}, {320, 666}, {325, 667}};
         for (const QPointF& b : bords)
-            m.labo.ajouterParticule(b.x(), b.y(), m.general.particule(1));
+            m.labo.ajouterParticule(b.x(), b.y(), m.general.particule(b.y() > 400 ? 0 : 1));
         const std::vector<bool> visibles = {true, true, false};
-        const QImage rapide = peindre(m.labo, false, visibles);
+        const QImage rapide = peindre(m.labo, false, visibles, gris, fils);
         const QImage litteral = peindre(m.labo, true, visibles);
         int differents = 0;
         for (int y = 0; y < rapide.height(); ++y)
@@ -109,6 +120,7 @@ private slots:
                 differents += rapide.pixel(x, y) != litteral.pixel(x, y);
         QCOMPARE(differents, 0);
         QCOMPARE(rapide.pixel(0, 0), couleurs[1].rgb());
+        QCOMPARE(rapide.pixel(310, 500), couleurs[0].rgb());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "LaboratoireTest.h"
 #include "engine/Geometrie.h"
+#include "model/DonneeReaction.h"
 
 #include <QtTest>
 
@@ -277,6 +278,68 @@ private slots:
             m.labo.remplir(Remplissage(becher, 1, 0, 25, {}, {}));
             QCOMPARE(m.labo.particules().empty(), becher ? Geometrie::appartientAuBecher(y)
                                                          : Geometrie::videParRemplissageBurette(y));
+        }
+    }
+
+    // The same seed gives the same laboratory, particle for particle, with
+    // one thread or several: more than a few blocks of particles, every
+    // state, a reaction, the tap and a gas escaping.
+    void memesResultatsQuelQueSoitLeNombreDeFils()
+    {
+        struct Essai {
+            explicit Essai(int fils) : labo(&general, fils)
+            {
+                const int etats[] = {DonneeParticule::Aqueux, DonneeParticule::Aqueux, DonneeParticule::Solide,
+                                     DonneeParticule::Gazeux};
+                for (int etat : etats) {
+                    DonneeParticule espece(general.nombreParticules());
+                    espece.setEtat(etat);
+                    espece.setConductiviteMolaire(5);
+                    espece.setAbsorbanceRouge(0.5);
+                    general.ajouterParticule(espece);
+                }
+                DonneeReaction r(0);
+                r.ajouterReactif(1, general.particule(0));
+                r.ajouterReactif(1, general.particule(1));
+                r.ajouterProduit(1, general.particule(2));
+                r.ajouterProduit(1, general.particule(3));
+                r.setFacteurPreExponentiel(40);
+                r.setEnergieThermique(20e3);
+                general.ajouterReaction(r);
+                general.generateur()->seed(7);
+                labo.remplir(Remplissage(true, 2, 150, 25, {0, 1}, {0.1, 0.05}));
+                labo.remplir(Remplissage(false, 1, 20, 30, {1}, {0.05}));
+            }
+            ~Essai() { general.detruireContenu(); }
+            General general;
+            Laboratoire labo;
+        };
+        Essai un(1), deux(2), trois(3);
+        QCOMPARE(un.labo.fils(), 1);
+        QCOMPARE(deux.labo.fils(), 2);
+        QVERIFY(un.labo.particules().size() > 5 * 4096);
+        int robinets[3] = {30, 30, 30};
+        Essai* essais[3] = {&un, &deux, &trois};
+        for (int t = 0; t < 200; ++t)
+            for (int k = 0; k < 3; ++k)
+                robinets[k] = essais[k]->labo.avancer(1.0, robinets[k]);
+        QVERIFY(un.labo.gazDegage().at(3) > 0);
+        for (Essai* autre : {&deux, &trois}) {
+            const std::vector<ParticuleMobile>& a = un.labo.particules();
+            const std::vector<ParticuleMobile>& b = autre->labo.particules();
+            QCOMPARE(b.size(), a.size());
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                QCOMPARE(b[i].x(), a[i].x());
+                QCOMPARE(b[i].y(), a[i].y());
+                QCOMPARE(b[i].idEspece(), a[i].idEspece());
+                QCOMPARE(b[i].attiree(), a[i].attiree());
+            }
+            QCOMPARE(autre->labo.temperatureBecher(), un.labo.temperatureBecher());
+            QCOMPARE(autre->labo.volumeBecher(), un.labo.volumeBecher());
+            QCOMPARE(autre->labo.conductivite(), un.labo.conductivite());
+            QCOMPARE(autre->labo.absorbances(), un.labo.absorbances());
+            QCOMPARE(autre->labo.gazDegage(), un.labo.gazDegage());
+            QCOMPARE(autre->labo.compteBecher(), un.labo.compteBecher());
         }
     }
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in a
 # normal build, and in a build with AddressSanitizer, UndefinedBehaviorSanitizer
-# and leak detection, where any report fails the run.
+# and leak detection, where any report fails the run. A third build runs the
+# engine's suites, where the tick's threads work, under ThreadSanitizer.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 "$racine/tools/installer-dependances.sh"
@@ -19,3 +20,12 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1:fast_unwind
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$racine/tools/lsan.supp:print_suppressions=0"
 (cd "$racine/build-asan" && ctest --output-on-failure)
+
+echo "== Construction avec ThreadSanitizer (suites du moteur)"
+suites=(tst_laboratoire tst_mouvement tst_reactions tst_dessin tst_titrage)
+if [ ! -f "$racine/build-tsan/CMakeCache.txt" ]; then
+    cmake -S "$racine" -B "$racine/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DONDIVAR_TSAN=ON >/dev/null
+fi
+cmake --build "$racine/build-tsan" --parallel "$(nproc)" --target "${suites[@]}"
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$racine/tools/tsan.supp"
+(cd "$racine/build-tsan" && ctest --output-on-failure -R "^($(IFS='|'; echo "${suites[*]}"))\$")
