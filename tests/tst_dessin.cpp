@@ -14,7 +14,7 @@ QImage peindre(const Laboratoire& labo, bool parLePeintre, const std::vector<boo
     QImage image(1700, 1000, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter painter(&image);
-    DessinLaboratoire dessin(fils);
+    DessinLaboratoire dessin(fils, 0);
     if (parLePeintre)
         dessin.peindreParLePeintre(painter, labo, fond, visibles);
     else

@@ -307,7 +307,7 @@ private slots:
                 r.setEnergieThermique(20e3);
                 general.ajouterReaction(r);
                 general.generateur()->seed(7);
-                labo.remplir(Remplissage(true, 2, 150, 25, {0, 1}, {0.1, 0.05}));
+                labo.remplir(Remplissage(true, 2, 200, 25, {0, 1}, {0.2, 0.1}));
                 labo.remplir(Remplissage(false, 1, 20, 30, {1}, {0.05}));
             }
             ~Essai() { general.detruireContenu(); }
@@ -317,10 +317,11 @@ private slots:
         Essai un(1), deux(2), trois(3);
         QCOMPARE(un.labo.fils(), 1);
         QCOMPARE(deux.labo.fils(), 2);
-        QVERIFY(un.labo.particules().size() > 5 * 4096);
+        // Enough particles for three members to share every part of the tick.
+        QVERIFY(un.labo.particules().size() > 3 * 16384);
         int robinets[3] = {30, 30, 30};
         Essai* essais[3] = {&un, &deux, &trois};
-        for (int t = 0; t < 200; ++t)
+        for (int t = 0; t < 120; ++t)
             for (int k = 0; k < 3; ++k)
                 robinets[k] = essais[k]->labo.avancer(1.0, robinets[k]);
         QVERIFY(un.labo.gazDegage().at(3) > 0);

@@ -13,8 +13,9 @@ const int largeurScene = 1700, hauteurScene = 1000;
 
 } // namespace
 
-DessinLaboratoire::DessinLaboratoire(int fils)
+DessinLaboratoire::DessinLaboratoire(int fils, int particulesParBande)
     : m_equipe(fils)
+    , m_particulesParBande(particulesParBande)
 {
 }
 
@@ -55,12 +56,37 @@ void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoir
     if (m_image.isNull())
         m_image = QImage(largeurScene, hauteurScene, QImage::Format_ARGB32_Premultiplied);
     const std::vector<QRgb> couleurs = couleursVisibles(laboratoire, visibles);
+    const int membres = m_equipe.membresPour(static_cast<int>(laboratoire.particules().size()),
+                                             m_particulesParBande);
+    const std::vector<int> limites = bandesEquilibrees(laboratoire.particules(), membres);
     m_image.bits(); // detached once, before the bands share its rows
-    m_equipe.repartir([&](int membre, int taille) {
-        peindreBande(Equipe::debutPart(hauteurScene, membre, taille),
-                     Equipe::debutPart(hauteurScene, membre + 1, taille), laboratoire, fond, couleurs);
-    });
+    m_equipe.repartir([&](int membre, int) {
+        peindreBande(limites[membre], limites[membre + 1], laboratoire, fond, couleurs);
+    }, membres);
     painter.drawImage(0, 0, m_image);
+}
+
+// Most particles lie in the few rows of the beaker: bands of equal height
+// would leave one member all the stamps. The bands share out the rows so
+// that each has about as much to clear and to stamp, a row counting as much
+// as a few particles.
+std::vector<int> DessinLaboratoire::bandesEquilibrees(const std::vector<ParticuleMobile>& particules, int bandes)
+{
+    const double poidsLigne = 32;
+    std::vector<int> parLigne(hauteurScene, 0);
+    for (const ParticuleMobile& p : particules)
+        ++parLigne[std::min(std::max(p.yi(), 0), hauteurScene - 1)];
+    const double total = poidsLigne * hauteurScene + particules.size();
+    std::vector<int> limites(bandes + 1, hauteurScene);
+    limites[0] = 0;
+    double cumul = 0;
+    int bande = 1;
+    for (int ligne = 0; ligne < hauteurScene && bande < bandes; ++ligne) {
+        cumul += poidsLigne + parLigne[ligne];
+        if (cumul >= total * bande / bandes)
+            limites[bande++] = ligne + 1;
+    }
+    return limites;
 }
 
 // The rows from haut to bas, excluded, through an image over their pixels:

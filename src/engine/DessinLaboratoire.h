@@ -9,6 +9,7 @@
 #include <vector>
 
 class Laboratoire;
+class ParticuleMobile;
 class QPainter;
 
 // The laboratory's scene: the background, the two solutions, the burette's
@@ -19,8 +20,9 @@ class DessinLaboratoire
 {
 public:
     // fils: the threads that share the picture by bands of rows, 0 for one
-    // per core.
-    explicit DessinLaboratoire(int fils = 0);
+    // per core; a band is worth a thread from particulesParBande particles
+    // on (0: always).
+    explicit DessinLaboratoire(int fils = 0, int particulesParBande = 65536);
 
     // visibles[s]: species s is drawn; a species past the end is drawn.
     // The particles are written into an image as stamps of the pixels the
@@ -38,12 +40,14 @@ private:
     static std::vector<QRgb> couleursVisibles(const Laboratoire& laboratoire,
                                               const std::vector<bool>& visibles);
 
+    static std::vector<int> bandesEquilibrees(const std::vector<ParticuleMobile>& particules, int bandes);
     void peindreBande(int haut, int bas, const Laboratoire& laboratoire, const QColor& fond,
                       const std::vector<QRgb>& couleurs);
 
     TamponParticules m_tampon;
     QImage m_image;
     Equipe m_equipe;
+    int m_particulesParBande;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #ifndef EQUIPE_H
 #define EQUIPE_H
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -23,7 +24,11 @@ public:
     Equipe& operator=(const Equipe&) = delete;
 
     int taille() const { return static_cast<int>(m_fils.size()) + 1; }
-    void repartir(const std::function<void(int membre, int taille)>& tache);
+    // How many members a work of that size is worth sharing among, at
+    // parMembre items at least each (0: all of them).
+    int membresPour(int travail, int parMembre) const;
+    // membres: how many members take part, 0 for all.
+    void repartir(const std::function<void(int membre, int taille)>& tache, int membres = 0);
 
     // Item i of n goes to member i * taille / n: contiguous shares, in order.
     static int debutPart(int n, int membre, int taille)
@@ -38,8 +43,9 @@ private:
     std::mutex m_verrou;
     std::condition_variable m_depart, m_fin;
     const std::function<void(int, int)>* m_tache = nullptr;
-    unsigned m_generation = 0;
-    int m_restants = 0;
+    int m_membres = 0;
+    std::atomic<unsigned> m_generation {0};
+    std::atomic<int> m_restants {0};
     bool m_arret = false;
 };
 

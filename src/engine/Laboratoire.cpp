@@ -62,7 +62,7 @@ int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
             ParticuleMobile* fin = m_particules.data() + std::min(n, (b + 1) * tailleBloc);
             m_arriveesMembres[membre] += m_mouvement.deplacer(debut, fin, m_etats, c, m_tiragesBlocs[b]);
         }
-    });
+    }, m_equipe.membresPour(n, 4 * tailleBloc));
     int arrivees = 0;
     for (int a : m_arriveesMembres)
         arrivees += a;

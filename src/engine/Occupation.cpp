@@ -39,7 +39,9 @@ void Occupation::compterAvantMouvement(const std::vector<ParticuleMobile>& parti
     std::fill(m_zones.begin(), m_zones.end(), 0);
     std::fill(m_bandes.begin(), m_bandes.end(), 0);
     vider(m_solides, m_solidesComptes);
-    m_partiels.resize(equipe.taille() - 1);
+    const int n = static_cast<int>(particules.size());
+    const int membres = equipe.membresPour(n, parMembre);
+    m_partiels.resize(membres - 1);
     for (Comptes& c : m_partiels) {
         c.zones.assign(m_zones.size(), 0);
         c.bandes.assign(m_bandes.size(), 0);
@@ -49,7 +51,6 @@ void Occupation::compterAvantMouvement(const std::vector<ParticuleMobile>& parti
         }
         vider(c.solides, c.solidesComptes);
     }
-    const int n = static_cast<int>(particules.size());
     equipe.repartir([&](int membre, int taille) {
         const ParticuleMobile* debut = particules.data() + Equipe::debutPart(n, membre, taille);
         const ParticuleMobile* fin = particules.data() + Equipe::debutPart(n, membre + 1, taille);
@@ -59,7 +60,7 @@ void Occupation::compterAvantMouvement(const std::vector<ParticuleMobile>& parti
             Comptes& c = m_partiels[membre - 1];
             compterPart(debut, fin, etats, c.zones.data(), c.bandes.data(), c.solides.data(), c.solidesComptes);
         }
-    });
+    }, membres);
     ajouterPartiels();
     calculerDerivesDesZones();
 }
@@ -184,8 +185,9 @@ void Occupation::compterZonesReaction(const std::vector<ParticuleMobile>& partic
 {
     const int n = static_cast<int>(particules.size());
     const int cles = static_cast<int>(m_comptesReaction.size());
+    const int membres = equipe.membresPour(n, parMembre);
     m_clesReaction.resize(n);
-    m_placesMembres.resize(equipe.taille());
+    m_placesMembres.resize(membres);
     equipe.repartir([&](int membre, int taille) {
         std::vector<int>& comptes = m_placesMembres[membre];
         comptes.assign(cles, 0);
@@ -198,7 +200,7 @@ void Occupation::compterZonesReaction(const std::vector<ParticuleMobile>& partic
             }
             m_clesReaction[k] = cle;
         }
-    });
+    }, membres);
     int debut = 0;
     for (int k = 0; k < cles; ++k) {
         m_debutsReaction[k] = debut;
@@ -218,5 +220,5 @@ void Occupation::compterZonesReaction(const std::vector<ParticuleMobile>& partic
         for (int k = Equipe::debutPart(n, membre, taille); k < Equipe::debutPart(n, membre + 1, taille); ++k)
             if (m_clesReaction[k] >= 0)
                 m_particulesReaction[places[m_clesReaction[k]]++] = k;
-    });
+    }, membres);
 }

@@ -131,6 +131,8 @@ private:
     double gradientHorsTable(int espece, int i, int j, Voisin voisin) const;
 
     static constexpr int zonesReaction = zonesReactionCote * zonesReactionCote;
+    // Below that many particles a member costs more to wake than it saves.
+    static constexpr int parMembre = 16384;
 
     int m_especes = 0;
     std::vector<int> m_zones;
