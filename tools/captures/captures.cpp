@@ -156,8 +156,8 @@ void capturerOrdinateur(MainWindow& fenetre)
     // few seconds of recording.
     simulation->findChild<QSlider*>()->setValue(45);
     ordinateur->findChild<QPushButton*>(QStringLiteral("Assimiler"))->click();
-    // Stopped by hand once the burette is empty, whatever pace the samples
-    // keep on a loaded machine.
+    // Stopped by hand once the burette is empty, so that the curve ends on
+    // the plateau and not on a pile of identical points.
     for (int i = 0; i < 120 && simulation->valeurGrandeur(2) < 24.99; ++i)
         attendre(500);
     attendre(1000);
@@ -169,50 +169,70 @@ void capturerOrdinateur(MainWindow& fenetre)
 
 // Each editor gets a copy, as from the menus: the simulation editor owns the
 // description it is given.
-void capturerEditeurs(MainWindow& fenetre)
+void capturerEditionSimulation(MainWindow& fenetre)
 {
-    const General& general = *fenetre.general();
-    auto* simulation = new DialogSimulation(new General(general.copier()), &fenetre);
-    simulation->show();
+    auto* dialogue = new DialogSimulation(new General(fenetre.general()->copier()), &fenetre);
+    dialogue->show();
     attendre(200);
-    enregistrer(simulation->grab(), "edit");
-    delete simulation;
-
-    DonneeParticule espece(*general.particule(indiceEspece(general, QStringLiteral("H3O+"))));
-    auto* particule = new DialogEditionParticule(espece, &fenetre);
-    particule->show();
-    attendre(200);
-    enregistrer(particule->grab(), "part");
-    delete particule;
-
-    DonneeReaction neutralisation(*general.reaction(0));
-    neutralisation.reinitialiserCaches();
-    auto* reaction = new DialogEditionReaction(neutralisation, general.particules(), &fenetre);
-    reaction->show();
-    attendre(200);
-    enregistrer(reaction->grab(), "reac");
-    delete reaction;
+    enregistrer(dialogue->grab(), "edit");
+    delete dialogue;
 }
 
-void capturerBibliotheque(MainWindow& fenetre)
+void capturerEditionParticule(MainWindow& fenetre)
 {
-    auto* sauvegarde = new DialogSauvegardeSimulation(fenetre.general(), &fenetre);
-    // Wide enough for the whole title and the start of the description.
-    sauvegarde->resize(560, 360);
-    sauvegarde->findChild<QLineEdit*>(QStringLiteral("Nom"))->setCursorPosition(0);
-    sauvegarde->show();
+    const General& general = *fenetre.general();
+    DonneeParticule espece(*general.particule(indiceEspece(general, QStringLiteral("H3O+"))));
+    auto* dialogue = new DialogEditionParticule(espece, &fenetre);
+    dialogue->show();
     attendre(200);
-    enregistrer(sauvegarde->grab(), "sauv");
-    delete sauvegarde;
+    enregistrer(dialogue->grab(), "part");
+    delete dialogue;
+}
 
-    auto* import = new DialogImporterParticule(fenetre.general(), &fenetre);
-    import->show();
-    const QList<DescriptionFichier*> lignes = import->lignes();
+void capturerEditionReaction(MainWindow& fenetre)
+{
+    const General& general = *fenetre.general();
+    DonneeReaction neutralisation(*general.reaction(0));
+    neutralisation.reinitialiserCaches();
+    auto* dialogue = new DialogEditionReaction(neutralisation, general.particules(), &fenetre);
+    dialogue->show();
+    attendre(200);
+    enregistrer(dialogue->grab(), "reac");
+    delete dialogue;
+}
+
+void capturerSauvegarde(MainWindow& fenetre)
+{
+    auto* dialogue = new DialogSauvegardeSimulation(fenetre.general(), &fenetre);
+    // Wide enough for the whole title and the start of the description.
+    dialogue->resize(560, 360);
+    dialogue->findChild<QLineEdit*>(QStringLiteral("Nom"))->setCursorPosition(0);
+    dialogue->show();
+    attendre(200);
+    enregistrer(dialogue->grab(), "sauv");
+    delete dialogue;
+}
+
+void capturerImport(MainWindow& fenetre)
+{
+    auto* dialogue = new DialogImporterParticule(fenetre.general(), &fenetre);
+    dialogue->show();
+    const QList<DescriptionFichier*> lignes = dialogue->lignes();
     for (int i = 0; i < lignes.size() && i < 2; ++i)
         lignes.at(i)->setCochee(true);
     attendre(200);
-    enregistrer(import->grab(), "impo");
-    delete import;
+    enregistrer(dialogue->grab(), "impo");
+    delete dialogue;
+}
+
+// The whole scene for the README, not the manual.
+void capturerLaboratoireLarge(MainWindow& fenetre)
+{
+    const QString chemin = documentation.filePath(QStringLiteral("instruments.png"));
+    if (!fenetre.simulation()->grab().save(chemin))
+        std::fprintf(stderr, "captures: %s not written\n", qPrintable(chemin));
+    else
+        std::printf("%s\n", qPrintable(chemin));
 }
 
 } // namespace
@@ -264,13 +284,14 @@ int main(int argc, char* argv[])
     simulation->afficherThermometre(true);
     attendre(3000);
     capturerMesures(fenetre);
-    const QString large = documentation.filePath(QStringLiteral("instruments.png"));
-    if (!simulation->grab().save(large))
-        std::fprintf(stderr, "captures: %s not written\n", qPrintable(large));
+    capturerLaboratoireLarge(fenetre);
 
     capturerOrdinateur(fenetre);
     // Last, over the titration just loaded: its species and reaction fill them.
-    capturerEditeurs(fenetre);
-    capturerBibliotheque(fenetre);
+    capturerEditionSimulation(fenetre);
+    capturerEditionParticule(fenetre);
+    capturerEditionReaction(fenetre);
+    capturerSauvegarde(fenetre);
+    capturerImport(fenetre);
     return 0;
 }
