@@ -21,4 +21,4 @@ printf 'Thème Sombre : Non\nFond.R : 140\nFond.G : 140\nFond.B : 140\nAfficher 
     > "$travail/data/preferences.txt"
 
 cd "$travail"
-QT_QPA_PLATFORM=offscreen "$construction/tools/captures/ondivar_captures" "$racine/data/assets/aide"
+QT_QPA_PLATFORM=offscreen "$construction/tools/captures/ondivar_captures" "$racine/data/assets/aide" "$racine/docs"

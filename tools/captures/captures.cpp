@@ -4,13 +4,20 @@
 // the folder where the pictures go as the only argument.
 
 #include "app/MainWindow.h"
+#include "editors/DialogEditionParticule.h"
+#include "editors/DialogEditionReaction.h"
 #include "editors/DialogRemplissage.h"
+#include "editors/DialogSimulation.h"
 #include "editors/ParticuleAjout.h"
 #include "engine/Simulation.h"
+#include "instruments/Ordinateur.h"
 #include "files/FichierSimulation.h"
 #include "library/DescriptionFichier.h"
 #include "library/DialogChargerSimulation.h"
+#include "library/DialogImporterParticule.h"
+#include "library/DialogSauvegardeSimulation.h"
 #include "model/DonneeParticule.h"
+#include "model/DonneeReaction.h"
 #include "model/General.h"
 #include "model/Remplissage.h"
 
@@ -19,6 +26,8 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -30,6 +39,7 @@
 namespace {
 
 QDir sortie;
+QDir documentation;
 
 void attendre(int ms)
 {
@@ -112,16 +122,131 @@ void remplirBurette(MainWindow& fenetre)
                     {0.01, 0.01}));
 }
 
+QWidget* enfant(MainWindow& fenetre, const char* nom)
+{
+    return fenetre.simulation()->findChild<QWidget*>(QString::fromLatin1(nom));
+}
+
+// The beaker, the end of the burette and the three meters of the titration,
+// cut from the laboratory with some room around them.
+void capturerMesures(MainWindow& fenetre)
+{
+    QRect cadre;
+    for (const char* nom : {"phmetre", "thermometre", "conductimetre", "imageBecher", "robinet"})
+        cadre |= enfant(fenetre, nom)->geometry();
+    cadre = cadre.adjusted(-10, -10, 10, 10) & fenetre.simulation()->rect();
+    // As wide as the main window's picture, so that the help shows it whole.
+    enregistrer(fenetre.simulation()->grab(cadre).scaledToWidth(720, Qt::SmoothTransformation), "mesu");
+}
+
+// pH against the poured volume, sampled while the burette keeps flowing.
+void capturerOrdinateur(MainWindow& fenetre)
+{
+    Simulation* simulation = fenetre.simulation();
+    simulation->afficherOrdinateur(true);
+    auto* ordinateur = simulation->findChild<Ordinateur*>();
+    auto* grandeur = ordinateur->findChild<QComboBox*>(QStringLiteral("Grandeur"));
+    grandeur->setCurrentIndex(2);
+    ordinateur->findChild<QPushButton*>(QStringLiteral("Abscisse"))->click();
+    grandeur->setCurrentIndex(5);
+    ordinateur->findChild<QPushButton*>(QStringLiteral("OrdonneeG"))->click();
+    ordinateur->findChild<QDoubleSpinBox*>(QStringLiteral("DeltaT"))->setValue(0.25);
+    ordinateur->findChild<QDoubleSpinBox*>(QStringLiteral("TotalT"))->setValue(120);
+    // Wider open than for the meters so that the equivalence is passed in a
+    // few seconds of recording.
+    simulation->findChild<QSlider*>()->setValue(45);
+    ordinateur->findChild<QPushButton*>(QStringLiteral("Assimiler"))->click();
+    // Stopped by hand once the burette is empty, so that the curve ends on
+    // the plateau and not on a pile of identical points.
+    for (int i = 0; i < 120 && simulation->valeurGrandeur(2) < 24.99; ++i)
+        attendre(500);
+    attendre(1000);
+    ordinateur->findChild<QPushButton*>(QStringLiteral("Assimiler"))->click();
+    std::printf("V %.2f mL pH %.2f, %d points\n", simulation->valeurGrandeur(2), simulation->valeurGrandeur(5),
+                static_cast<int>(ordinateur->graphique().points().size()));
+    enregistrer(enfant(fenetre, "imageOrdinateur")->grab(), "ordi");
+}
+
+// Each editor gets a copy, as from the menus: the simulation editor owns the
+// description it is given.
+void capturerEditionSimulation(MainWindow& fenetre)
+{
+    auto* dialogue = new DialogSimulation(new General(fenetre.general()->copier()), &fenetre);
+    dialogue->show();
+    attendre(200);
+    enregistrer(dialogue->grab(), "edit");
+    delete dialogue;
+}
+
+void capturerEditionParticule(MainWindow& fenetre)
+{
+    const General& general = *fenetre.general();
+    DonneeParticule espece(*general.particule(indiceEspece(general, QStringLiteral("H3O+"))));
+    auto* dialogue = new DialogEditionParticule(espece, &fenetre);
+    dialogue->show();
+    attendre(200);
+    enregistrer(dialogue->grab(), "part");
+    delete dialogue;
+}
+
+void capturerEditionReaction(MainWindow& fenetre)
+{
+    const General& general = *fenetre.general();
+    DonneeReaction neutralisation(*general.reaction(0));
+    neutralisation.reinitialiserCaches();
+    auto* dialogue = new DialogEditionReaction(neutralisation, general.particules(), &fenetre);
+    dialogue->show();
+    attendre(200);
+    enregistrer(dialogue->grab(), "reac");
+    delete dialogue;
+}
+
+void capturerSauvegarde(MainWindow& fenetre)
+{
+    auto* dialogue = new DialogSauvegardeSimulation(fenetre.general(), &fenetre);
+    // Wide enough for the whole title and the start of the description.
+    dialogue->resize(560, 360);
+    dialogue->findChild<QLineEdit*>(QStringLiteral("Nom"))->setCursorPosition(0);
+    dialogue->show();
+    attendre(200);
+    enregistrer(dialogue->grab(), "sauv");
+    delete dialogue;
+}
+
+void capturerImport(MainWindow& fenetre)
+{
+    auto* dialogue = new DialogImporterParticule(fenetre.general(), &fenetre);
+    dialogue->show();
+    const QList<DescriptionFichier*> lignes = dialogue->lignes();
+    for (int i = 0; i < lignes.size() && i < 2; ++i)
+        lignes.at(i)->setCochee(true);
+    attendre(200);
+    enregistrer(dialogue->grab(), "impo");
+    delete dialogue;
+}
+
+// The whole scene for the README, not the manual.
+void capturerLaboratoireLarge(MainWindow& fenetre)
+{
+    const QString chemin = documentation.filePath(QStringLiteral("instruments.png"));
+    if (!fenetre.simulation()->grab().save(chemin))
+        std::fprintf(stderr, "captures: %s not written\n", qPrintable(chemin));
+    else
+        std::printf("%s\n", qPrintable(chemin));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication application(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: ondivar_captures <output folder>\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: ondivar_captures <manual folder> <docs folder>\n");
         return 1;
     }
     sortie = QDir(QString::fromLocal8Bit(argv[1]));
+    documentation = QDir(QString::fromLocal8Bit(argv[2]));
 
     MainWindow fenetre;
     fenetre.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -150,5 +275,23 @@ int main(int argc, char* argv[])
     enregistrer(fenetre.grab(), "labo");
     enregistrer(fenetre.simulation()->grab(QRect(440, 560, 240, 390)), "robi");
     enregistrer(fenetre.findChild<QWidget*>(QStringLiteral("elementsBox"))->grab(), "pann");
+
+    // The meters shown before more of the base falls, so that they read the
+    // titration under way.
+    Simulation* simulation = fenetre.simulation();
+    simulation->afficherPHMetre(true);
+    simulation->afficherConductimetre(true);
+    simulation->afficherThermometre(true);
+    attendre(3000);
+    capturerMesures(fenetre);
+    capturerLaboratoireLarge(fenetre);
+
+    capturerOrdinateur(fenetre);
+    // Last, over the titration just loaded: its species and reaction fill them.
+    capturerEditionSimulation(fenetre);
+    capturerEditionParticule(fenetre);
+    capturerEditionReaction(fenetre);
+    capturerSauvegarde(fenetre);
+    capturerImport(fenetre);
     return 0;
 }
