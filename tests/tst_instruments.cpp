@@ -416,8 +416,13 @@ private slots:
         default: instrument.reset(new Colorimetre(nullptr, nullptr)); break;
         }
         auto* afficheur = instrument->findChild<QLCDNumber*>();
-        QCOMPARE(afficheur->pos(), position);
+        // The display fills the window the picture draws for it.
+        QCOMPARE(afficheur->geometry(), QRect(position, QSize(100, 30)));
         QCOMPARE(afficheur->digitCount(), chiffres);
+        // Every label fits its fixed-size button.
+        for (const QPushButton* bouton : instrument->findChildren<QPushButton*>())
+            QVERIFY2(bouton->fontMetrics().horizontalAdvance(bouton->text()) <= bouton->width() - 10,
+                     qPrintable(bouton->text()));
         QVERIFY(afficheur->smallDecimalPoint());
         // No picture in this folder: the meter takes the empty picture's size.
         QCOMPARE(instrument->size(), QSize(0, 0));

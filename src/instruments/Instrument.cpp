@@ -1,5 +1,6 @@
 #include "instruments/Instrument.h"
 
+#include <QFontMetrics>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QPushButton>
@@ -32,7 +33,9 @@ void Instrument::poserAfficheur(int chiffres, const QPoint& position, const QStr
     m_afficheur->setSmallDecimalPoint(true);
     m_afficheur->setFrameShape(QFrame::NoFrame); // the picture draws the window
     m_afficheur->setPalette(QPalette(Qt::black));
-    m_afficheur->move(position);
+    // The pictures draw the display's window 100 x 30 at its place: the
+    // display fills it whatever size the toolkit would give it.
+    m_afficheur->setGeometry(QRect(position, QSize(100, 30)));
     afficherTexte(attente);
 }
 
@@ -42,9 +45,15 @@ void Instrument::afficherTexte(const QString& texte)
     m_afficheur->display(texte);
 }
 
+// The buttons have fixed sizes: a label that would not fit takes a smaller
+// font rather than being cut.
 QPushButton* Instrument::poserBouton(const QString& texte, const QRect& geometrie)
 {
     auto* bouton = new QPushButton(texte, this);
     bouton->setGeometry(geometrie);
+    QFont police = bouton->font();
+    while (police.pointSizeF() > 6 && QFontMetrics(police).horizontalAdvance(texte) > geometrie.width() - 10)
+        police.setPointSizeF(police.pointSizeF() - 0.5);
+    bouton->setFont(police);
     return bouton;
 }
