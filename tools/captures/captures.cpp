@@ -139,6 +139,12 @@ void capturerMesures(MainWindow& fenetre)
     enregistrer(fenetre.simulation()->grab(cadre).scaledToWidth(720, Qt::SmoothTransformation), "mesu");
 }
 
+// One meter as it shows over the laboratory, after a few readings.
+void capturerInstrument(MainWindow& fenetre, const char* nom, const char* image)
+{
+    enregistrer(enfant(fenetre, nom)->grab(), image);
+}
+
 // pH against the poured volume, sampled while the burette keeps flowing.
 void capturerOrdinateur(MainWindow& fenetre)
 {
@@ -285,6 +291,14 @@ int main(int argc, char* argv[])
     attendre(3000);
     capturerMesures(fenetre);
     capturerLaboratoireLarge(fenetre);
+
+    simulation->afficherChronometre(true);
+    simulation->afficherColorimetre(true);
+    attendre(1500);
+    capturerInstrument(fenetre, "chronometre", "chro");
+    capturerInstrument(fenetre, "colorimetre", "colo");
+    simulation->afficherChronometre(false);
+    simulation->afficherColorimetre(false);
 
     capturerOrdinateur(fenetre);
     // Last, over the titration just loaded: its species and reaction fill them.
