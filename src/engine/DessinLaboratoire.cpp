@@ -72,6 +72,8 @@ void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoir
 // as a few particles.
 std::vector<int> DessinLaboratoire::bandesEquilibrees(const std::vector<ParticuleMobile>& particules, int bandes)
 {
+    if (bandes == 1)
+        return {0, hauteurScene};
     const double poidsLigne = 32;
     std::vector<int> parLigne(hauteurScene, 0);
     for (const ParticuleMobile& p : particules)

@@ -75,7 +75,7 @@ void Occupation::compterPart(const ParticuleMobile* debut, const ParticuleMobile
             continue;
         if (p->y() >= Geometrie::buretteHaut && !Geometrie::compteCoteBecher(p->y()))
             ++comptesBandes[e * bandes + indice(p->y() - Geometrie::buretteHaut, Geometrie::tailleZone)];
-        if (!dansBoiteBecher(p->x(), p->y()))
+        if (!Geometrie::dansBoiteBecher(p->x(), p->y()))
             continue;
         ++zones[(e * zonesX + zoneX(p->x())) * zonesY + zoneY(p->y())];
         if (etats[e] != DonneeParticule::Solide)
@@ -194,7 +194,7 @@ void Occupation::compterZonesReaction(const std::vector<ParticuleMobile>& partic
         for (int k = Equipe::debutPart(n, membre, taille); k < Equipe::debutPart(n, membre + 1, taille); ++k) {
             const ParticuleMobile& p = particules[k];
             int cle = -1;
-            if (p.idEspece() < m_especes && dansBoiteBecher(p.x(), p.y())) {
+            if (p.idEspece() < m_especes && Geometrie::dansBoiteBecher(p.x(), p.y())) {
                 cle = p.idEspece() * zonesReaction + zoneReaction(p.x(), p.y());
                 ++comptes[cle];
             }

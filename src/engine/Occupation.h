@@ -26,7 +26,6 @@ public:
     // round(d / taille), with a multiplication in place of the division:
     // the two differ only within 1e-13 pixel of a zone's edge.
     static int indice(double d, double taille) { return arrondi(d * (1.0 / taille)); }
-    static bool dansBoiteBecher(double x, double y) { return Geometrie::dansBoiteBecher(x, y); }
     static int zoneX(double x) { return indice(x - Geometrie::becherGauche, Geometrie::tailleZone); }
     static int zoneY(double y) { return indice(y - Geometrie::becherHaut, Geometrie::tailleZone); }
     // The 12-pixel zone of a position, -1 when it falls outside the table

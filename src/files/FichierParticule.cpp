@@ -82,3 +82,10 @@ FichierParticule::Resultat FichierParticule::lire(const QString& nomBase, int id
     espece = lue;
     return Lu;
 }
+
+QString FichierParticule::messageEchec(const QString& nomBase, Resultat resultat)
+{
+    const QString raison = resultat == Incomplet ? QStringLiteral("(Données incomplètes)")
+                                                 : QStringLiteral("(Impossiblr d'ouvrir le fichier)");
+    return nomBase + QStringLiteral(".ovpart n'a pas pu être chargé ") + raison;
+}

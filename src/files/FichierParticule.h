@@ -23,6 +23,8 @@ public:
     // espece changes only when the file is read (Lu). An invalid nomBase
     // gives Absent: it is never made into a path.
     static Resultat lire(const QString& nomBase, int id, DonneeParticule& espece);
+    // The line that reports a file lire could not read (Absent, Incomplet).
+    static QString messageEchec(const QString& nomBase, Resultat resultat);
 };
 
 #endif

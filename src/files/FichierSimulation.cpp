@@ -258,21 +258,14 @@ General* FichierSimulation::lire(const QString& nomFichierAvecExtension, QString
     QString messages;
     for (const QString& nom : especes) {
         DonneeParticule espece(general->nombreParticules());
-        switch (FichierParticule::lire(nom, general->nombreParticules(), espece)) {
-        case FichierParticule::Lu:
-            general->ajouterParticule(espece);
-            if (espece.typeIon() != 0)
-                general->setModePH(true);
-            break;
-        case FichierParticule::Absent:
-            messages += QStringLiteral("\n") + nom
-                + QStringLiteral(".ovpart n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)");
-            break;
-        case FichierParticule::Incomplet:
-            messages += QStringLiteral("\n") + nom
-                + QStringLiteral(".ovpart n'a pas pu être chargé (Données incomplètes)");
-            break;
+        const FichierParticule::Resultat lu = FichierParticule::lire(nom, general->nombreParticules(), espece);
+        if (lu != FichierParticule::Lu) {
+            messages += QStringLiteral("\n") + FichierParticule::messageEchec(nom, lu);
+            continue;
         }
+        general->ajouterParticule(espece);
+        if (espece.typeIon() != 0)
+            general->setModePH(true);
     }
 
     for (int k = 0; k < blocs.size(); ++k) {

@@ -81,19 +81,11 @@ QString DialogImporterParticule::importer(const QStringList& fichiers)
     for (const QString& chemin : fichiers) {
         const QString nomBase = chemin.chopped(extensionParticule.size());
         DonneeParticule espece(m_general->nombreParticules());
-        switch (FichierParticule::lire(nomBase, m_general->nombreParticules(), espece)) {
-        case FichierParticule::Lu:
+        const FichierParticule::Resultat lu = FichierParticule::lire(nomBase, m_general->nombreParticules(), espece);
+        if (lu == FichierParticule::Lu)
             m_general->ajouterParticule(espece);
-            break;
-        case FichierParticule::Absent:
-            erreurs += QStringLiteral("\n") + chemin
-                + QStringLiteral(" n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)");
-            break;
-        case FichierParticule::Incomplet:
-            erreurs += QStringLiteral("\n") + chemin
-                + QStringLiteral(" n'a pas pu être chargé (Données incomplètes)");
-            break;
-        }
+        else
+            erreurs += QStringLiteral("\n") + FichierParticule::messageEchec(nomBase, lu);
     }
     return erreurs.mid(1);
 }
