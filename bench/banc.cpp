@@ -102,6 +102,15 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
 
+    // "--profil": a few ticks of the 400,000-particle scene on one thread,
+    // short enough to run under a profiler or an instruction counter.
+    if (application.arguments().contains(QStringLiteral("--profil"))) {
+        Banc tresSeul(4.0, 1);
+        const Mesures m = mesurer(tresSeul, 5);
+        std::printf("tick_ms_400k_1t: %.3f\n", m.tick);
+        return 0;
+    }
+
     Banc grand(1.0, 0);
     const Mesures cent = mesurer(grand, 300);
 

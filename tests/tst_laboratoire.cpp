@@ -55,7 +55,7 @@ private slots:
             xMin = qMin(xMin, p.xi()); xMax = qMax(xMax, p.xi());
             yMin = qMin(yMin, p.yi()); yMax = qMax(yMax, p.yi());
             QCOMPARE(p.x(), double(p.xi()));
-            QCOMPARE(p.espece(), m.general.particule(0));
+            QCOMPARE(p.idEspece(), m.general.particule(0)->id());
         }
         QCOMPARE(xMin, 471);
         QCOMPARE(xMax, 642);
@@ -249,7 +249,7 @@ private slots:
         m.general.reprendre(copie);
         m.labo.relierEspeces();
         for (const ParticuleMobile& p : m.labo.particules())
-            QCOMPARE(p.espece(), m.general.particule(1));
+            QCOMPARE(p.idEspece(), m.general.particule(1)->id());
     }
 
     // The three rules at the line between the burette and the beaker.

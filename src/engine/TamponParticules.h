@@ -33,7 +33,13 @@ private:
         int debut;
         int fin; // included
     };
+    static bool estFormeUsuelle(const std::vector<Rangee>& rangees);
+    static void dessinerFormeUsuelle(QRgb* centre, int pas, QRgb couleur);
+    void dessinerCoupee(QRgb* bits, int largeur, int hauteur, int pas, int x, int y, QRgb couleur) const;
+
     std::vector<Rangee> m_rangees;
+    // The painter gave the shape the fast path writes out.
+    bool m_formeUsuelle = false;
 };
 
 #endif
