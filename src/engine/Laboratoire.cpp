@@ -6,6 +6,7 @@
 #include "model/Remplissage.h"
 #include "model/TexteNombre.h"
 
+#include <algorithm>
 #include <cmath>
 
 Laboratoire::Laboratoire(General* general, int fils)
@@ -126,25 +127,56 @@ Mouvement::Contexte Laboratoire::contexteMouvement(double f, int niveauAvant) co
 }
 
 // Gases that reached the surface escape; consumed and escaped particles
-// go; the others are counted on their side.
+// go; the others are counted on their side. Each member of the team sweeps
+// its part of the list, closing up its kept particles in place; the parts
+// then close up in list order, so the list comes out as one sweep leaves it.
 void Laboratoire::supprimerEtCompter(int ys)
 {
     const int especes = m_general->nombreParticules();
     if (static_cast<int>(m_gazDegage.size()) < especes)
         m_gazDegage.resize(especes, 0);
+    const int n = static_cast<int>(m_particules.size());
+    const int membres = m_equipe.membresPour(n, 4 * tailleBloc);
+    m_balayages.resize(membres);
+    m_equipe.repartir([&](int membre, int taille) {
+        ParticuleMobile* debut = m_particules.data() + Equipe::debutPart(n, membre, taille);
+        ParticuleMobile* fin = m_particules.data() + Equipe::debutPart(n, membre + 1, taille);
+        balayer(debut, fin, ys, especes, m_balayages[membre]);
+    }, membres);
+
     m_nombreBecher.assign(especes, 0);
     m_nombreBurette.assign(especes, 0);
-    retirerParticules([&](ParticuleMobile& p) {
+    ParticuleMobile* place = m_particules.data();
+    for (int membre = 0; membre < membres; ++membre) {
+        const Balayage& b = m_balayages[membre];
+        for (int e = 0; e < especes; ++e) {
+            m_nombreBecher[e] += b.becher[e];
+            m_nombreBurette[e] += b.burette[e];
+            m_gazDegage[e] += b.gaz[e];
+        }
+        ParticuleMobile* debut = m_particules.data() + Equipe::debutPart(n, membre, membres);
+        place = place == debut ? debut + b.gardees : std::move(debut, debut + b.gardees, place);
+    }
+    m_particules.erase(m_particules.begin() + (place - m_particules.data()), m_particules.end());
+}
+
+void Laboratoire::balayer(ParticuleMobile* debut, ParticuleMobile* fin, int ys, int especes, Balayage& b) const
+{
+    b.becher.assign(especes, 0);
+    b.burette.assign(especes, 0);
+    b.gaz.assign(especes, 0);
+    ParticuleMobile* garde = std::remove_if(debut, fin, [&](ParticuleMobile& p) {
         const int e = p.idEspece();
         if (m_etats[e] == DonneeParticule::Gazeux && p.yi() == ys + 3) {
             p.setASupprimer(true);
-            ++m_gazDegage[e];
+            ++b.gaz[e];
         }
         if (p.aSupprimer())
             return true;
-        ++(Geometrie::compteCoteBecher(p.y()) ? m_nombreBecher : m_nombreBurette)[e];
+        ++(Geometrie::compteCoteBecher(p.y()) ? b.becher : b.burette)[e];
         return false;
     });
+    b.gardees = static_cast<int>(garde - debut);
 }
 
 namespace {

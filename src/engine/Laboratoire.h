@@ -91,7 +91,13 @@ private:
     int ecoulerRobinet(double f, int robinet);
     Mouvement::Contexte contexteMouvement(double f, int niveauAvant) const;
     int deplacerParBlocs(const Mouvement::Contexte& c);
+    // What one member's sweep of its part of the list found.
+    struct Balayage {
+        std::vector<int> becher, burette, gaz;
+        int gardees = 0;
+    };
     void supprimerEtCompter(int ys);
+    void balayer(ParticuleMobile* debut, ParticuleMobile* fin, int ys, int especes, Balayage& b) const;
     void mesurer();
     void calculerPHDuBecher();
 
@@ -133,6 +139,7 @@ private:
     TirageAleatoire m_alea;
     std::vector<TirageAleatoire> m_tiragesBlocs;
     std::vector<int> m_arriveesMembres;
+    std::vector<Balayage> m_balayages;
     Mouvement m_mouvement;
     Equipe m_equipe;
 };
