@@ -2,6 +2,7 @@
 #include "model/DonneeReaction.h"
 #include "DossierTest.h"
 #include "files/FichierParticule.h"
+#include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
 #include "model/General.h"
 #include "files/NomFichier.h"
@@ -377,10 +378,11 @@ private slots:
         QCOMPARE(source->description(), QStringLiteral("Acide\nbase"));
         QVERIFY(source->sauvegardee());
 
-        QString erreurs = "ancien";
+        ErreursLecture erreurs;
+        erreurs.ajouter("ancien");
         GeneralTenu lu(FichierSimulation::lire("test.ovsim", erreurs));
         QVERIFY(lu);
-        QCOMPARE(erreurs, QString());
+        QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(lu->nom(), QStringLiteral("Test"));
         QCOMPARE(lu->description(), QStringLiteral("Acide\nbase"));
         QCOMPARE(lu->nomFichier(), QStringLiteral("test"));
@@ -439,10 +441,10 @@ private slots:
             "1500.5", "2e-09", "ENDLIST", "0", "2", "ENDLIST",
             "12345.7", "32500", "-50000", "0.5", "-7", "ENDREACTION"}));
 
-        QString erreurs;
+        ErreursLecture erreurs;
         GeneralTenu lu(FichierSimulation::lire("r.ovsim", erreurs));
         QVERIFY(lu);
-        QCOMPARE(erreurs, QString());
+        QCOMPARE(erreurs.texte(), QString());
         QVERIFY(!lu->modePH());
         QCOMPARE(lu->nombreReactions(), 2);
         QCOMPARE(resume(lu->reaction(0), *lu), QStringLiteral("2B+3A>1C/1500.5@A,2e-09@C"));
@@ -476,10 +478,10 @@ private slots:
         QVERIFY(FichierSimulation::ecrire(*source, "vide", "Vide", description).reussi);
         QCOMPARE(DossierTest::lire(dossierSimulations + "vide.ovsim"), octets);
 
-        QString erreurs;
+        ErreursLecture erreurs;
         GeneralTenu lu(FichierSimulation::lire("vide.ovsim", erreurs));
         QVERIFY(lu);
-        QCOMPARE(erreurs, QString());
+        QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(lu->nom(), QStringLiteral("Vide"));
         QCOMPARE(lu->description(), description);
         QCOMPARE(lu->nombreParticules(), 0);
@@ -506,10 +508,10 @@ private slots:
         QVERIFY(seconde.reussi);
         QCOMPARE(seconde.message, QStringLiteral("La simulation a bien été sauvegardée"));
 
-        QString erreurs;
+        ErreursLecture erreurs;
         GeneralTenu lu(FichierSimulation::lire("sel.ovsim", erreurs));
         QVERIFY(lu);
-        QCOMPARE(erreurs, QString());
+        QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(lu->particule(0)->nom(), QStringLiteral("  .Sel: NaCl.. "));
         QCOMPARE(lu->particule(0)->fichier(), QStringLiteral("Sel_ NaCl"));
     }
@@ -604,10 +606,10 @@ private slots:
         ecrireLignes(dossierParticules + "Court.ovpart", lignesParticule("c", "C").mid(0, 10));
         ecrireLignes(dossierSimulations + "sim.ovsim", lignes);
 
-        QString erreurs;
+        ErreursLecture erreurs;
         GeneralTenu lu(FichierSimulation::lire("sim.ovsim", erreurs));
         QVERIFY(lu);
-        QTEST(erreurs, "erreurs");
+        QTEST(erreurs.texte(), "erreurs");
         QTEST(formules(*lu), "especes");
         for (int i = 0; i < lu->nombreParticules(); ++i)
             QCOMPARE(lu->particule(i)->id(), i);
@@ -624,12 +626,12 @@ private slots:
     void descriptionSansMarqueur()
     {
         ecrireLignes(dossierSimulations + "s.ovsim", {"Sim", "un", "deux", "trois"});
-        QString erreurs;
+        ErreursLecture erreurs;
         GeneralTenu lu(FichierSimulation::lire("s.ovsim", erreurs));
         QVERIFY(lu);
         QCOMPARE(lu->description(), QStringLiteral("un\ndeux\ntrois"));
         QCOMPARE(lu->nombreParticules(), 0);
-        QCOMPARE(erreurs, QString());
+        QCOMPARE(erreurs.texte(), QString());
     }
 
     void simulationIntrouvable_data()
@@ -648,10 +650,10 @@ private slots:
         QFETCH(QString, fichierPresent);
         if (!fichierPresent.isEmpty())
             ecrireLignes(fichierPresent, {"Sim", "", "ENDOFTHEDESCRIPTION", "ENDPARTICLES", "ENDREACTIONS"});
-        QString erreurs;
+        ErreursLecture erreurs;
         GeneralTenu lu(FichierSimulation::lire(nom, erreurs));
         QVERIFY(!lu);
-        QCOMPARE(erreurs, QStringLiteral("la simulation n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)"));
+        QCOMPARE(erreurs.texte(), QStringLiteral("la simulation n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)"));
     }
 
     // The list of the library names the files as they are on disk: a name
@@ -660,10 +662,10 @@ private slots:
     {
         ecrireLignes(dossierSimulations + "a:b.ovsim", {"Deux points", "", "ENDOFTHEDESCRIPTION", "ENDPARTICLES",
                                                         "ENDREACTIONS"});
-        QString erreurs;
+        ErreursLecture erreurs;
         GeneralTenu lu(FichierSimulation::lire("a:b.ovsim", erreurs));
         QVERIFY(lu);
-        QCOMPARE(erreurs, QString());
+        QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(lu->nom(), QStringLiteral("Deux points"));
         QCOMPARE(lu->nomFichier(), QStringLiteral("a:b"));
     }
@@ -689,10 +691,10 @@ private slots:
 
         DonneeParticule p(0);
         QCOMPARE(FichierParticule::lire(nom, 0, p), FichierParticule::Absent);
-        QString erreurs;
+        ErreursLecture erreurs;
         GeneralTenu lu(FichierSimulation::lire("s.ovsim", erreurs));
         QVERIFY(lu);
-        QCOMPARE(erreurs, nom + ".ovpart" + nonOuvert);
+        QCOMPARE(erreurs.texte(), nom + ".ovpart" + nonOuvert);
         QCOMPARE(formules(*lu), (QStringList{"A", "B"}));
         QCOMPARE(resume(lu->reaction(0), *lu), QStringLiteral("1B>/"));
     }
@@ -754,7 +756,7 @@ private slots:
         GeneralTenu g(new General);
         QVERIFY(FichierSimulation::ecrire(*g, "s", "Deux\r\nlignes\nENDOFTHEDESCRIPTION", "d").reussi);
         QCOMPARE(g->nom(), QStringLiteral("Deux  lignes ENDOFTHEDESCRIPTION"));
-        QString erreurs;
+        ErreursLecture erreurs;
         GeneralTenu relu(FichierSimulation::lire("s.ovsim", erreurs));
         QCOMPARE(relu->nom(), g->nom());
         QCOMPARE(relu->description(), QStringLiteral("d"));

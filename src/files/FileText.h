@@ -11,10 +11,16 @@ class FileText
 {
 public:
     FileText();
+    // Larger than any text file of the program: the manual, the largest,
+    // is some 30 KB. Each reader passes the limit of its own kind.
+    static const qint64 tailleMaxParDefaut = 4 * 1024 * 1024;
+
     explicit FileText(const QString& path);
     virtual ~FileText() = default;
 
-    bool load(const QString& path);
+    // Reads only a regular file (links followed) of at most tailleMax bytes:
+    // anything else fails as a file that cannot be opened.
+    bool load(const QString& path, qint64 tailleMax = tailleMaxParDefaut);
     bool save(const QString& path = QString()) const;
 
     int count() const;
