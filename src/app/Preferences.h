@@ -17,7 +17,7 @@ public:
     enum Ligne { ThemeSombre, FondR, FondG, FondB, AfficherTps, PleinEcran, DejaLance, NombreLignes };
 
     // Seven short lines make some 130 bytes.
-    static const qint64 tailleMax = 4 * 1024;
+    static constexpr qint64 tailleMax = 4 * 1024;
 
     Preferences();
 

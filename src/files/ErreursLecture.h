@@ -10,7 +10,7 @@
 class ErreursLecture
 {
 public:
-    static const int nombreGardes = 20;
+    static constexpr int nombreGardes = 20;
 
     void ajouter(const QString& message);
 

@@ -21,7 +21,7 @@ public:
     };
 
     // The shipped manual is some 30 KB; a hundred times that is still read.
-    static const qint64 tailleMax = 4 * 1024 * 1024;
+    static constexpr qint64 tailleMax = 4 * 1024 * 1024;
 
     static QString chemin();
     static QString cheminImage(const QString& nom);

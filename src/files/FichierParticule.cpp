@@ -108,7 +108,7 @@ FichierParticule::Resultat FichierParticule::lire(const QString& nomBase, int id
     FileText fichier;
     if (!fichier.load(chemin(nomBase), tailleMax))
         return Absent;
-    if (fichier.count() < nombreLignes)
+    if (!fichier.isText() || fichier.count() < nombreLignes)
         return Incomplet;
 
     DonneeParticule lue(id);

@@ -18,7 +18,7 @@ public:
 
     // The shipped files hold some fifty bytes; a name and a formula at the
     // editor's longest (32767 characters each) still fit.
-    static const qint64 tailleMax = 256 * 1024;
+    static constexpr qint64 tailleMax = 256 * 1024;
 
     static QString dossier();
     static QString chemin(const QString& nomBase);
@@ -28,7 +28,8 @@ public:
     // espece changes only when the file is read (Lu). An invalid nomBase,
     // or a file that is not a regular one or is larger than tailleMax, gives
     // Absent: it is never made into a path, or never read. A number outside
-    // what the particle editor allows, or not finite, gives Incomplet.
+    // what the particle editor allows, or not finite, gives Incomplet, and so
+    // does a file that is not UTF-8 text (binary data).
     static Resultat lire(const QString& nomBase, int id, DonneeParticule& espece);
     // The line that reports a file lire could not read (Absent, Incomplet).
     static QString messageEchec(const QString& nomBase, Resultat resultat);

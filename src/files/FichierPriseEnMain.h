@@ -11,7 +11,7 @@ class FichierPriseEnMain
 {
 public:
     // The shipped tour is some 5 KB.
-    static const qint64 tailleMax = 1024 * 1024;
+    static constexpr qint64 tailleMax = 1024 * 1024;
 
     static QString chemin();
 

@@ -274,7 +274,7 @@ General* FichierSimulation::lire(const QString& nomFichierAvecExtension, Erreurs
     const QString illisible = QStringLiteral("la simulation n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)");
     FileText fichier;
     if (!entreeDuDossier(nomFichierAvecExtension)
-        || !fichier.load(dossier() + nomFichierAvecExtension, tailleMax)) {
+        || !fichier.load(dossier() + nomFichierAvecExtension, tailleMax) || !fichier.isText()) {
         erreurs.ajouter(illisible);
         return nullptr;
     }

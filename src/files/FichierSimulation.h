@@ -38,7 +38,7 @@ public:
 
     // The shipped files hold about a kilobyte: room for a description of
     // hundreds of pages and as many species and reactions as the reader takes.
-    static const qint64 tailleMax = 1024 * 1024;
+    static constexpr qint64 tailleMax = 1024 * 1024;
 
     static QString dossier();
     static QString chemin(const QString& nomBase);
@@ -59,7 +59,8 @@ public:
     // of the particle files read inside it must pass the file-name test.
     // Returns null, with the one message that says so in erreurs, when the
     // file cannot be opened, is no regular file, is larger than tailleMax,
-    // or names more species or reactions than the reader takes; else a
+    // is not UTF-8 text (binary data), or names more species or reactions
+    // than the reader takes; else a
     // General the caller owns (detruireContenu, then delete), with in
     // erreurs what was left out, none when everything loaded.
     static General* lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs);

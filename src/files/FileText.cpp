@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTextCodec>
 
 FileText::FileText()
     : m_path(QStringLiteral("null"))
@@ -31,6 +32,9 @@ bool FileText::load(const QString& path, qint64 tailleMax)
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
+    QTextCodec::ConverterState etat(QTextCodec::IgnoreHeader);
+    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &etat);
+    m_text = nul < 0 && etat.invalidChars == 0 && etat.remainingChars == 0;
 
     m_lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
     for (QString& l : m_lines)
