@@ -4,6 +4,7 @@
 #include "BibliothequeTest.h"
 #include "DossierTest.h"
 #include "engine/Laboratoire.h"
+#include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
 #include "model/DonneeParticule.h"
 #include "model/General.h"
@@ -26,9 +27,9 @@ public:
     {
         if (!BibliothequeTest::copier())
             return;
-        QString erreurs;
+        ErreursLecture erreurs;
         General* lu = FichierSimulation::lire(fichier, erreurs);
-        if (!lu || !erreurs.isEmpty())
+        if (!lu || !erreurs.estVide())
             return;
         general.reprendre(*lu);
         delete lu;

@@ -1,6 +1,7 @@
 #include "BibliothequeTest.h"
 #include "DossierTest.h"
 #include "files/FichierParticule.h"
+#include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
 #include "files/FileText.h"
 #include "model/DonneeParticule.h"
@@ -105,10 +106,10 @@ private slots:
         const QStringList lignes =
             QString::fromUtf8(DossierTest::lire(FichierSimulation::dossier() + fichier)).split('\n');
         const int especes = lignes.indexOf("ENDPARTICLES") - lignes.indexOf("ENDOFTHEDESCRIPTION") - 1;
-        QString erreurs;
+        ErreursLecture erreurs;
         General* g = FichierSimulation::lire(fichier, erreurs);
         QVERIFY(g);
-        QCOMPARE(erreurs, QString());
+        QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(g->nombreParticules(), especes);
         QCOMPARE(g->nombreReactions(), lignes.count("ENDREACTION"));
         QVERIFY(g->description().contains("Remplir Becher"));
@@ -121,7 +122,7 @@ private slots:
     void allerRetour()
     {
         QFETCH(QString, fichier);
-        QString erreurs;
+        ErreursLecture erreurs;
         General* original = FichierSimulation::lire(fichier, erreurs);
         QVERIFY(original);
         const QStringList avant = description(*original);
@@ -130,7 +131,7 @@ private slots:
         QCOMPARE(resultat.message, QStringLiteral("La simulation a bien été sauvegardée"));
         General* relu = FichierSimulation::lire("copie.ovsim", erreurs);
         QVERIFY(relu);
-        QCOMPARE(erreurs, QString());
+        QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(description(*relu), avant);
         // Written back byte for byte: the shipped files are in the program's own format.
         QCOMPARE(DossierTest::lire(FichierSimulation::chemin("copie")),

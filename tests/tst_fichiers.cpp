@@ -1,7 +1,9 @@
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
 #include "DossierTest.h"
+#include "EntreeSpeciale.h"
 #include "files/FichierParticule.h"
+#include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
 #include "model/General.h"
 #include "files/NomFichier.h"
@@ -361,6 +363,233 @@ private slots:
         QCOMPARE(FichierParticule::lire("dossier", 0, lue), FichierParticule::Absent);
     }
 
+    // Every number of a particle file within what the particle editor
+    // allows, and finite; else the file is incomplete and nothing changes.
+    void particuleNombres_data()
+    {
+        QTest::addColumn<int>("ligne");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("lu");
+        QTest::newRow("état 3") << 5 << "3" << true;
+        QTest::newRow("état -5") << 5 << "-5" << false;
+        QTest::newRow("état 4") << 5 << "4" << false;
+        QTest::newRow("état trop grand pour un entier") << 5 << "99999999999" << false;
+        QTest::newRow("ion -1") << 6 << "-1" << true;
+        QTest::newRow("ion 7") << 6 << "7" << false;
+        QTest::newRow("ion -2") << 6 << "-2" << false;
+        const char* absorbances[] = {"rouge", "vert", "bleu"};
+        for (int k = 0; k < 3; ++k) {
+            const QString nom = QString("absorbance ") + absorbances[k] + " ";
+            QTest::newRow(qPrintable(nom + "1e+06")) << 7 + k << "1e+06" << true;
+            for (const char* t : {"nan", "inf", "-inf", "1e308", "1e400", "-0.5"})
+                QTest::newRow(qPrintable(nom + t)) << 7 + k << QString(t) << false;
+        }
+        QTest::newRow("conductivité 99.99") << 10 << "99.99" << true;
+        for (const char* t : {"nan", "inf", "100", "-1", "1e400"})
+            QTest::newRow(qPrintable(QString("conductivité ") + t)) << 10 << QString(t) << false;
+    }
+    void particuleNombres()
+    {
+        QFETCH(int, ligne);
+        QFETCH(QString, texte);
+        QFETCH(bool, lu);
+        QStringList lignes{"Nom", "F", "10", "20", "30", "2", "1", "0.5", "0", "0", "12.5"};
+        lignes[ligne] = texte;
+        ecrireLignes(dossierParticules + "p.ovpart", lignes);
+        DonneeParticule espece(9);
+        QCOMPARE(FichierParticule::lire("p", 3, espece), lu ? FichierParticule::Lu : FichierParticule::Incomplet);
+        if (!lu) {
+            QCOMPARE(espece.id(), 9);
+            QCOMPARE(espece.nom(), QStringLiteral("Erreur"));
+            return;
+        }
+        QCOMPARE(espece.etat(), ligne == 5 ? texte.toInt() : 2);
+        QCOMPARE(espece.typeIon(), ligne == 6 ? texte.toInt() : 1);
+        QCOMPARE(espece.absorbanceMax(), ligne >= 7 && ligne <= 9 ? texte.toDouble() : 0.5);
+        QCOMPARE(espece.conductiviteMolaire(), ligne == 10 ? texte.toDouble() : 12.5);
+    }
+
+    // The numbers of a reaction within what the reaction editor allows
+    // (the pre-exponential factor further, as the library's experiments
+    // need), finite, and at most a hundred participants of each kind; else
+    // the reaction is left out with its message.
+    void reactionNombres_data()
+    {
+        QTest::addColumn<QStringList>("lignes");
+        QTest::addColumn<bool>("lu");
+        const QStringList fin{"200", "0", "0", "1", "-99"};
+        auto finAvec = [&fin](int i, const QString& t) {
+            QStringList f = fin;
+            f[i] = t;
+            return f;
+        };
+        QTest::newRow("coefficients 1 et 1000") << bloc({"1"}, {"0"}, {"1000"}, {"1"}) << true;
+        QTest::newRow("coefficient 0") << bloc({"0"}, {"0"}) << false;
+        QTest::newRow("coefficient 1001") << bloc({"1"}, {"0"}, {"1001"}, {"1"}) << false;
+        QTest::newRow("coefficient illisible") << bloc({"un"}, {"0"}) << false;
+        QTest::newRow("coefficient trop grand pour un entier") << bloc({"99999999999"}, {"0"}) << false;
+        QTest::newRow("position trop grande pour un entier") << bloc({"1"}, {"4294967296"}) << false;
+        QTest::newRow("énergie de catalyse -1e18") << bloc({"1"}, {"0"}, {}, {}, {"-1e+18"}, {"1"}) << true;
+        QTest::newRow("énergie de catalyse nan") << bloc({"1"}, {"0"}, {}, {}, {"nan"}, {"1"}) << false;
+        QTest::newRow("énergie de catalyse 1e19") << bloc({"1"}, {"0"}, {}, {}, {"1e19"}, {"1"}) << false;
+        QTest::newRow("facteur de la bibliothèque") << bloc({"1"}, {"0"}, {}, {}, {}, {}, finAvec(0, "1.48e+12")) << true;
+        QTest::newRow("facteur négatif") << bloc({"1"}, {"0"}, {}, {}, {}, {}, finAvec(0, "-1")) << false;
+        QTest::newRow("facteur 1e19") << bloc({"1"}, {"0"}, {}, {}, {}, {}, finAvec(0, "1e19")) << false;
+        QTest::newRow("facteur inf") << bloc({"1"}, {"0"}, {}, {}, {}, {}, finAvec(0, "inf")) << false;
+        QTest::newRow("activation -1e18") << bloc({"1"}, {"0"}, {}, {}, {}, {}, finAvec(1, "-1e+18")) << true;
+        QTest::newRow("activation nan") << bloc({"1"}, {"0"}, {}, {}, {}, {}, finAvec(1, "nan")) << false;
+        QTest::newRow("chaleur 1e9") << bloc({"1"}, {"0"}, {}, {}, {}, {}, finAvec(2, "1e+09")) << true;
+        QTest::newRow("chaleur 1e10") << bloc({"1"}, {"0"}, {}, {}, {}, {}, finAvec(2, "1e10")) << false;
+        QTest::newRow("chaleur -1e10") << bloc({"1"}, {"0"}, {}, {}, {}, {}, finAvec(2, "-1e10")) << false;
+        QTest::newRow("chaleur inf") << bloc({"1"}, {"0"}, {}, {}, {}, {}, finAvec(2, "inf")) << false;
+        QTest::newRow("chaleur 1e400") << bloc({"1"}, {"0"}, {}, {}, {}, {}, finAvec(2, "1e400")) << false;
+        QTest::newRow("pente 99") << bloc({"1"}, {"0"}, {}, {}, {}, {}, finAvec(3, "99")) << true;
+        QTest::newRow("pente 100") << bloc({"1"}, {"0"}, {}, {}, {}, {}, finAvec(3, "100")) << false;
+        QTest::newRow("décalage -100") << bloc({"1"}, {"0"}, {}, {}, {}, {}, finAvec(4, "-100")) << false;
+        QTest::newRow("décalage nan") << bloc({"1"}, {"0"}, {}, {}, {}, {}, finAvec(4, "nan")) << false;
+        const QStringList cent = QVector<QString>(100, "1").toList();
+        const QStringList positions = QVector<QString>(101, "0").toList();
+        QTest::newRow("cent réactifs") << bloc(cent, positions) << true;
+        QTest::newRow("cent un réactifs") << bloc(cent + QStringList{"1"}, positions) << false;
+        QTest::newRow("cent un catalyseurs")
+            << bloc({"1"}, {"0"}, {}, {}, cent + QStringList{"1"}, positions) << false;
+    }
+    void reactionNombres()
+    {
+        QFETCH(QStringList, lignes);
+        QFETCH(bool, lu);
+        for (const char* f : {"A", "B"})
+            ecrireLignes(dossierParticules + f + ".ovpart", lignesParticule(f, f));
+        ecrireLignes(dossierSimulations + "s.ovsim", fichierSimulation({"A", "B"}, lignes));
+        ErreursLecture erreurs;
+        GeneralTenu general(FichierSimulation::lire("s.ovsim", erreurs));
+        QVERIFY(general);
+        QCOMPARE(general->nombreParticules(), 2);
+        QCOMPARE(general->nombreReactions(), lu ? 1 : 0);
+        QCOMPARE(erreurs.texte(), lu ? QString() : QStringLiteral("La réaction n°0 n'a pas pu être chargée"));
+        if (lu) {
+            const QString equation = general->reaction(0)->equation();
+            QVERIFY2(!equation.contains("inf") && !equation.contains("nan"), qPrintable(equation));
+        }
+    }
+
+    // What a library folder may hold besides the program's files: each is
+    // refused as a file that cannot be opened (binary data as incomplete),
+    // read or not, never blocking nor filling the memory.
+    void entreesEtrangeres_data()
+    {
+        QTest::addColumn<QString>("genre");
+        for (const QString& genre : EntreeSpeciale::genres())
+            QTest::newRow(qPrintable(genre)) << genre;
+    }
+    void entreesEtrangeres()
+    {
+        QFETCH(QString, genre);
+        QVERIFY(EntreeSpeciale::creer(genre, dossierSimulations + "x.ovsim", FichierSimulation::tailleMax));
+        ErreursLecture erreurs;
+        GeneralTenu simulation(FichierSimulation::lire("x.ovsim", erreurs));
+        QVERIFY(!simulation);
+        QCOMPARE(erreurs.texte(), QStringLiteral("la simulation n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)"));
+        QCOMPARE(erreurs.nombre(), 1);
+
+        const QString nom = QString::fromUtf8("Хлорид натрия ") + genre;
+        QVERIFY(EntreeSpeciale::creer(genre, dossierParticules + nom + ".ovpart", FichierParticule::tailleMax));
+        DonneeParticule espece(0);
+        const FichierParticule::Resultat attendu = genre == "binaire" ? FichierParticule::Incomplet
+                                                                       : FichierParticule::Absent;
+        QCOMPARE(FichierParticule::lire(nom, 0, espece), attendu);
+        QCOMPARE(espece.nom(), QStringLiteral("Erreur"));
+
+        // Named in a simulation among species of the library.
+        ecrireLignes(dossierParticules + "A.ovpart", lignesParticule("A", "A"));
+        ecrireLignes(dossierSimulations + "s.ovsim", fichierSimulation({nom, "A"}, bloc({"1"}, {"0"})));
+        GeneralTenu lu(FichierSimulation::lire("s.ovsim", erreurs));
+        QVERIFY(lu);
+        QCOMPARE(formules(*lu), QStringList{"A"});
+        QCOMPARE(erreurs.texte(), FichierParticule::messageEchec(nom, attendu));
+        QCOMPARE(lu->nombreReactions(), 1);
+    }
+
+    // A name in another script is a name like any other.
+    void nomsNonLatins()
+    {
+        const QString nom = QString::fromUtf8("Хлорид натрия");
+        ecrireLignes(dossierParticules + nom + ".ovpart", lignesParticule(nom, "NaCl"));
+        ecrireLignes(dossierSimulations + QString::fromUtf8("Опыт.ovsim"), fichierSimulation({nom}, {}));
+        ErreursLecture erreurs;
+        GeneralTenu lu(FichierSimulation::lire(QString::fromUtf8("Опыт.ovsim"), erreurs));
+        QVERIFY(lu);
+        QVERIFY(erreurs.estVide());
+        QCOMPARE(lu->particule(0)->nom(), nom);
+        QCOMPARE(lu->particule(0)->fichier(), nom);
+        QCOMPARE(lu->nomFichier(), QString::fromUtf8("Опыт"));
+    }
+
+    // Up to the size, species and reactions no experiment comes near, a
+    // file reads; one more and it is refused before any particle file is.
+    void limitesDeLaSimulation_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<bool>("lu");
+        QTest::addColumn<int>("especes");
+        QTest::addColumn<int>("reactions");
+        const QByteArray debut = "Sim\n";
+        const QByteArray fin = "\nENDOFTHEDESCRIPTION\nA\nENDPARTICLES\nENDREACTIONS";
+        const qint64 milieu = FichierSimulation::tailleMax - debut.size() - fin.size();
+        QTest::newRow("à la limite") << debut + EntreeSpeciale::texteDeTaille(milieu) + fin << true << 1 << 0;
+        QTest::newRow("un octet de trop") << debut + EntreeSpeciale::texteDeTaille(milieu + 1) + fin << false << 0 << 0;
+        auto simulation = [](int especes, int reactions) {
+            QStringList blocs;
+            for (int i = 0; i < reactions; ++i)
+                blocs << bloc({"1"}, {"0"});
+            return fichierSimulation(QVector<QString>(especes, "A").toList(), blocs).join('\n').toUtf8();
+        };
+        QTest::newRow("1000 espèces") << simulation(1000, 1) << true << 1000 << 1;
+        QTest::newRow("1001 espèces") << simulation(1001, 1) << false << 0 << 0;
+        QTest::newRow("1000 réactions") << simulation(1, 1000) << true << 1 << 1000;
+        QTest::newRow("1001 réactions") << simulation(1, 1001) << false << 0 << 0;
+    }
+    void limitesDeLaSimulation()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(bool, lu);
+        ecrireLignes(dossierParticules + "A.ovpart", lignesParticule("A", "A"));
+        DossierTest::ecrire(dossierSimulations + "s.ovsim", contenu);
+        ErreursLecture erreurs;
+        GeneralTenu general(FichierSimulation::lire("s.ovsim", erreurs));
+        QCOMPARE(bool(general), lu);
+        if (!lu) {
+            QCOMPARE(erreurs.texte(), QStringLiteral("la simulation n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)"));
+            return;
+        }
+        QVERIFY(erreurs.estVide());
+        QTEST(general->nombreParticules(), "especes");
+        QTEST(general->nombreReactions(), "reactions");
+    }
+
+    // However many things are left out, the first twenty messages are kept
+    // in order and every one is counted.
+    void erreursGardeesEtComptees()
+    {
+        QStringList especes, blocs, attendus;
+        for (int i = 0; i < 1000; ++i)
+            especes << QString("X%1").arg(i);
+        for (int k = 0; k < 30; ++k)
+            blocs << bloc({"1"}, {"0"});
+        ecrireLignes(dossierSimulations + "s.ovsim", fichierSimulation(especes, blocs));
+        ErreursLecture erreurs;
+        GeneralTenu lu(FichierSimulation::lire("s.ovsim", erreurs));
+        QVERIFY(lu);
+        QCOMPARE(lu->nombreParticules(), 0);
+        QCOMPARE(erreurs.nombre(), 1030);
+        QCOMPARE(erreurs.nombreOmis(), 1010);
+        QCOMPARE(erreurs.gardes().size(), ErreursLecture::nombreGardes);
+        for (int i = 0; i < ErreursLecture::nombreGardes; ++i)
+            attendus << especes.at(i) + ".ovpart" + nonOuvert;
+        QCOMPARE(erreurs.gardes(), attendus);
+        QCOMPARE(erreurs.texte(), attendus.join('\n'));
+    }
+
     void simulationExemple()
     {
         GeneralTenu source(simulationTest());
@@ -377,10 +606,11 @@ private slots:
         QCOMPARE(source->description(), QStringLiteral("Acide\nbase"));
         QVERIFY(source->sauvegardee());
 
-        QString erreurs = "ancien";
+        ErreursLecture erreurs;
+        erreurs.ajouter("ancien");
         GeneralTenu lu(FichierSimulation::lire("test.ovsim", erreurs));
         QVERIFY(lu);
-        QCOMPARE(erreurs, QString());
+        QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(lu->nom(), QStringLiteral("Test"));
         QCOMPARE(lu->description(), QStringLiteral("Acide\nbase"));
         QCOMPARE(lu->nomFichier(), QStringLiteral("test"));
@@ -439,10 +669,10 @@ private slots:
             "1500.5", "2e-09", "ENDLIST", "0", "2", "ENDLIST",
             "12345.7", "32500", "-50000", "0.5", "-7", "ENDREACTION"}));
 
-        QString erreurs;
+        ErreursLecture erreurs;
         GeneralTenu lu(FichierSimulation::lire("r.ovsim", erreurs));
         QVERIFY(lu);
-        QCOMPARE(erreurs, QString());
+        QCOMPARE(erreurs.texte(), QString());
         QVERIFY(!lu->modePH());
         QCOMPARE(lu->nombreReactions(), 2);
         QCOMPARE(resume(lu->reaction(0), *lu), QStringLiteral("2B+3A>1C/1500.5@A,2e-09@C"));
@@ -476,10 +706,10 @@ private slots:
         QVERIFY(FichierSimulation::ecrire(*source, "vide", "Vide", description).reussi);
         QCOMPARE(DossierTest::lire(dossierSimulations + "vide.ovsim"), octets);
 
-        QString erreurs;
+        ErreursLecture erreurs;
         GeneralTenu lu(FichierSimulation::lire("vide.ovsim", erreurs));
         QVERIFY(lu);
-        QCOMPARE(erreurs, QString());
+        QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(lu->nom(), QStringLiteral("Vide"));
         QCOMPARE(lu->description(), description);
         QCOMPARE(lu->nombreParticules(), 0);
@@ -506,10 +736,10 @@ private slots:
         QVERIFY(seconde.reussi);
         QCOMPARE(seconde.message, QStringLiteral("La simulation a bien été sauvegardée"));
 
-        QString erreurs;
+        ErreursLecture erreurs;
         GeneralTenu lu(FichierSimulation::lire("sel.ovsim", erreurs));
         QVERIFY(lu);
-        QCOMPARE(erreurs, QString());
+        QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(lu->particule(0)->nom(), QStringLiteral("  .Sel: NaCl.. "));
         QCOMPARE(lu->particule(0)->fichier(), QStringLiteral("Sel_ NaCl"));
     }
@@ -604,10 +834,10 @@ private slots:
         ecrireLignes(dossierParticules + "Court.ovpart", lignesParticule("c", "C").mid(0, 10));
         ecrireLignes(dossierSimulations + "sim.ovsim", lignes);
 
-        QString erreurs;
+        ErreursLecture erreurs;
         GeneralTenu lu(FichierSimulation::lire("sim.ovsim", erreurs));
         QVERIFY(lu);
-        QTEST(erreurs, "erreurs");
+        QTEST(erreurs.texte(), "erreurs");
         QTEST(formules(*lu), "especes");
         for (int i = 0; i < lu->nombreParticules(); ++i)
             QCOMPARE(lu->particule(i)->id(), i);
@@ -624,12 +854,12 @@ private slots:
     void descriptionSansMarqueur()
     {
         ecrireLignes(dossierSimulations + "s.ovsim", {"Sim", "un", "deux", "trois"});
-        QString erreurs;
+        ErreursLecture erreurs;
         GeneralTenu lu(FichierSimulation::lire("s.ovsim", erreurs));
         QVERIFY(lu);
         QCOMPARE(lu->description(), QStringLiteral("un\ndeux\ntrois"));
         QCOMPARE(lu->nombreParticules(), 0);
-        QCOMPARE(erreurs, QString());
+        QCOMPARE(erreurs.texte(), QString());
     }
 
     void simulationIntrouvable_data()
@@ -648,10 +878,10 @@ private slots:
         QFETCH(QString, fichierPresent);
         if (!fichierPresent.isEmpty())
             ecrireLignes(fichierPresent, {"Sim", "", "ENDOFTHEDESCRIPTION", "ENDPARTICLES", "ENDREACTIONS"});
-        QString erreurs;
+        ErreursLecture erreurs;
         GeneralTenu lu(FichierSimulation::lire(nom, erreurs));
         QVERIFY(!lu);
-        QCOMPARE(erreurs, QStringLiteral("la simulation n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)"));
+        QCOMPARE(erreurs.texte(), QStringLiteral("la simulation n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)"));
     }
 
     // The list of the library names the files as they are on disk: a name
@@ -660,10 +890,10 @@ private slots:
     {
         ecrireLignes(dossierSimulations + "a:b.ovsim", {"Deux points", "", "ENDOFTHEDESCRIPTION", "ENDPARTICLES",
                                                         "ENDREACTIONS"});
-        QString erreurs;
+        ErreursLecture erreurs;
         GeneralTenu lu(FichierSimulation::lire("a:b.ovsim", erreurs));
         QVERIFY(lu);
-        QCOMPARE(erreurs, QString());
+        QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(lu->nom(), QStringLiteral("Deux points"));
         QCOMPARE(lu->nomFichier(), QStringLiteral("a:b"));
     }
@@ -689,10 +919,10 @@ private slots:
 
         DonneeParticule p(0);
         QCOMPARE(FichierParticule::lire(nom, 0, p), FichierParticule::Absent);
-        QString erreurs;
+        ErreursLecture erreurs;
         GeneralTenu lu(FichierSimulation::lire("s.ovsim", erreurs));
         QVERIFY(lu);
-        QCOMPARE(erreurs, nom + ".ovpart" + nonOuvert);
+        QCOMPARE(erreurs.texte(), nom + ".ovpart" + nonOuvert);
         QCOMPARE(formules(*lu), (QStringList{"A", "B"}));
         QCOMPARE(resume(lu->reaction(0), *lu), QStringLiteral("1B>/"));
     }
@@ -754,7 +984,7 @@ private slots:
         GeneralTenu g(new General);
         QVERIFY(FichierSimulation::ecrire(*g, "s", "Deux\r\nlignes\nENDOFTHEDESCRIPTION", "d").reussi);
         QCOMPARE(g->nom(), QStringLiteral("Deux  lignes ENDOFTHEDESCRIPTION"));
-        QString erreurs;
+        ErreursLecture erreurs;
         GeneralTenu relu(FichierSimulation::lire("s.ovsim", erreurs));
         QCOMPARE(relu->nom(), g->nom());
         QCOMPARE(relu->description(), QStringLiteral("d"));

@@ -1,4 +1,5 @@
 #include "DossierTest.h"
+#include "EntreeSpeciale.h"
 #include "files/FichierAide.h"
 #include "files/FichierPriseEnMain.h"
 
@@ -122,6 +123,30 @@ private slots:
         QTEST(fichier.titres(), "titres");
         QTEST(fichier.explications(), "explications");
         QCOMPARE(fichier.nombrePages(), fichier.titres().size());
+    }
+
+    // Neither reader reads what is no regular file or is larger than its
+    // limit: no entry, no page.
+    void fichiersIllisibles_data()
+    {
+        QTest::addColumn<QString>("genre");
+        for (const QString& genre : EntreeSpeciale::genres())
+            if (genre != "binaire")
+                QTest::newRow(qPrintable(genre)) << genre;
+    }
+    void fichiersIllisibles()
+    {
+        QFETCH(QString, genre);
+        QVERIFY(EntreeSpeciale::creer(genre, "aide.txt", FichierAide::tailleMax));
+        FichierAide aide;
+        QVERIFY(!aide.charger("aide.txt"));
+        QVERIFY(aide.entrees().isEmpty());
+        QVERIFY(aide.pages().isEmpty());
+
+        QVERIFY(EntreeSpeciale::creer(genre, "tour.txt", FichierPriseEnMain::tailleMax));
+        FichierPriseEnMain tour;
+        QVERIFY(!tour.charger("tour.txt"));
+        QCOMPARE(tour.nombrePages(), 0);
     }
 
     void priseEnMainAbsente()

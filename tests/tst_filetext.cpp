@@ -1,4 +1,5 @@
 #include "DossierTest.h"
+#include "EntreeSpeciale.h"
 #include "files/FileText.h"
 
 #include <QFileDevice>
@@ -92,6 +93,92 @@ private slots:
         QCOMPARE(rate.count(), 0);
         QCOMPARE(rate.path(), QString());
         QVERIFY(!rate.save());
+    }
+
+    // Only a regular file, links followed, of at most the limit is read;
+    // anything else fails as a file that cannot be opened, and leaves the
+    // object as it was.
+    void entreesRefusees_data()
+    {
+        QTest::addColumn<QString>("genre");
+        for (const QString& genre : EntreeSpeciale::genres())
+            if (genre != "binaire")
+                QTest::newRow(qPrintable(genre)) << genre;
+    }
+    void entreesRefusees()
+    {
+        QFETCH(QString, genre);
+        const qint64 limite = 1000;
+        QVERIFY(EntreeSpeciale::creer(genre, "e", limite));
+        DossierTest::ecrire("p.txt", "un\ndeux");
+        FileText f("p.txt");
+        QVERIFY(!f.load("e", limite));
+        QCOMPARE(f.count(), 2);
+        QCOMPARE(f.path(), QStringLiteral("p.txt"));
+        // Not the program's, whatever the limit.
+        if (genre != "trop") {
+            FileText rate("e");
+            QCOMPARE(rate.count(), 0);
+        }
+    }
+
+    void limiteDeTaille_data()
+    {
+        QTest::addColumn<qint64>("taille");
+        QTest::addColumn<qint64>("limite");
+        QTest::addColumn<bool>("lu");
+        QTest::newRow("à la limite") << qint64(1000) << qint64(1000) << true;
+        QTest::newRow("un octet de trop") << qint64(1001) << qint64(1000) << false;
+        QTest::newRow("défaut, à la limite") << FileText::tailleMaxParDefaut << qint64(-1) << true;
+        QTest::newRow("défaut, un octet de trop") << FileText::tailleMaxParDefaut + 1 << qint64(-1) << false;
+    }
+    void limiteDeTaille()
+    {
+        QFETCH(qint64, taille);
+        QFETCH(qint64, limite);
+        const QByteArray octets = EntreeSpeciale::texteDeTaille(taille);
+        DossierTest::ecrire("f.txt", octets);
+        FileText f;
+        const bool lu = limite < 0 ? f.load("f.txt") : f.load("f.txt", limite);
+        QTEST(lu, "lu");
+        if (lu)
+            QCOMPARE(f.count(), octets.count('\n') + 1);
+    }
+
+    void lienVersUnFichier()
+    {
+        DossierTest::ecrire("cible.txt", "a\nb");
+        QVERIFY(QFile::link("cible.txt", "lien.txt"));
+        FileText f;
+        QVERIFY(f.load("lien.txt", 3));
+        QCOMPARE(f.count(), 2);
+        QVERIFY(!f.load("lien.txt", 2));
+    }
+
+    // Text is what the program writes; anything else still loads as the
+    // line file always did, but says so.
+    void texte_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<bool>("texte");
+        QTest::newRow("UTF-8") << QByteArray("D\xc3\xa9j\xc3\xa0\nx") << true;
+        QTest::newRow("vide") << QByteArray() << true;
+        QTest::newRow("marque d'ordre") << QByteArray("\xef\xbb\xbf" "a") << true;
+        QTest::newRow("NUL") << QByteArray("a\0b", 3) << false;
+        QTest::newRow("Latin-1") << QByteArray("D\xe9" "j\xe0") << false;
+        QTest::newRow("séquence coupée") << QByteArray("a\xc3") << false;
+        QTest::newRow("binaire") << EntreeSpeciale::binaire() << false;
+    }
+    void texte()
+    {
+        QFETCH(QByteArray, octets);
+        DossierTest::ecrire("f.txt", octets);
+        FileText f;
+        QVERIFY(f.load("f.txt"));
+        QTEST(f.isText(), "texte");
+        DossierTest::ecrire("g.txt", "ok");
+        QVERIFY(f.load("g.txt"));
+        QVERIFY(f.isText());
     }
 
     void cheminMemoriseEtSauvegardeAilleurs()

@@ -1,4 +1,5 @@
 #include "DossierTest.h"
+#include "EntreeSpeciale.h"
 #include "app/MainWindow.h"
 #include "app/Preferences.h"
 #include "app/Theme.h"
@@ -71,6 +72,7 @@ private slots:
         QTest::newRow("pas un nombre") << avecLigne(2, "Fond.G : vert") << false << false << false << true << QColor(140, 0, 140);
         QTest::newRow("hors bornes") << avecLigne(3, "Fond.B : 300") << false << false << false << true << gris;
         QTest::newRow("négatif") << avecLigne(3, "Fond.B : -4") << false << false << false << true << gris;
+        QTest::newRow("trop grand pour un entier") << avecLigne(3, "Fond.B : 99999999999") << false << false << false << true << gris;
         QTest::newRow("deux parties") << avecLigne(1, "Fond.R 30") << false << false << false << true << gris;
         QTest::newRow("court") << QByteArray("Th\xc3\xa8me Sombre : Oui\nFond.R : 10") << true << false << false << true << QColor(10, 140, 140);
         QTest::newRow("vide") << QByteArray() << false << false << false << true << gris;
@@ -86,6 +88,26 @@ private slots:
         QTEST(p.pleinEcran(), "plein");
         QTEST(p.premierLancement(), "premier");
         QTEST(p.couleurFond(), "fond");
+    }
+
+    // A file that is no regular file, or far larger than seven lines, is not
+    // read: every line keeps its default.
+    void fichiersIllisibles_data()
+    {
+        QTest::addColumn<QString>("genre");
+        for (const QString& genre : EntreeSpeciale::genres())
+            if (genre != "binaire")
+                QTest::newRow(qPrintable(genre)) << genre;
+    }
+    void fichiersIllisibles()
+    {
+        QFETCH(QString, genre);
+        QVERIFY(EntreeSpeciale::creer(genre, "data/preferences.txt", Preferences::tailleMax));
+        Preferences p;
+        QVERIFY(!p.charger());
+        QVERIFY(!p.themeSombre());
+        QVERIFY(p.premierLancement());
+        QCOMPARE(p.couleurFond(), QColor(140, 140, 140, 255));
     }
 
     void ecrituresRemplacentLaLigne()

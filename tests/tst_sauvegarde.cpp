@@ -1,6 +1,7 @@
 #include "DossierTest.h"
 #include "RepondeurTest.h"
 #include "files/FichierParticule.h"
+#include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
 #include "files/FileText.h"
 #include "library/DialogSauvegardeParticule.h"
@@ -302,10 +303,10 @@ private slots:
         QVERIFY(m_general->sauvegardee());
         QCOMPARE(m_general->particule(0)->fichier(), QStringLiteral("Sel_ NaCl"));
 
-        QString erreurs;
+        ErreursLecture erreurs;
         QScopedPointer<General> relu(FichierSimulation::lire("mon essai.ovsim", erreurs));
         QVERIFY(relu);
-        QCOMPARE(erreurs, QString());
+        QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(relu->nom(), QStringLiteral("Essai"));
         QCOMPARE(relu->description(), QStringLiteral("Ligne 1\nLigne 2"));
         QCOMPARE(relu->nombreParticules(), 2);

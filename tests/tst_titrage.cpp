@@ -1,5 +1,6 @@
 #include "DossierTest.h"
 #include "engine/Laboratoire.h"
+#include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
@@ -30,10 +31,10 @@ private slots:
 
     void chargement()
     {
-        QString erreurs;
+        ErreursLecture erreurs;
         General* g = FichierSimulation::lire("titrage_acide_chlorhydrique.ovsim", erreurs);
         QVERIFY(g);
-        QCOMPARE(erreurs, QString());
+        QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(g->nombreParticules(), 4);
         QVERIFY(g->modePH());
         QCOMPARE(g->particule(g->indiceHydroxonium())->formule(), QStringLiteral("H3O+"));
@@ -47,7 +48,7 @@ private slots:
 
     void sautDePH()
     {
-        QString erreurs;
+        ErreursLecture erreurs;
         General* charge = FichierSimulation::lire("titrage_acide_chlorhydrique.ovsim", erreurs);
         General general;
         general.reprendre(*charge);

@@ -55,7 +55,7 @@ void Preferences::creerSiAbsent(const QString& chemin)
 bool Preferences::charger(const QString& chemin)
 {
     m_chemin = chemin;
-    const bool lu = m_fichier.load(chemin);
+    const bool lu = m_fichier.load(chemin, tailleMax);
     completer();
     return lu;
 }
@@ -101,11 +101,11 @@ bool Preferences::premierLancement() const
 int Preferences::composante(int ligne) const
 {
     const QStringList parties = this->ligne(ligne).split(QLatin1Char(' '));
-    const QStringList parDefaut = ligneParDefaut(ligne).split(QLatin1Char(' '));
-    if (parties.size() < 3)
-        return TexteNombre::versEntier(parDefaut.at(2));
-    const int valeur = TexteNombre::versEntier(parties.at(2));
-    return (valeur < 0 || valeur > 255) ? TexteNombre::versEntier(parDefaut.at(2)) : valeur;
+    const int parDefaut = TexteNombre::versEntier(ligneParDefaut(ligne).split(QLatin1Char(' ')).at(2));
+    int valeur = 0;
+    if (parties.size() < 3 || !TexteNombre::lireEntier(parties.at(2), 0, 255, valeur))
+        return parDefaut;
+    return valeur;
 }
 
 QColor Preferences::couleurFond() const

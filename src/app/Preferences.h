@@ -9,11 +9,15 @@
 // The seven positional lines of data/preferences.txt. A line is addressed by
 // its position; the text before the colon is only for a human reader. A
 // missing line, or a colour line without a value in 0..255, reads as its
-// default.
+// default. A file that cannot be read (no regular file, or larger than
+// tailleMax) leaves the lines as they were: the defaults at first.
 class Preferences
 {
 public:
     enum Ligne { ThemeSombre, FondR, FondG, FondB, AfficherTps, PleinEcran, DejaLance, NombreLignes };
+
+    // Seven short lines make some 130 bytes.
+    static constexpr qint64 tailleMax = 4 * 1024;
 
     Preferences();
 

@@ -27,7 +27,7 @@ bool FichierAide::charger(const QString& chemin)
     m_entrees.clear();
     m_pages.clear();
     FileText fichier;
-    if (!fichier.load(chemin))
+    if (!fichier.load(chemin, tailleMax))
         return false;
 
     int i = 0;

@@ -20,10 +20,14 @@ public:
         QString contenu;
     };
 
+    // The shipped manual is some 30 KB; a hundred times that is still read.
+    static constexpr qint64 tailleMax = 4 * 1024 * 1024;
+
     static QString chemin();
     static QString cheminImage(const QString& nom);
 
-    // An unreadable file leaves no entry and no page.
+    // An unreadable file (no regular file, or larger than tailleMax) leaves
+    // no entry and no page.
     bool charger(const QString& chemin = FichierAide::chemin());
 
     const QStringList& entrees() const { return m_entrees; }

@@ -19,6 +19,51 @@ int composante(const QString& texte)
     return qBound(0, TexteNombre::versEntier(texte), 255);
 }
 
+// What the particle editor lets a user enter: a file holding anything else,
+// or a number that is not finite, was not written by the program.
+struct ChampEntier
+{
+    int ligne;
+    int min;
+    int max;
+    void (DonneeParticule::*ecrire)(int);
+};
+const ChampEntier champsEntiers[] = {
+    {5, DonneeParticule::Aqueux, DonneeParticule::Gazeux, &DonneeParticule::setEtat},
+    {6, -1, 1, &DonneeParticule::setTypeIon},
+};
+
+struct ChampReel
+{
+    int ligne;
+    double min;
+    double max;
+    void (DonneeParticule::*ecrire)(double);
+};
+const ChampReel champsReels[] = {
+    {7, 0, 1e6, &DonneeParticule::setAbsorbanceRouge},
+    {8, 0, 1e6, &DonneeParticule::setAbsorbanceVert},
+    {9, 0, 1e6, &DonneeParticule::setAbsorbanceBleu},
+    {10, 0, 99.99, &DonneeParticule::setConductiviteMolaire},
+};
+
+bool lireNombres(const FileText& fichier, DonneeParticule& espece)
+{
+    for (const ChampEntier& champ : champsEntiers) {
+        int valeur = 0;
+        if (!TexteNombre::lireEntier(fichier.line(champ.ligne), champ.min, champ.max, valeur))
+            return false;
+        (espece.*champ.ecrire)(valeur);
+    }
+    for (const ChampReel& champ : champsReels) {
+        double valeur = 0;
+        if (!TexteNombre::lireReel(fichier.line(champ.ligne), champ.min, champ.max, valeur))
+            return false;
+        (espece.*champ.ecrire)(valeur);
+    }
+    return true;
+}
+
 } // namespace
 
 QString FichierParticule::dossier()
@@ -61,9 +106,9 @@ FichierParticule::Resultat FichierParticule::lire(const QString& nomBase, int id
     if (!NomFichier::valide(nomBase))
         return Absent;
     FileText fichier;
-    if (!fichier.load(chemin(nomBase)))
+    if (!fichier.load(chemin(nomBase), tailleMax))
         return Absent;
-    if (fichier.count() < nombreLignes)
+    if (!fichier.isText() || fichier.count() < nombreLignes)
         return Incomplet;
 
     DonneeParticule lue(id);
@@ -71,12 +116,8 @@ FichierParticule::Resultat FichierParticule::lire(const QString& nomBase, int id
     lue.setFormule(fichier.line(1));
     lue.setCouleur(QColor(composante(fichier.line(2)), composante(fichier.line(3)),
                           composante(fichier.line(4)), 255));
-    lue.setEtat(TexteNombre::versEntier(fichier.line(5)));
-    lue.setTypeIon(TexteNombre::versEntier(fichier.line(6)));
-    lue.setAbsorbanceRouge(TexteNombre::versReel(fichier.line(7)));
-    lue.setAbsorbanceVert(TexteNombre::versReel(fichier.line(8)));
-    lue.setAbsorbanceBleu(TexteNombre::versReel(fichier.line(9)));
-    lue.setConductiviteMolaire(TexteNombre::versReel(fichier.line(10)));
+    if (!lireNombres(fichier, lue))
+        return Incomplet;
     lue.setFichier(nomBase);
     lue.setFichierDefini(true);
     espece = lue;

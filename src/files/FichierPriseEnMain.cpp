@@ -18,7 +18,7 @@ bool FichierPriseEnMain::charger(const QString& chemin)
     m_titres.clear();
     m_explications.clear();
     FileText fichier;
-    if (!fichier.load(chemin))
+    if (!fichier.load(chemin, tailleMax))
         return false;
 
     // The line feed an editor leaves after the last "<NEXT>" (or in an empty

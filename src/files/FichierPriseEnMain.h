@@ -10,9 +10,13 @@
 class FichierPriseEnMain
 {
 public:
+    // The shipped tour is some 5 KB.
+    static constexpr qint64 tailleMax = 1024 * 1024;
+
     static QString chemin();
 
-    // An unreadable file leaves no page.
+    // An unreadable file (no regular file, or larger than tailleMax) leaves
+    // no page.
     bool charger(const QString& chemin = FichierPriseEnMain::chemin());
 
     int nombrePages() const { return m_titres.size(); }

@@ -2,6 +2,7 @@
 
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
+#include "files/ErreursLecture.h"
 #include "files/FichierParticule.h"
 #include "files/FileText.h"
 #include "model/General.h"
@@ -23,6 +24,27 @@ const QString finReactions = QStringLiteral("ENDREACTIONS");
 const int lignesMinReaction = 12;
 const int nombreListes = 6;
 const int nombreReels = 5;
+
+// Far beyond any experiment, and what keeps a damaged file from having
+// thousands of particle files read or reactions built.
+const int nombreMaxEspeces = 1000;
+const int nombreMaxReactions = 1000;
+const int nombreMaxParticipants = 100;
+
+// What the reaction editor lets a user enter: a file holding anything else,
+// or a number that is not finite, was not written by the program. The
+// pre-exponential factor goes beyond the editor's 200, as real kinetics
+// (and the library's experiments) need: up to the editor's other bounds.
+const int coefficientMin = 1;
+const int coefficientMax = 1000;
+struct Bornes
+{
+    double min;
+    double max;
+};
+const Bornes energieCatalyseur = {-1e18, 1e18};
+// facteurPreExponentiel, energieActivation, energieThermique, pHA, pHB.
+const Bornes bornesReels[nombreReels] = {{0, 1e18}, {-1e18, 1e18}, {-1e9, 1e9}, {-99, 99}, {-99, 99}};
 
 template<typename T, typename F>
 QStringList textes(const QList<T>& valeurs, F ecrire)
@@ -72,11 +94,31 @@ bool lirePositions(const QStringList& textes, int nombreValeurs, int nombreEspec
     if (textes.size() < nombreValeurs)
         return false;
     for (int j = 0; j < nombreValeurs; ++j) {
-        const int p = TexteNombre::versEntier(textes.at(j));
-        if (p < 0 || p >= nombreEspeces)
+        int p = 0;
+        if (!TexteNombre::lireEntier(textes.at(j), 0, nombreEspeces - 1, p))
             return false;
         positions << p;
     }
+    return true;
+}
+
+bool lireCoefficients(const QStringList& textes, QList<int>& coefficients)
+{
+    for (const QString& texte : textes) {
+        int c = 0;
+        if (!TexteNombre::lireEntier(texte, coefficientMin, coefficientMax, c))
+            return false;
+        coefficients << c;
+    }
+    return true;
+}
+
+bool lireReel(const QString& texte, const Bornes& bornes, QList<double>& valeurs)
+{
+    double v = 0;
+    if (!TexteNombre::lireReel(texte, bornes.min, bornes.max, v))
+        return false;
+    valeurs << v;
     return true;
 }
 
@@ -93,28 +135,35 @@ bool lireReaction(const QStringList& bloc, const General& general, DonneeReactio
             return false;
     if (bloc.size() - position < nombreReels)
         return false;
+    for (int k = 0; k < nombreListes; k += 2)
+        if (listes[k].size() > nombreMaxParticipants)
+            return false;
 
     const int nombreEspeces = general.nombreParticules();
-    QList<int> reactifs, produits, catalyseurs;
+    QList<int> reactifs, produits, catalyseurs, coefReactifs, coefProduits;
+    QList<double> energies, reels;
     if (!lirePositions(listes[1], listes[0].size(), nombreEspeces, reactifs)
         || !lirePositions(listes[3], listes[2].size(), nombreEspeces, produits)
-        || !lirePositions(listes[5], listes[4].size(), nombreEspeces, catalyseurs))
+        || !lirePositions(listes[5], listes[4].size(), nombreEspeces, catalyseurs)
+        || !lireCoefficients(listes[0], coefReactifs) || !lireCoefficients(listes[2], coefProduits))
         return false;
+    for (const QString& texte : listes[4])
+        if (!lireReel(texte, energieCatalyseur, energies))
+            return false;
+    for (int j = 0; j < nombreReels; ++j)
+        if (!lireReel(bloc.at(position + j), bornesReels[j], reels))
+            return false;
 
     for (int j = 0; j < reactifs.size(); ++j)
-        reaction.ajouterReactif(TexteNombre::versEntier(listes[0].at(j)),
-                                general.particule(reactifs.at(j)));
+        reaction.ajouterReactif(coefReactifs.at(j), general.particule(reactifs.at(j)));
     for (int j = 0; j < produits.size(); ++j)
-        reaction.ajouterProduit(TexteNombre::versEntier(listes[2].at(j)),
-                                general.particule(produits.at(j)));
+        reaction.ajouterProduit(coefProduits.at(j), general.particule(produits.at(j)));
     for (int j = 0; j < catalyseurs.size(); ++j)
-        reaction.ajouterCatalyseur(TexteNombre::versReel(listes[4].at(j)),
-                                   general.particule(catalyseurs.at(j)));
-    reaction.setFacteurPreExponentiel(TexteNombre::versReel(bloc.at(position)));
-    reaction.setEnergieActivation(TexteNombre::versReel(bloc.at(position + 1)));
-    reaction.setEnergieThermique(TexteNombre::versReel(bloc.at(position + 2)));
-    reaction.setPH(TexteNombre::versReel(bloc.at(position + 3)),
-                   TexteNombre::versReel(bloc.at(position + 4)));
+        reaction.ajouterCatalyseur(energies.at(j), general.particule(catalyseurs.at(j)));
+    reaction.setFacteurPreExponentiel(reels.at(0));
+    reaction.setEnergieActivation(reels.at(1));
+    reaction.setEnergieThermique(reels.at(2));
+    reaction.setPH(reels.at(3), reels.at(4));
     return true;
 }
 
@@ -219,25 +268,20 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general
     return {true, QStringLiteral("La simulation a bien été sauvegardée") + message};
 }
 
-General* FichierSimulation::lire(const QString& nomFichierAvecExtension, QString& erreurs)
+General* FichierSimulation::lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs)
 {
+    erreurs = ErreursLecture();
+    const QString illisible = QStringLiteral("la simulation n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)");
     FileText fichier;
-    if (!entreeDuDossier(nomFichierAvecExtension) || !fichier.load(dossier() + nomFichierAvecExtension)) {
-        erreurs = QStringLiteral("la simulation n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)");
+    if (!entreeDuDossier(nomFichierAvecExtension)
+        || !fichier.load(dossier() + nomFichierAvecExtension, tailleMax) || !fichier.isText()) {
+        erreurs.ajouter(illisible);
         return nullptr;
     }
 
-    General* general = new General;
-    general->setSauvegardee(true);
-    QString nomBase = nomFichierAvecExtension;
-    nomBase.chop(6);
-    general->setNomFichier(nomBase);
-    const Entete entete = lireEntete(fichier);
-    general->setNom(entete.nom);
-    general->setDescription(entete.description);
-
     // The last line is kept for ENDREACTIONS: the species and the reactions
     // never reach it, even when their end marker is missing.
+    const Entete entete = lireEntete(fichier);
     const int n = fichier.count();
     int i = entete.finDescription;
     QStringList especes;
@@ -254,13 +298,24 @@ General* FichierSimulation::lire(const QString& nomFichierAvecExtension, QString
             bloc << fichier.line(i);
         }
     }
+    if (especes.size() > nombreMaxEspeces || blocs.size() > nombreMaxReactions) {
+        erreurs.ajouter(illisible);
+        return nullptr;
+    }
 
-    QString messages;
+    General* general = new General;
+    general->setSauvegardee(true);
+    QString nomBase = nomFichierAvecExtension;
+    nomBase.chop(6);
+    general->setNomFichier(nomBase);
+    general->setNom(entete.nom);
+    general->setDescription(entete.description);
+
     for (const QString& nom : especes) {
         DonneeParticule espece(general->nombreParticules());
         const FichierParticule::Resultat lu = FichierParticule::lire(nom, general->nombreParticules(), espece);
         if (lu != FichierParticule::Lu) {
-            messages += QStringLiteral("\n") + FichierParticule::messageEchec(nom, lu);
+            erreurs.ajouter(FichierParticule::messageEchec(nom, lu));
             continue;
         }
         general->ajouterParticule(espece);
@@ -273,10 +328,8 @@ General* FichierSimulation::lire(const QString& nomFichierAvecExtension, QString
         if (lireReaction(blocs.at(k), *general, reaction))
             general->ajouterReaction(reaction);
         else
-            messages += QStringLiteral("\nLa réaction n°") + TexteNombre::entier(k)
-                + QStringLiteral(" n'a pas pu être chargée");
+            erreurs.ajouter(QStringLiteral("La réaction n°") + TexteNombre::entier(k)
+                            + QStringLiteral(" n'a pas pu être chargée"));
     }
-
-    erreurs = messages.mid(1);
     return general;
 }

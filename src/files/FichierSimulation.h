@@ -2,7 +2,9 @@
 #define FICHIERSIMULATION_H
 
 #include <QString>
+#include <QtGlobal>
 
+class ErreursLecture;
 class FileText;
 class General;
 
@@ -34,6 +36,10 @@ public:
     };
     static Entete lireEntete(const FileText& fichier);
 
+    // The shipped files hold about a kilobyte: room for a description of
+    // hundreds of pages and as many species and reactions as the reader takes.
+    static constexpr qint64 tailleMax = 1024 * 1024;
+
     static QString dossier();
     static QString chemin(const QString& nomBase);
 
@@ -51,10 +57,13 @@ public:
     // nomFichierAvecExtension is relative to the simulations folder
     // ("titrage.ovsim") and comes from that folder's own listing; the names
     // of the particle files read inside it must pass the file-name test.
-    // Returns null when the file cannot be opened, else a
-    // General the caller owns (detruireContenu, then delete). erreurs lists
-    // what was left out, one per line, empty when everything loaded.
-    static General* lire(const QString& nomFichierAvecExtension, QString& erreurs);
+    // Returns null, with the one message that says so in erreurs, when the
+    // file cannot be opened, is no regular file, is larger than tailleMax,
+    // is not UTF-8 text (binary data), or names more species or reactions
+    // than the reader takes; else a
+    // General the caller owns (detruireContenu, then delete), with in
+    // erreurs what was left out, none when everything loaded.
+    static General* lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs);
 };
 
 #endif

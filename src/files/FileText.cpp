@@ -1,7 +1,9 @@
 #include "files/FileText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTextCodec>
 
 FileText::FileText()
     : m_path(QStringLiteral("null"))
@@ -13,15 +15,26 @@ FileText::FileText(const QString& path)
     load(path);
 }
 
-bool FileText::load(const QString& path)
+// A FIFO would block the program and a device never end, and a file can
+// hold anything: the checks come before a byte is read, and a file that grew
+// since never brings more than the limit into memory.
+bool FileText::load(const QString& path, qint64 tailleMax)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > tailleMax)
         return false;
-    QByteArray bytes = file.readAll();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential())
+        return false;
+    QByteArray bytes = file.read(tailleMax + 1);
+    if (bytes.size() > tailleMax)
+        return false;
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
+    QTextCodec::ConverterState etat(QTextCodec::IgnoreHeader);
+    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &etat);
+    m_text = nul < 0 && etat.invalidChars == 0 && etat.remainingChars == 0;
 
     m_lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
     for (QString& l : m_lines)

@@ -11,11 +11,21 @@ class FileText
 {
 public:
     FileText();
+    // Larger than any text file of the program: the manual, the largest,
+    // is some 30 KB. Each reader passes the limit of its own kind.
+    static constexpr qint64 tailleMaxParDefaut = 4 * 1024 * 1024;
+
     explicit FileText(const QString& path);
     virtual ~FileText() = default;
 
-    bool load(const QString& path);
+    // Reads only a regular file (links followed) of at most tailleMax bytes:
+    // anything else fails as a file that cannot be opened.
+    bool load(const QString& path, qint64 tailleMax = tailleMaxParDefaut);
     bool save(const QString& path = QString()) const;
+
+    // Whether the last successful load found UTF-8 text without a NUL byte:
+    // no file of the program holds anything else.
+    bool isText() const { return m_text; }
 
     int count() const;
     QString line(int i) const;
@@ -32,6 +42,7 @@ protected:
 private:
     QStringList m_lines;
     QString m_path;
+    bool m_text = true;
 };
 
 #endif

@@ -2,6 +2,7 @@
 #include "ui_DialogChargerSimulation.h"
 
 #include "library/DescriptionFichier.h"
+#include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
 #include "files/FileText.h"
 #include "model/General.h"
@@ -94,11 +95,11 @@ void DialogChargerSimulation::on_Importer_clicked()
 {
     const QString chemin = cheminCoche();
     if (!chemin.isEmpty()) {
-        QString erreurs;
+        ErreursLecture erreurs;
         General* charge = FichierSimulation::lire(chemin, erreurs);
-        const QString titre = titreErreur(charge, erreurs);
+        const QString titre = titreErreur(charge, erreurs.texte());
         if (!titre.isEmpty())
-            QMessageBox::critical(this, titre, erreurs);
+            QMessageBox::critical(this, titre, erreurs.texte());
         if (m_charge) {
             m_charge->detruireContenu();
             delete m_charge;

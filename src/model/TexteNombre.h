@@ -14,6 +14,13 @@ public:
     static QString reel(double valeur, int chiffres = 6);
     static int versEntier(const QString& texte);
     static double versReel(const QString& texte);
+
+    // A number line of a file for a field that allows min to max, bounds
+    // included. A text that is no number reads as 0, as above; false, with
+    // valeur untouched, when what is read lies outside the range, is not
+    // finite, or is a number too large to be held.
+    static bool lireEntier(const QString& texte, int min, int max, int& valeur);
+    static bool lireReel(const QString& texte, double min, double max, double& valeur);
 };
 
 #endif

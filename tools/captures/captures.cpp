@@ -11,6 +11,7 @@
 #include "editors/ParticuleAjout.h"
 #include "engine/Simulation.h"
 #include "instruments/Ordinateur.h"
+#include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
 #include "library/DescriptionFichier.h"
 #include "library/DialogChargerSimulation.h"
@@ -265,10 +266,10 @@ int main(int argc, char* argv[])
     capturerMenu(fenetre, 3, "maff");
     capturerChargement(fenetre);
 
-    QString erreurs;
+    ErreursLecture erreurs;
     General* titrage = FichierSimulation::lire(QStringLiteral("titrage_acide_chlorhydrique.ovsim"), erreurs);
     if (!titrage) {
-        std::fprintf(stderr, "captures: %s\n", qPrintable(erreurs));
+        std::fprintf(stderr, "captures: %s\n", qPrintable(erreurs.texte()));
         return 1;
     }
     fenetre.dialogQuit(3, titrage);
