@@ -2,6 +2,7 @@
 #include "ui_DialogChargerSimulation.h"
 
 #include "library/DescriptionFichier.h"
+#include "library/TexteCourt.h"
 #include "files/FichierSimulation.h"
 #include "files/FileText.h"
 #include "model/General.h"
@@ -98,7 +99,7 @@ void DialogChargerSimulation::on_Importer_clicked()
         General* charge = FichierSimulation::lire(chemin, erreurs);
         const QString titre = titreErreur(charge, erreurs);
         if (!titre.isEmpty())
-            QMessageBox::critical(this, titre, erreurs);
+            QMessageBox::critical(this, titre, TexteCourt::messages(erreurs));
         if (m_charge) {
             m_charge->detruireContenu();
             delete m_charge;
