@@ -15,12 +15,15 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QMap>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -67,6 +70,53 @@ QString ligne(int i)
     return QString::fromUtf8(DossierTest::lire("data/preferences.txt").split('\n').at(i));
 }
 
+// Every file under data/ with its bytes, to tell that nothing changed.
+QMap<QString, QByteArray> contenuDeData()
+{
+    QMap<QString, QByteArray> contenu;
+    QDirIterator it(QStringLiteral("data"), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        contenu.insert(chemin, it.fileInfo().isDir() ? QByteArray("<dossier>") : DossierTest::lire(chemin));
+    }
+    return contenu;
+}
+
+// data/ and all it holds made read-only for the lifetime of the object.
+class LectureSeule
+{
+public:
+    LectureSeule() { changer(false); }
+    ~LectureSeule() { changer(true); }
+    // Whoever may write anyway (root) makes the test meaningless.
+    static bool ecritureRefusee()
+    {
+        QFile essai(QStringLiteral("data/bibliotheque/essai"));
+        if (!essai.open(QIODevice::WriteOnly))
+            return true;
+        essai.close();
+        essai.remove();
+        return false;
+    }
+
+private:
+    static void changer(bool ecriture)
+    {
+        const QFileDevice::Permissions lecture = QFileDevice::ReadOwner | QFileDevice::ReadUser;
+        const QFileDevice::Permissions dossier = lecture | QFileDevice::ExeOwner | QFileDevice::ExeUser;
+        const QFileDevice::Permissions plus = ecriture ? QFileDevice::WriteOwner | QFileDevice::WriteUser
+                                                       : QFileDevice::Permissions();
+        QDirIterator it(QStringLiteral("data"), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        QStringList chemins{QStringLiteral("data")};
+        while (it.hasNext())
+            chemins << it.next();
+        for (const QString& c : chemins)
+            QFile::setPermissions(c, (QFileInfo(c).isDir() ? dossier : lecture) | plus);
+    }
+};
+
 } // namespace
 
 class TestFenetre : public QObject
@@ -83,7 +133,93 @@ private slots:
     void cleanup()
     {
         delete m_fenetre;
+        m_fenetre = nullptr;
         m_dossier.reset();
+    }
+
+    // A library on a read-only disk, or no data/ folder that could ever be
+    // made (a file of that name: root cannot write there either): the
+    // program starts, says each save failed in its own words, quits, and
+    // leaves every file as it was.
+    void dossierSansEcriture_data()
+    {
+        QTest::addColumn<bool>("lectureSeule");
+        QTest::newRow("lecture seule") << true;
+        QTest::newRow("data impossible a creer") << false;
+    }
+    void dossierSansEcriture()
+    {
+        QFETCH(bool, lectureSeule);
+        delete m_fenetre;
+        m_fenetre = nullptr;
+        QScopedPointer<LectureSeule> protection;
+        if (lectureSeule) {
+            QVERIFY(BibliothequeTest::copier());
+            protection.reset(new LectureSeule);
+            if (!LectureSeule::ecritureRefusee())
+                QSKIP("Permissions do not stop this user from writing (root); the other row covers it");
+        } else {
+            QVERIFY(QDir(QStringLiteral("data")).removeRecursively());
+            DossierTest::ecrire(QStringLiteral("data"), "pas un dossier");
+        }
+        const QMap<QString, QByteArray> avant = contenuDeData();
+        const QByteArray fichierData = DossierTest::lire(QStringLiteral("data"));
+
+        Repondeur repondeur;
+        QScopedPointer<MainWindow> fenetre(new MainWindow);
+        auto ouvrir = [&](const char* action) {
+            fenetre->findChild<QAction*>(action)->trigger();
+            return QApplication::activeModalWidget();
+        };
+        auto cliquerDans = [](QWidget* dialogue, const char* bouton) {
+            dialogue->findChild<QPushButton*>(bouton)->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+
+        if (lectureSeule) {
+            QWidget* chargement = ouvrir("actionChargerSimulation");
+            QVERIFY(chargement);
+            QList<DescriptionFichier*> lignes = chargement->findChildren<DescriptionFichier*>();
+            QVERIFY(!lignes.isEmpty());
+            lignes.first()->setCochee(true);
+            cliquerDans(chargement, "Importer");
+            QVERIFY(fenetre->general()->nombreParticules() > 0);
+        } else {
+            fenetre->dialogQuit(3, troisEspeces());
+        }
+        // The first start's tour could not be noted as seen: no message.
+        QVERIFY(repondeur.titres.isEmpty());
+
+        QWidget* simulation = ouvrir("actionSauvegarderSimulation");
+        QVERIFY(simulation);
+        simulation->findChild<QLineEdit*>("NomFichier")->setText("nouvelle");
+        cliquerDans(simulation, "Sauvegarder");
+        QCOMPARE(repondeur.titres, QStringList{"Erreur"});
+        QVERIFY2(repondeur.textes.last().startsWith("La simulation n'a pas pu être sauvegardée\n"),
+                 qPrintable(repondeur.textes.last()));
+        QCOMPARE(QApplication::activeModalWidget(), simulation);
+        cliquerDans(simulation, "Annuler");
+
+        QWidget* particule = ouvrir("actionSauvegarderParticule");
+        QVERIFY(particule);
+        cliquerDans(particule, "Sauvegarder");
+        QCOMPARE(repondeur.titres.last(), QStringLiteral("Sauvegarde"));
+        QCOMPARE(repondeur.textes.last(), QStringLiteral("Le fichier n'a pas pu être sauvegardé"));
+        QCOMPARE(repondeur.icones.last(), QMessageBox::Critical);
+        cliquerDans(particule, "Annuler");
+
+        // The preferences fail to save in silence and hold in memory.
+        const int boites = repondeur.titres.size();
+        fenetre->findChild<QAction*>("actionCompteurFPS")->trigger();
+        fenetre->findChild<QAction*>("actionPleinEcran")->trigger();
+        fenetre->findChild<QAction*>("actionPleinEcran")->trigger();
+        QCOMPARE(repondeur.titres.size(), boites);
+        QVERIFY(fenetre->findChild<QAction*>("actionCompteurFPS")->isChecked());
+        fenetre->simulation()->avancer(1);
+        fenetre.reset();
+
+        QCOMPARE(contenuDeData(), avant);
+        QCOMPARE(DossierTest::lire(QStringLiteral("data")), fichierData);
     }
 
     void menus()
