@@ -12,6 +12,8 @@
 #include "app/Preferences.h"
 #include "model/Remplissage.h"
 #include "engine/Simulation.h"
+#include "instruments/Ordinateur.h"
+#include "instruments/Instrument.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,6 +24,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QMap>
 #include <QMenuBar>
@@ -220,6 +223,84 @@ private slots:
 
         QCOMPARE(contenuDeData(), avant);
         QCOMPARE(DossierTest::lire(QStringLiteral("data")), fichierData);
+    }
+
+    // No picture, no help, no tour in data/: every window still opens,
+    // empty where its file is missing.
+    void sansImagesNiAide()
+    {
+        QVERIFY(!QDir(QStringLiteral("data/assets")).exists());
+        m_fenetre->dialogQuit(3, troisEspeces());
+        m_fenetre->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
+
+        for (const char* action : {"actionChronometre", "actionThermometre", "actionPHMetre",
+                                   "actionConductimetre", "actionColorimetre", "actionOrdinateur"})
+            m_fenetre->findChild<QAction*>(action)->trigger();
+        int montres = 0;
+        for (QWidget* enfant : m_fenetre->simulation()->findChildren<QWidget*>())
+            montres += (qobject_cast<Instrument*>(enfant) || qobject_cast<Ordinateur*>(enfant)) && enfant->isVisible();
+        QCOMPARE(montres, 6);
+        m_fenetre->simulation()->avancer(1);
+
+        // Each modal window opens over the previous one; Escape closes them.
+        auto ouvrir = [](const std::function<void()>& geste, const char* classe) -> QWidget* {
+            QWidget* avant = QApplication::activeModalWidget();
+            geste();
+            QWidget* ouvert = QApplication::activeModalWidget();
+            if (!ouvert || ouvert == avant || !ouvert->inherits(classe) || !ouvert->isVisible())
+                return nullptr;
+            return ouvert;
+        };
+        auto action = [this](const char* nom) { return [this, nom] { m_fenetre->findChild<QAction*>(nom)->trigger(); }; };
+        auto bouton = [](QWidget*& dans, const char* nom) {
+            return [&dans, nom] { dans->findChild<QPushButton*>(nom)->click(); };
+        };
+        auto fermer = [](QWidget* w) {
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+
+        QWidget* aide = ouvrir(action("actionAide"), "DialogAide");
+        QVERIFY(aide);
+        QCOMPARE(aide->findChild<QListWidget*>()->count(), 0);
+        fermer(aide);
+        QWidget* aPropos = ouvrir(action("actionAPropos"), "DialogAPropos");
+        QVERIFY(aPropos);
+        fermer(aPropos);
+        QWidget* remplissage = ouvrir([this] { m_fenetre->findChild<QPushButton*>("Becher")->click(); },
+                                      "DialogRemplissage");
+        QVERIFY(remplissage);
+        fermer(remplissage);
+
+        QWidget* editeur = ouvrir(action("actionEditer"), "DialogSimulation");
+        QVERIFY(editeur);
+        QWidget* especes = ouvrir(bouton(editeur, "Particules"), "DialogParticules");
+        QVERIFY(especes);
+        QWidget* espece = ouvrir(bouton(especes, "Editer"), "DialogEditionParticule");
+        QVERIFY(espece);
+        fermer(espece);
+        fermer(especes);
+        QWidget* reactions = ouvrir(bouton(editeur, "Interactions"), "DialogReactions");
+        QVERIFY(reactions);
+        reactions->findChild<QPushButton*>("Ajout")->click();
+        QWidget* reaction = ouvrir(bouton(reactions, "Editer"), "DialogEditionReaction");
+        QVERIFY(reaction);
+        fermer(reaction);
+        fermer(reactions);
+        fermer(editeur);
+
+        // The tour is no modal window: without its file, no page to turn.
+        m_fenetre->findChild<QAction*>("actionPriseEnMain")->trigger();
+        QWidget* tour = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("DialogPriseEnMain") && w->isVisible())
+                tour = w;
+        QVERIFY(tour);
+        QVERIFY(!tour->findChild<QPushButton*>("Suivant")->isEnabled());
+        QVERIFY(!tour->findChild<QPushButton*>("Precedent")->isEnabled());
+        fermer(tour);
+        QVERIFY(m_fenetre->isVisible());
     }
 
     void menus()
