@@ -16,6 +16,7 @@ public:
             if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 titres << boite->windowTitle();
                 textes << boite->text();
+                tailles << boite->sizeHint();
                 icones << boite->icon();
                 boite->done(QMessageBox::Ok);
             }
@@ -26,6 +27,7 @@ public:
     QStringList titres;
     QStringList textes;
     QList<QMessageBox::Icon> icones;
+    QList<QSize> tailles;
 
 private:
     QTimer m_minuterie;

@@ -1,5 +1,6 @@
 #include "library/DescriptionFichier.h"
 #include "library/DialogChargerSimulation.h"
+#include "library/TexteCourt.h"
 #include "model/DonneeParticule.h"
 #include "DossierTest.h"
 #include "RepondeurTest.h"
@@ -12,8 +13,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTimer>
@@ -97,6 +101,14 @@ struct Chargement
     QPointer<DialogChargerSimulation> d;
     QList<QPair<int, General*>> recus;
 };
+
+// Whatever a file holds, what shows it fits on the screen.
+void verifierTaille(const QSize& taille)
+{
+    const QSize ecran = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY2(taille.width() <= ecran.width() && taille.height() <= ecran.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(taille.width()).arg(taille.height())));
+}
 
 QCheckBox* caseDe(DescriptionFichier* ligne)
 {
@@ -449,6 +461,89 @@ private slots:
             lus << g->particule(i)->nom();
         }
         QCOMPARE(lus, charges);
+    }
+
+    void messagesCourts_data()
+    {
+        QTest::addColumn<QString>("lignes");
+        QTest::addColumn<QString>("montre");
+
+        QStringList onze;
+        for (int i = 1; i <= 11; ++i)
+            onze << QStringLiteral("m%1").arg(i);
+        const QString longue(TexteCourt::longueurNom + 1, QLatin1Char('x'));
+        QTest::newRow("vide") << "" << "";
+        QTest::newRow("une") << "seul" << "seul";
+        QTest::newRow("dix") << QStringList(onze.mid(0, 10)).join('\n') << QStringList(onze.mid(0, 10)).join('\n');
+        QTest::newRow("onze") << onze.join('\n')
+                              << QStringList(onze.mid(0, 10)).join('\n') + "\n… et 1 autres messages.";
+        QTest::newRow("ligne longue") << "a\n" + longue + "\nb"
+                                      << "a\n" + longue.left(TexteCourt::longueurNom) + "…\nb";
+        QTest::newRow("ligne vide gardee") << "a\n\nb" << "a\n\nb";
+    }
+    void messagesCourts()
+    {
+        QFETCH(QString, lignes);
+        QFETCH(QString, montre);
+        QCOMPARE(TexteCourt::messages(lignes), montre);
+    }
+
+    // A name of a megabyte without a break, a description as long: the
+    // row shows their beginning and lays out at once.
+    void texteTresLong()
+    {
+        DossierTest d;
+        const QString nom(1 << 20, QLatin1Char('N'));
+        const QString description = QString(1 << 20, QLatin1Char('d'));
+        ecrireSimulation("long.ovsim", simulation(nom, description, {}));
+        ecrireSimulation("vide.ovsim", simulation("", "", {}));
+
+        Chargement c;
+        c.d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c.d.data()));
+        DescriptionFichier* ligne = c.ligne("long.ovsim");
+        QVERIFY(ligne);
+        auto* boiteNom = ligne->findChild<QPlainTextEdit*>("Nom");
+        auto* boiteDescription = ligne->findChild<QPlainTextEdit*>("Description");
+        QCOMPARE(boiteNom->toPlainText(), nom.left(TexteCourt::longueurNom) + "…");
+        QCOMPARE(boiteDescription->toPlainText(), description.left(TexteCourt::longueurDescription) + "…");
+        for (QPlainTextEdit* boite : {boiteNom, boiteDescription}) {
+            QCOMPARE(boite->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+            verifierTaille(boite->sizeHint());
+            // The long word breaks at the box's edge: no scrolling sideways.
+            QCOMPARE(boite->horizontalScrollBar()->maximum(), 0);
+        }
+        verifierTaille(ligne->sizeHint());
+        // The search looks at what the row shows.
+        QLineEdit* recherche = c.enfant<QLineEdit>("Recherche");
+        recherche->setFocus();
+        QTest::keyClicks(recherche, "nnnn");
+        QVERIFY(!ligne->isHidden());
+        QVERIFY(c.ligne("vide.ovsim")->isHidden());
+    }
+
+    // Every particle file it names is missing: the box lists the first
+    // messages and then how many more there are.
+    // As many missing particle files as a simulation may name: the box
+    // lists the first and counts the others.
+    void milleMessages()
+    {
+        DossierTest d;
+        QStringList especes;
+        for (int i = 0; i < 1000; ++i)
+            especes << QStringLiteral("p%1").arg(i);
+        ecrireSimulation("nombreuses.ovsim", simulation("Nombreuses", "", especes));
+
+        Repondeur repondeur;
+        Chargement c;
+        caseDe(c.ligne("nombreuses.ovsim"))->click();
+        c.cliquer("Importer");
+        QCOMPARE(repondeur.titres, QStringList{"Erreur(s)"});
+        const QStringList lignes = repondeur.textes.first().split('\n');
+        QCOMPARE(lignes.size(), TexteCourt::nombreMessages + 1);
+        QCOMPARE(lignes.first(), QStringLiteral("p0.ovpart n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)"));
+        QCOMPARE(lignes.last(), QStringLiteral("… et 990 autres messages."));
+        verifierTaille(repondeur.tailles.first());
     }
 
     void annuler_data()

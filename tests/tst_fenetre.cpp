@@ -12,15 +12,21 @@
 #include "app/Preferences.h"
 #include "model/Remplissage.h"
 #include "engine/Simulation.h"
+#include "instruments/Ordinateur.h"
+#include "instruments/Instrument.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QMap>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -67,6 +73,53 @@ QString ligne(int i)
     return QString::fromUtf8(DossierTest::lire("data/preferences.txt").split('\n').at(i));
 }
 
+// Every file under data/ with its bytes, to tell that nothing changed.
+QMap<QString, QByteArray> contenuDeData()
+{
+    QMap<QString, QByteArray> contenu;
+    QDirIterator it(QStringLiteral("data"), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        contenu.insert(chemin, it.fileInfo().isDir() ? QByteArray("<dossier>") : DossierTest::lire(chemin));
+    }
+    return contenu;
+}
+
+// data/ and all it holds made read-only for the lifetime of the object.
+class LectureSeule
+{
+public:
+    LectureSeule() { changer(false); }
+    ~LectureSeule() { changer(true); }
+    // Whoever may write anyway (root) makes the test meaningless.
+    static bool ecritureRefusee()
+    {
+        QFile essai(QStringLiteral("data/bibliotheque/essai"));
+        if (!essai.open(QIODevice::WriteOnly))
+            return true;
+        essai.close();
+        essai.remove();
+        return false;
+    }
+
+private:
+    static void changer(bool ecriture)
+    {
+        const QFileDevice::Permissions lecture = QFileDevice::ReadOwner | QFileDevice::ReadUser;
+        const QFileDevice::Permissions dossier = lecture | QFileDevice::ExeOwner | QFileDevice::ExeUser;
+        const QFileDevice::Permissions plus = ecriture ? QFileDevice::WriteOwner | QFileDevice::WriteUser
+                                                       : QFileDevice::Permissions();
+        QDirIterator it(QStringLiteral("data"), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        QStringList chemins{QStringLiteral("data")};
+        while (it.hasNext())
+            chemins << it.next();
+        for (const QString& c : chemins)
+            QFile::setPermissions(c, (QFileInfo(c).isDir() ? dossier : lecture) | plus);
+    }
+};
+
 } // namespace
 
 class TestFenetre : public QObject
@@ -83,7 +136,171 @@ private slots:
     void cleanup()
     {
         delete m_fenetre;
+        m_fenetre = nullptr;
         m_dossier.reset();
+    }
+
+    // A library on a read-only disk, or no data/ folder that could ever be
+    // made (a file of that name: root cannot write there either): the
+    // program starts, says each save failed in its own words, quits, and
+    // leaves every file as it was.
+    void dossierSansEcriture_data()
+    {
+        QTest::addColumn<bool>("lectureSeule");
+        QTest::newRow("lecture seule") << true;
+        QTest::newRow("data impossible a creer") << false;
+    }
+    void dossierSansEcriture()
+    {
+        QFETCH(bool, lectureSeule);
+        delete m_fenetre;
+        m_fenetre = nullptr;
+        QScopedPointer<LectureSeule> protection;
+        if (lectureSeule) {
+            QVERIFY(BibliothequeTest::copier());
+            protection.reset(new LectureSeule);
+            if (!LectureSeule::ecritureRefusee())
+                QSKIP("Permissions do not stop this user from writing (root); the other row covers it");
+        } else {
+            QVERIFY(QDir(QStringLiteral("data")).removeRecursively());
+            DossierTest::ecrire(QStringLiteral("data"), "pas un dossier");
+        }
+        const QMap<QString, QByteArray> avant = contenuDeData();
+        const QByteArray fichierData = DossierTest::lire(QStringLiteral("data"));
+
+        Repondeur repondeur;
+        QScopedPointer<MainWindow> fenetre(new MainWindow);
+        auto ouvrir = [&](const char* action) {
+            fenetre->findChild<QAction*>(action)->trigger();
+            return QApplication::activeModalWidget();
+        };
+        auto cliquerDans = [](QWidget* dialogue, const char* bouton) {
+            dialogue->findChild<QPushButton*>(bouton)->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+
+        if (lectureSeule) {
+            QWidget* chargement = ouvrir("actionChargerSimulation");
+            QVERIFY(chargement);
+            QList<DescriptionFichier*> lignes = chargement->findChildren<DescriptionFichier*>();
+            QVERIFY(!lignes.isEmpty());
+            lignes.first()->setCochee(true);
+            cliquerDans(chargement, "Importer");
+            QVERIFY(fenetre->general()->nombreParticules() > 0);
+        } else {
+            fenetre->dialogQuit(3, troisEspeces());
+        }
+        // The first start's tour could not be noted as seen: no message.
+        QVERIFY(repondeur.titres.isEmpty());
+
+        QWidget* simulation = ouvrir("actionSauvegarderSimulation");
+        QVERIFY(simulation);
+        simulation->findChild<QLineEdit*>("NomFichier")->setText("nouvelle");
+        cliquerDans(simulation, "Sauvegarder");
+        QCOMPARE(repondeur.titres, QStringList{"Erreur"});
+        QVERIFY2(repondeur.textes.last().startsWith("La simulation n'a pas pu être sauvegardée\n"),
+                 qPrintable(repondeur.textes.last()));
+        QCOMPARE(QApplication::activeModalWidget(), simulation);
+        cliquerDans(simulation, "Annuler");
+
+        QWidget* particule = ouvrir("actionSauvegarderParticule");
+        QVERIFY(particule);
+        cliquerDans(particule, "Sauvegarder");
+        QCOMPARE(repondeur.titres.last(), QStringLiteral("Sauvegarde"));
+        QCOMPARE(repondeur.textes.last(), QStringLiteral("Le fichier n'a pas pu être sauvegardé"));
+        QCOMPARE(repondeur.icones.last(), QMessageBox::Critical);
+        cliquerDans(particule, "Annuler");
+
+        // The preferences fail to save in silence and hold in memory.
+        const int boites = repondeur.titres.size();
+        fenetre->findChild<QAction*>("actionCompteurFPS")->trigger();
+        fenetre->findChild<QAction*>("actionPleinEcran")->trigger();
+        fenetre->findChild<QAction*>("actionPleinEcran")->trigger();
+        QCOMPARE(repondeur.titres.size(), boites);
+        QVERIFY(fenetre->findChild<QAction*>("actionCompteurFPS")->isChecked());
+        fenetre->simulation()->avancer(1);
+        fenetre.reset();
+
+        QCOMPARE(contenuDeData(), avant);
+        QCOMPARE(DossierTest::lire(QStringLiteral("data")), fichierData);
+    }
+
+    // No picture, no help, no tour in data/: every window still opens,
+    // empty where its file is missing.
+    void sansImagesNiAide()
+    {
+        QVERIFY(!QDir(QStringLiteral("data/assets")).exists());
+        m_fenetre->dialogQuit(3, troisEspeces());
+        m_fenetre->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
+
+        for (const char* action : {"actionChronometre", "actionThermometre", "actionPHMetre",
+                                   "actionConductimetre", "actionColorimetre", "actionOrdinateur"})
+            m_fenetre->findChild<QAction*>(action)->trigger();
+        int montres = 0;
+        for (QWidget* enfant : m_fenetre->simulation()->findChildren<QWidget*>())
+            montres += (qobject_cast<Instrument*>(enfant) || qobject_cast<Ordinateur*>(enfant)) && enfant->isVisible();
+        QCOMPARE(montres, 6);
+        m_fenetre->simulation()->avancer(1);
+
+        // Each modal window opens over the previous one; Escape closes them.
+        auto ouvrir = [](const std::function<void()>& geste, const char* classe) -> QWidget* {
+            QWidget* avant = QApplication::activeModalWidget();
+            geste();
+            QWidget* ouvert = QApplication::activeModalWidget();
+            if (!ouvert || ouvert == avant || !ouvert->inherits(classe) || !ouvert->isVisible())
+                return nullptr;
+            return ouvert;
+        };
+        auto action = [this](const char* nom) { return [this, nom] { m_fenetre->findChild<QAction*>(nom)->trigger(); }; };
+        auto bouton = [](QWidget*& dans, const char* nom) {
+            return [&dans, nom] { dans->findChild<QPushButton*>(nom)->click(); };
+        };
+        auto fermer = [](QWidget* w) {
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+
+        QWidget* aide = ouvrir(action("actionAide"), "DialogAide");
+        QVERIFY(aide);
+        QCOMPARE(aide->findChild<QListWidget*>()->count(), 0);
+        fermer(aide);
+        QWidget* aPropos = ouvrir(action("actionAPropos"), "DialogAPropos");
+        QVERIFY(aPropos);
+        fermer(aPropos);
+        QWidget* remplissage = ouvrir([this] { m_fenetre->findChild<QPushButton*>("Becher")->click(); },
+                                      "DialogRemplissage");
+        QVERIFY(remplissage);
+        fermer(remplissage);
+
+        QWidget* editeur = ouvrir(action("actionEditer"), "DialogSimulation");
+        QVERIFY(editeur);
+        QWidget* especes = ouvrir(bouton(editeur, "Particules"), "DialogParticules");
+        QVERIFY(especes);
+        QWidget* espece = ouvrir(bouton(especes, "Editer"), "DialogEditionParticule");
+        QVERIFY(espece);
+        fermer(espece);
+        fermer(especes);
+        QWidget* reactions = ouvrir(bouton(editeur, "Interactions"), "DialogReactions");
+        QVERIFY(reactions);
+        reactions->findChild<QPushButton*>("Ajout")->click();
+        QWidget* reaction = ouvrir(bouton(reactions, "Editer"), "DialogEditionReaction");
+        QVERIFY(reaction);
+        fermer(reaction);
+        fermer(reactions);
+        fermer(editeur);
+
+        // The tour is no modal window: without its file, no page to turn.
+        m_fenetre->findChild<QAction*>("actionPriseEnMain")->trigger();
+        QWidget* tour = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("DialogPriseEnMain") && w->isVisible())
+                tour = w;
+        QVERIFY(tour);
+        QVERIFY(!tour->findChild<QPushButton*>("Suivant")->isEnabled());
+        QVERIFY(!tour->findChild<QPushButton*>("Precedent")->isEnabled());
+        fermer(tour);
+        QVERIFY(m_fenetre->isVisible());
     }
 
     void menus()

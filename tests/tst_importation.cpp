@@ -3,11 +3,14 @@
 #include "files/FichierParticule.h"
 #include "library/DescriptionFichier.h"
 #include "library/DialogImporterParticule.h"
+#include "library/TexteCourt.h"
 #include "model/DonneeParticule.h"
 #include "model/General.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -111,6 +114,35 @@ private slots:
         QCOMPARE(i.enfant<QPushButton>("Importer")->text(), QStringLiteral("Importer"));
         QCOMPARE(i.enfant<QPushButton>("Annuler")->text(), QStringLiteral("Annuler"));
         QVERIFY(i.enfant<QScrollArea>("Liste")->widgetResizable());
+    }
+
+    // A formula and a name of a megabyte each: the row shows their
+    // beginning, the imported species keeps them whole.
+    void texteTresLong()
+    {
+        const QString formule(1 << 20, QLatin1Char('F'));
+        const QString nom(1 << 20, QLatin1Char('n'));
+        ecrireParticule("long", nom, formule);
+        Importation i(m_general.data());
+        i.d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(i.d.data()));
+        DescriptionFichier* ligne = nullptr;
+        for (DescriptionFichier* l : i.d->lignes())
+            if (l->chemin() == "long.ovpart")
+                ligne = l;
+        QVERIFY(ligne);
+        QCOMPARE(ligne->findChild<QPlainTextEdit*>("Nom")->toPlainText(),
+                 formule.left(TexteCourt::longueurNom) + "…");
+        QCOMPARE(ligne->findChild<QPlainTextEdit*>("Description")->toPlainText(),
+                 nom.left(TexteCourt::longueurDescription) + "…");
+        const QSize ecran = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QVERIFY(ligne->sizeHint().height() <= ecran.height());
+        QVERIFY(ligne->sizeHint().width() <= ecran.width());
+
+        Repondeur repondeur;
+        i.cocher({"long.ovpart"});
+        i.cliquer("Importer");
+        QCOMPARE(formules(*m_general), QStringList{formule});
     }
 
     // Formula above, name below; files that are no particle file are left out.

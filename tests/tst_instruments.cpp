@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <limits>
 
 namespace {
 
@@ -253,6 +254,37 @@ private slots:
         t.actualiser(temperature);
         QCOMPARE(t.texteAffiche(), attendu);
         QCOMPARE(t.valeur(), temperature);
+    }
+
+    // Whatever reaches a meter, even a value no tick should give, its
+    // display shows a number or "Error", never "nan" or "inf".
+    void valeursExtremes_data()
+    {
+        QTest::addColumn<double>("valeur");
+        const double infini = std::numeric_limits<double>::infinity();
+        for (double v : {-273.15, 10000.0, 1e18, -1e18, 1e300, -1e300, 1e-300, infini, -infini,
+                         std::numeric_limits<double>::quiet_NaN()})
+            QTest::newRow(qPrintable(QString::number(v))) << v;
+    }
+    void valeursExtremes()
+    {
+        QFETCH(double, valeur);
+        Thermometre t(nullptr, nullptr);
+        PHMetre p(nullptr, nullptr);
+        Conductimetre c(nullptr, nullptr);
+        Colorimetre absorbance(nullptr, nullptr);
+        Colorimetre transmittance(nullptr, nullptr);
+        bouton(transmittance, QStringLiteral("Mode"))->click();
+        t.actualiser(valeur);
+        p.actualiser(valeur);
+        c.actualiser(valeur);
+        absorbance.actualiser(valeur, valeur, valeur);
+        transmittance.actualiser(valeur, valeur, valeur);
+        for (const Instrument* m : std::initializer_list<const Instrument*>{&t, &p, &c, &absorbance, &transmittance}) {
+            const QString texte = m->texteAffiche().toLower();
+            QVERIFY2(!texte.isEmpty() && !texte.contains("nan") && !texte.contains("inf"),
+                     qPrintable(m->metaObject()->className() + QStringLiteral(": ") + texte));
+        }
     }
 
     void phmetre_data()

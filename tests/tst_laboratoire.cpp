@@ -3,10 +3,38 @@
 #include "model/DonneeReaction.h"
 
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 bool coteBurette(const ParticuleMobile& p) { return !Geometrie::compteCoteBecher(p.y()); }
+
+bool fini(double v) { return std::isfinite(v); }
+
+// What a tick leaves must be drawable and writable: finite measures, every
+// particle inside the picture, texts that hold numbers.
+void verifierFini(const LaboratoireTest& m, int tick)
+{
+    const Laboratoire& l = m.labo;
+    const QByteArray ou = QByteArray("tick ") + QByteArray::number(tick);
+    QVERIFY2(fini(l.temperatureBecher()) && fini(l.temperatureBurette()), ou);
+    QVERIFY2(l.temperatureBecher() >= -273.15, ou);
+    QVERIFY2(fini(l.pH()) && fini(l.conductivite()), ou);
+    for (double a : l.absorbances())
+        QVERIFY2(fini(a), ou);
+    QVERIFY2(fini(l.volumeBecher()) && fini(l.volumeBurette()), ou);
+    const auto dehors = std::find_if(l.particules().begin(), l.particules().end(), [](const ParticuleMobile& p) {
+        return !(fini(p.x()) && fini(p.y()) && p.x() >= 0 && p.x() < 1700 && p.y() >= 0 && p.y() < 1000);
+    });
+    if (dehors != l.particules().end())
+        QFAIL(ou + " " + QByteArray::number(dehors->x()) + ", " + QByteArray::number(dehors->y()));
+    for (int e = 0; e < m.general.nombreParticules(); ++e)
+        for (bool concentration : {false, true}) {
+            const QString texte = l.texteValeur(e, concentration).toLower();
+            QVERIFY2(!texte.contains("nan") && !texte.contains("inf"), qPrintable(texte));
+        }
+}
 
 } // namespace
 
@@ -341,6 +369,79 @@ private slots:
             QCOMPARE(autre->labo.absorbances(), un.labo.absorbances());
             QCOMPARE(autre->labo.gazDegage(), un.labo.gazDegage());
             QCOMPARE(autre->labo.compteBecher(), un.labo.compteBecher());
+        }
+    }
+
+    // The bounds every field of the dialogs allows: temperatures of absolute
+    // zero and 10000 °C, a full 400 mL beaker, activation energies of
+    // +-1e18 J/mol, a zero pre-exponential factor, the largest heat, the
+    // smallest volume of water.
+    void valeursExtremes_data()
+    {
+        QTest::addColumn<double>("temperature");
+        QTest::addColumn<double>("facteur");
+        QTest::addColumn<double>("energie");
+        QTest::addColumn<double>("chaleur");
+        QTest::addColumn<double>("eau");
+
+        QTest::newRow("zero absolu") << -273.15 << 200.0 << 1e5 << 1e9 << 0.0;
+        QTest::newRow("zero absolu, energie negative") << -273.15 << 200.0 << -1e18 << 1e9 << 0.0;
+        QTest::newRow("zero absolu, facteur nul") << -273.15 << 0.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("10000 degres") << 10000.0 << 200.0 << 1e18 << 1e9 << 0.0;
+        QTest::newRow("10000 degres, energie negative") << 10000.0 << 200.0 << -1e18 << 1e9 << 0.0;
+        QTest::newRow("energie negative, facteur nul") << 25.0 << 0.0 << -1e18 << 1e9 << 0.0;
+        QTest::newRow("energie positive, facteur nul") << 25.0 << 0.0 << 1e18 << -1e9 << 0.0;
+        QTest::newRow("froid de reaction") << 25.0 << 200.0 << -1e18 << -1e9 << 0.0;
+        QTest::newRow("un millilitre") << 25.0 << 200.0 << -1e18 << -1e9 << 1.0;
+        QTest::newRow("un millilitre brulant") << 10000.0 << 200.0 << -1e18 << 1e9 << 1.0;
+    }
+    void valeursExtremes()
+    {
+        QFETCH(double, temperature);
+        QFETCH(double, facteur);
+        QFETCH(double, energie);
+        QFETCH(double, chaleur);
+        QFETCH(double, eau);
+
+        // Hydroxide and oxonium in pH mode, a gas and a solid product, a
+        // catalyst; every species with the largest conductivity and absorbances.
+        LaboratoireTest m({DonneeParticule::Aqueux, DonneeParticule::Aqueux, DonneeParticule::Gazeux,
+                           DonneeParticule::Solide, DonneeParticule::Aqueux});
+        for (int e = 0; e < m.general.nombreParticules(); ++e) {
+            DonneeParticule* espece = m.general.particule(e);
+            espece->setConductiviteMolaire(1e6);
+            espece->setAbsorbanceRouge(1e6);
+            espece->setAbsorbanceVert(1e6);
+            espece->setAbsorbanceBleu(1e6);
+        }
+        m.general.particule(0)->setTypeIon(-1);
+        m.general.particule(1)->setTypeIon(1);
+        General copie = m.general.copier();
+        copie.setModePH(true);
+        m.general.reprendre(copie);
+        m.labo.relierEspeces();
+        DonneeReaction reaction(0);
+        reaction.ajouterReactif(1, m.general.particule(0));
+        reaction.ajouterReactif(1, m.general.particule(1));
+        reaction.ajouterProduit(1, m.general.particule(2));
+        reaction.ajouterProduit(1, m.general.particule(3));
+        reaction.ajouterCatalyseur(-energie, m.general.particule(4));
+        reaction.setFacteurPreExponentiel(facteur);
+        reaction.setEnergieActivation(energie);
+        reaction.setEnergieThermique(chaleur);
+        reaction.setPH(99, -99);
+        m.general.ajouterReaction(reaction);
+
+        m.labo.remplir(Remplissage(true, 4, 400, temperature, {0, 1, 4}, {0.1, 0.1, 0.1}));
+        m.labo.remplir(Remplissage(false, 4, 100, temperature, {0, 1}, {0.1, 0.1}));
+        if (eau > 0)
+            m.labo.setVolumeBecher(eau);
+        m.robinet = 0;
+        for (int t = 1; t <= 100; ++t) {
+            m.ticks(1);
+            verifierFini(m, t);
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 };

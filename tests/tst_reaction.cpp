@@ -3,6 +3,7 @@
 
 #include <QtTest>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -38,6 +39,40 @@ private slots:
         QCOMPARE(r.derniereConstante(), attendu);
         // A new temperature recomputes.
         QVERIFY(r.constanteVitesse(60) > attendu);
+    }
+
+    // The ends of the dialog's ranges: a zero factor, energies of +-1e18,
+    // absolute zero. The rate stays a finite number of the right sign.
+    void constanteAuxLimites_data()
+    {
+        QTest::addColumn<double>("facteur");
+        QTest::addColumn<double>("energie");
+        QTest::addColumn<double>("temperature");
+        QTest::addColumn<double>("constante");
+
+        const double plusGrande = std::numeric_limits<double>::max();
+        QTest::newRow("facteur nul, energie negative") << 0.0 << -1e18 << 25.0 << 0.0;
+        QTest::newRow("facteur nul, energie positive") << 0.0 << 1e18 << 25.0 << 0.0;
+        QTest::newRow("energie negative") << 200.0 << -1e18 << 25.0 << plusGrande;
+        QTest::newRow("energie positive") << 200.0 << 1e18 << 25.0 << 0.0;
+        QTest::newRow("zero absolu") << 200.0 << 50e3 << -273.15 << 0.0;
+        QTest::newRow("zero absolu, energie nulle") << 200.0 << 0.0 << -273.15 << 0.0;
+        QTest::newRow("zero absolu, energie negative") << 200.0 << -1e18 << -273.15 << 0.0;
+        QTest::newRow("10000 degres, energie negative") << 200.0 << -1e18 << 10000.0 << plusGrande;
+    }
+    void constanteAuxLimites()
+    {
+        QFETCH(double, facteur);
+        QFETCH(double, energie);
+        QFETCH(double, temperature);
+        QFETCH(double, constante);
+        DonneeReaction r(0);
+        r.setFacteurPreExponentiel(facteur);
+        r.setEnergieActivation(energie);
+        DonneeParticule a = espece(0, "A");
+        r.ajouterCatalyseur(energie, &a);
+        QCOMPARE(r.constanteVitesse(temperature), constante);
+        QCOMPARE(r.constanteVitesse(temperature, 0), constante);
     }
 
     void catalyseurs()
@@ -141,6 +176,8 @@ private slots:
         QCOMPARE(r.variationTemperature(100), 1e-6 * 55.8e3 / 4.18 / 100);
         r.setEnergieThermique(-4180);
         QCOMPARE(r.variationTemperature(1), -1e-3);
+        // No water, nothing to heat: no division by zero.
+        QCOMPARE(r.variationTemperature(0), 0.0);
     }
 
     void equation_data()

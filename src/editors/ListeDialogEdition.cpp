@@ -1,6 +1,8 @@
 #include "editors/ListeDialogEdition.h"
 #include "ui_ListeDialogEdition.h"
 
+#include "library/TexteCourt.h"
+
 #include <QPainter>
 
 ListeDialogEdition::ListeDialogEdition(int id, const QString& texte, const QColor& couleur,
@@ -11,7 +13,7 @@ ListeDialogEdition::ListeDialogEdition(int id, const QString& texte, const QColo
     , m_couleur(couleur)
 {
     ui->setupUi(this);
-    ui->Nom->setText(texte);
+    ui->Nom->setText(TexteCourt::nom(texte));
 }
 
 ListeDialogEdition::~ListeDialogEdition()

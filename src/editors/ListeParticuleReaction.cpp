@@ -1,6 +1,7 @@
 #include "editors/ListeParticuleReaction.h"
 #include "ui_ListeParticuleReaction.h"
 
+#include "library/TexteCourt.h"
 #include "model/DonneeParticule.h"
 
 // The form holds the count settings; a catalyst row takes any energy.
@@ -17,7 +18,7 @@ ListeParticuleReaction::ListeParticuleReaction(bool catalyseur,
         ui->Nombre->setValue(0);
     }
     for (const DonneeParticule* espece : especes)
-        ui->Particule->addItem(espece->nom());
+        ui->Particule->addItem(TexteCourt::nom(espece->nom()));
 }
 
 ListeParticuleReaction::~ListeParticuleReaction()

@@ -1,6 +1,7 @@
 #include "editors/ParticuleAjout.h"
 #include "ui_ParticuleAjout.h"
 
+#include "library/TexteCourt.h"
 #include "model/DonneeParticule.h"
 #include "model/General.h"
 
@@ -14,7 +15,7 @@ ParticuleAjout::ParticuleAjout(General* general, bool burette, QWidget* parent)
 {
     ui->setupUi(this);
     for (const DonneeParticule* espece : m_general->particules())
-        ui->Particule->addItem(espece->nom());
+        ui->Particule->addItem(TexteCourt::nom(espece->nom()));
 }
 
 ParticuleAjout::~ParticuleAjout()

@@ -1,6 +1,8 @@
 #include "editors/ParticuleListe.h"
 #include "ui_ParticuleListe.h"
 
+#include "library/TexteCourt.h"
+
 #include <QPainter>
 
 ParticuleListe::ParticuleListe(int y, QWidget* parent)
@@ -29,7 +31,7 @@ QString ParticuleListe::formule() const
 
 void ParticuleListe::setFormule(const QString& texte)
 {
-    ui->Formule->setText(texte);
+    ui->Formule->setText(TexteCourt::nom(texte));
 }
 
 QString ParticuleListe::valeur() const

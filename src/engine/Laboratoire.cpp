@@ -9,6 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+const double zeroAbsolu = -273.15;
+
+} // namespace
+
 Laboratoire::Laboratoire(General* general, int fils)
     : m_general(general)
     , m_mouvement(m_occupation, m_reactions)
@@ -38,8 +44,10 @@ int Laboratoire::avancer(double f, int robinet)
 
     m_occupation.compterZonesReaction(m_particules, m_equipe);
     m_zonesReactionPretes = true;
-    m_temperatureBecher += m_reactions.reagir(*m_general, m_occupation, m_particules, m_alea,
-                                              m_temperatureBecher, m_pH, m_volumeBecher, f);
+    // However strong the cooling, nothing gets colder than absolute zero.
+    m_temperatureBecher = std::max(zeroAbsolu, m_temperatureBecher
+                                       + m_reactions.reagir(*m_general, m_occupation, m_particules, m_alea,
+                                                            m_temperatureBecher, m_pH, m_volumeBecher, f));
     supprimerEtCompter(c.ys);
     mesurer();
     calculerPHDuBecher();
@@ -184,11 +192,12 @@ namespace {
 // The colour of a solution from its absorbances for red, green and blue.
 QColor couleurSolution(const std::array<double, 3>& absorbance)
 {
-    const int alpha = static_cast<int>((absorbance[0] + absorbance[1] + absorbance[2]) * 42 + 128);
+    // Capped before the conversion: a dark enough solution exceeds any int.
+    const int alpha = static_cast<int>(std::min((absorbance[0] + absorbance[1] + absorbance[2]) * 42 + 128, 255.0));
     return QColor(static_cast<int>(std::pow(10.0, 2 - absorbance[0]) * 1.92),
                   static_cast<int>(std::pow(10.0, 2 - absorbance[1]) * 1.92),
                   static_cast<int>(std::pow(10.0, 2 - absorbance[2]) * 2),
-                  std::min(alpha, 255));
+                  alpha);
 }
 
 std::array<double, 3> absorbancesDe(const DonneeParticule& espece)

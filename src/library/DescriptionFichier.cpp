@@ -1,17 +1,21 @@
 #include "library/DescriptionFichier.h"
 #include "ui_DescriptionFichier.h"
 
+#include "library/TexteCourt.h"
+
 DescriptionFichier::DescriptionFichier(const QString& nom, const QString& description,
                                        const QString& chemin, QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::DescriptionFichier)
-    , m_nom(nom)
-    , m_description(description)
+    , m_nom(TexteCourt::nom(nom))
+    , m_description(TexteCourt::description(description))
     , m_chemin(chemin)
 {
     ui->setupUi(this);
-    ui->Nom->setPlainText(nom);
-    ui->Description->setPlainText(description);
+    TexteCourt::couperPartout(ui->Nom);
+    TexteCourt::couperPartout(ui->Description);
+    ui->Nom->setPlainText(m_nom);
+    ui->Description->setPlainText(m_description);
 }
 
 DescriptionFichier::~DescriptionFichier()

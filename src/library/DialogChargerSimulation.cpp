@@ -3,6 +3,7 @@
 
 #include "library/DescriptionFichier.h"
 #include "files/ErreursLecture.h"
+#include "library/TexteCourt.h"
 #include "files/FichierSimulation.h"
 #include "files/FileText.h"
 #include "model/General.h"
@@ -99,7 +100,7 @@ void DialogChargerSimulation::on_Importer_clicked()
         General* charge = FichierSimulation::lire(chemin, erreurs);
         const QString titre = titreErreur(charge, erreurs.texte());
         if (!titre.isEmpty())
-            QMessageBox::critical(this, titre, erreurs.texte());
+            QMessageBox::critical(this, titre, TexteCourt::messages(erreurs));
         if (m_charge) {
             m_charge->detruireContenu();
             delete m_charge;

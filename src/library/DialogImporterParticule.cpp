@@ -4,6 +4,7 @@
 #include "files/FichierParticule.h"
 #include "files/FileText.h"
 #include "library/DescriptionFichier.h"
+#include "library/TexteCourt.h"
 #include "model/DonneeParticule.h"
 #include "model/General.h"
 
@@ -70,7 +71,7 @@ void DialogImporterParticule::on_Importer_clicked()
             QMessageBox::information(this, QStringLiteral("Chargement"),
                                      QStringLiteral("Toutes les particules ont été chargées"));
         else
-            QMessageBox::critical(this, QStringLiteral("Erreur(s)"), erreurs);
+            QMessageBox::critical(this, QStringLiteral("Erreur(s)"), TexteCourt::messages(erreurs));
     }
     close();
 }

@@ -3,6 +3,7 @@
 
 #include "files/FichierParticule.h"
 #include "library/BoutonSauvegarde.h"
+#include "library/TexteCourt.h"
 #include "model/DonneeParticule.h"
 #include "model/General.h"
 
@@ -19,7 +20,7 @@ DialogSauvegardeParticule::DialogSauvegardeParticule(General* general, QWidget* 
     setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
     // The first item selects itself and offers its name.
     for (int i = 0; i < m_general->nombreParticules(); ++i)
-        ui->Choix->addItem(m_general->particule(i)->nom());
+        ui->Choix->addItem(TexteCourt::nom(m_general->particule(i)->nom()));
 }
 
 DialogSauvegardeParticule::~DialogSauvegardeParticule()

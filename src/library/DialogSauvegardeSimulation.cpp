@@ -3,6 +3,7 @@
 
 #include "files/FichierSimulation.h"
 #include "library/BoutonSauvegarde.h"
+#include "library/TexteCourt.h"
 #include "model/General.h"
 
 #include <QIcon>
@@ -45,10 +46,10 @@ void DialogSauvegardeSimulation::on_Sauvegarder_clicked()
     const FichierSimulation::ResultatSauvegarde resultat =
         FichierSimulation::ecrire(*m_general, ui->NomFichier->text(), ui->Nom->text(), description);
     if (!resultat.reussi) {
-        QMessageBox::critical(this, QStringLiteral("Erreur"), resultat.message);
+        QMessageBox::critical(this, QStringLiteral("Erreur"), TexteCourt::messages(resultat.message));
         return;
     }
-    QMessageBox::information(this, QStringLiteral("Sauvegarde"), resultat.message);
+    QMessageBox::information(this, QStringLiteral("Sauvegarde"), TexteCourt::messages(resultat.message));
     close();
 }
 

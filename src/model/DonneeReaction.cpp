@@ -4,7 +4,9 @@
 #include "model/TexteNombre.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -168,7 +170,15 @@ double DonneeReaction::constanteVitesse(double temperature, int catalyseur)
                                           : m_energiesActivationCatalyseurs.at(catalyseur);
     const double rt = (temperature + 273.15) * constanteGaz;
     memoTemperature = temperature;
-    memoConstante = m_facteurPreExponentiel * std::exp(-energie / rt);
+    // A zero factor would meet an infinite exponential (0 x inf), and at
+    // absolute zero the exponent has no value: nothing reacts in either
+    // case. An overflowing exponential gives the largest rate, which fires
+    // as surely as an infinite one without becoming one.
+    if (m_facteurPreExponentiel == 0 || rt <= 0)
+        memoConstante = 0;
+    else
+        memoConstante = std::min(m_facteurPreExponentiel * std::exp(-energie / rt),
+                                 std::numeric_limits<double>::max());
     return memoConstante;
 }
 
@@ -184,6 +194,9 @@ double DonneeReaction::influencePH(double pH)
 // One particle's worth (a micromole) heats or cools volume mL of water.
 double DonneeReaction::variationTemperature(double volume) const
 {
+    // An empty beaker has no water to heat.
+    if (volume <= 0)
+        return 0;
     return 1e-6 * m_energieThermique / 4.18 / volume;
 }
 

@@ -1,0 +1,76 @@
+#include "library/TexteCourt.h"
+
+#include "files/ErreursLecture.h"
+
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTextOption>
+
+namespace TexteCourt {
+
+QString couper(const QString& texte, int longueur)
+{
+    if (texte.size() <= longueur)
+        return texte;
+    // Never split a surrogate pair: half a character shows as garbage.
+    int fin = longueur;
+    if (fin > 0 && texte.at(fin - 1).isHighSurrogate())
+        --fin;
+    return texte.left(fin) + QStringLiteral("…");
+}
+
+QString nom(const QString& texte)
+{
+    return couper(texte, longueurNom);
+}
+
+QString description(const QString& texte)
+{
+    return couper(texte, longueurDescription);
+}
+
+namespace {
+
+// The first lines, each cut like a name, then how many of nombre were left
+// out.
+QString assembler(const QStringList& premieres, int nombre)
+{
+    QStringList montrees;
+    for (const QString& ligne : premieres)
+        montrees << nom(ligne);
+    if (nombre > nombreMessages)
+        montrees << QStringLiteral("… et %1 autres messages.").arg(nombre - nombreMessages);
+    return montrees.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString messages(const QString& lignes)
+{
+    QStringList premieres;
+    int debut = 0;
+    int nombre = 0;
+    while (debut <= lignes.size()) {
+        int fin = lignes.indexOf(QLatin1Char('\n'), debut);
+        if (fin < 0)
+            fin = lignes.size();
+        if (nombre < nombreMessages)
+            premieres << lignes.mid(debut, qMin(fin - debut, longueurNom + 1));
+        ++nombre;
+        debut = fin + 1;
+    }
+    return assembler(premieres, nombre);
+}
+
+QString messages(const ErreursLecture& erreurs)
+{
+    return assembler(erreurs.gardes().mid(0, nombreMessages), erreurs.nombre());
+}
+
+void couperPartout(QPlainTextEdit* boite)
+{
+    boite->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    boite->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+} // namespace TexteCourt
