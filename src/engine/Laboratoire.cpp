@@ -125,8 +125,9 @@ Mouvement::Contexte Laboratoire::contexteMouvement(double f, int niveauAvant) co
     return c;
 }
 
-// Gases that reached the surface escape; consumed and escaped particles
-// go; the others are counted on their side.
+// Gases that reached the surface escape, unless a reaction consumed them
+// in this tick; consumed and escaped particles go; the others are counted
+// on their side.
 void Laboratoire::supprimerEtCompter(int ys)
 {
     const int especes = m_general->nombreParticules();
@@ -136,7 +137,7 @@ void Laboratoire::supprimerEtCompter(int ys)
     m_nombreBurette.assign(especes, 0);
     retirerParticules([&](ParticuleMobile& p) {
         const int e = p.idEspece();
-        if (m_etats[e] == DonneeParticule::Gazeux && p.yi() == ys + 3) {
+        if (m_etats[e] == DonneeParticule::Gazeux && !p.aSupprimer() && p.yi() == ys + 3) {
             p.setASupprimer(true);
             ++m_gazDegage[e];
         }
@@ -238,6 +239,7 @@ void Laboratoire::vider()
     m_volumeBecher = m_volumeBurette = 0;
     m_temperatureBecher = m_temperatureBurette = 0;
     m_reactions.oublierAvancements();
+    m_reactions.remettreBilanAZero();
     m_gazDegage.clear();
     m_zonesReactionPretes = false;
 }
