@@ -254,11 +254,12 @@ T* enfant(QObject* parent, const char* nom)
 }
 
 // The computer records V poured, pH and conductivity once a second of its
-// clock, the stopwatch's. Its points are kept: one sample (two points, three
-// texts in the export table, about 400 bytes with their containers) per
-// second of stopwatch time, which follows the wall clock, so the recording
-// grows by a few hundred kB over a run of several minutes, under 1 % of the
-// resident size; "logger_points" below says how many there were.
+// clock, the stopwatch's, which follows the wall clock. Its points are kept,
+// and that growth is the only one allowed: a sample is two points of 24
+// bytes in a vector (twice that at worst with its spare room) and four short
+// texts in the export table, under 0.5 kB in all, so a 20-minute run records
+// 1,200 samples in under 600 kB, about 1 % of the 48 MB resident, well
+// within the 5 %. "logger_points" below says how many there were.
 void preparerOrdinateur(Ordinateur* o)
 {
     auto* grandeur = enfant<QComboBox>(o, "Grandeur");
