@@ -272,6 +272,54 @@ private slots:
         QVERIFY(m.labo.gazDegage().at(3) > 0);
     }
 
+    // The balance the laboratory keeps, with 2 A + B -> 3 C and B also
+    // poured from the burette: every particle is one filled, made and not
+    // yet consumed. Emptying the laboratory starts the balance again.
+    void bilanDesReactions()
+    {
+        LaboratoireTest m({0, 0, 0});
+        DonneeReaction r(0);
+        r.ajouterReactif(2, m.general.particule(A));
+        r.ajouterReactif(1, m.general.particule(B));
+        r.ajouterProduit(3, m.general.particule(C));
+        r.setFacteurPreExponentiel(60);
+        m.general.ajouterReaction(r);
+        m.labo.remplir(Remplissage(true, 1, 50, 25, {A, B}, {0.01, 0.004}));
+        m.remplirBurette(10, 0.01, B);
+        m.robinet = 50;
+        const qint64 depart[] = {500, 300, 0};
+        const Reactions& bilan = m.labo.reactions();
+        for (int t = 0; t < 400; ++t) {
+            m.ticks(1);
+            for (int s : {A, B, C})
+                QCOMPARE(qint64(m.compterEspece(s)), depart[s] + bilan.crees(s) - bilan.consommees(s));
+            QCOMPARE(bilan.consommees(A), 2 * bilan.declenchements(0));
+            QCOMPARE(bilan.consommees(B), bilan.declenchements(0));
+            QCOMPARE(bilan.crees(C), 3 * bilan.declenchements(0));
+        }
+        QVERIFY2(bilan.declenchements(0) > 50, qPrintable(QString::number(bilan.declenchements(0))));
+        m.labo.vider();
+        QCOMPARE(bilan.declenchements(0), qint64(0));
+        QCOMPARE(bilan.crees(C), qint64(0));
+        QCOMPARE(bilan.consommees(A), qint64(0));
+    }
+
+    // A gas consumed by a reaction in the tick it reaches the surface is
+    // consumed, not released: it is counted once.
+    void gazConsommeALaSurface()
+    {
+        LaboratoireTest m({DonneeParticule::Aqueux, DonneeParticule::Gazeux, DonneeParticule::Aqueux});
+        m.general.ajouterReaction(reaction(m.general, {0, 1}, {2}));
+        becherImmobile(m);
+        // A full beaker: the surface's escape row is the box's first row.
+        m.labo.ajouterParticule(500, 769, m.general.particule(0));
+        m.labo.ajouterParticule(500, 769, m.general.particule(1));
+        m.ticks(1);
+        QCOMPARE(m.labo.reactions().consommees(1), qint64(1));
+        QCOMPARE(m.compterEspece(2), 1);
+        QCOMPARE(m.labo.gazDegage().at(1), 0);
+    }
+
     void pH_data()
     {
         QTest::addColumn<double>("oxonium");

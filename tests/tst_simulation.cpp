@@ -204,7 +204,7 @@ private slots:
         t.general.reprendre(copie);
         t.simulation->relierEspeces();
         for (const ParticuleMobile& p : t.simulation->laboratoire().particules())
-            QCOMPARE(p.espece(), t.general.particule(0));
+            QCOMPARE(p.idEspece(), t.general.particule(0)->id());
     }
 
     // The panel's Visible boxes say which species the scene draws.

@@ -134,10 +134,11 @@ Mouvement::Contexte Laboratoire::contexteMouvement(double f, int niveauAvant) co
     return c;
 }
 
-// Gases that reached the surface escape; consumed and escaped particles
-// go; the others are counted on their side. Each member of the team sweeps
-// its part of the list, closing up its kept particles in place; the parts
-// then close up in list order, so the list comes out as one sweep leaves it.
+// Gases that reached the surface escape, unless a reaction consumed them
+// in this tick; consumed and escaped particles go; the others are counted
+// on their side. Each member of the team sweeps its part of the list,
+// closing up its kept particles in place; the parts then close up in list
+// order, so the list comes out as one sweep leaves it.
 void Laboratoire::supprimerEtCompter(int ys)
 {
     const int especes = m_general->nombreParticules();
@@ -175,7 +176,7 @@ void Laboratoire::balayer(ParticuleMobile* debut, ParticuleMobile* fin, int ys, 
     b.gaz.assign(especes, 0);
     ParticuleMobile* garde = std::remove_if(debut, fin, [&](ParticuleMobile& p) {
         const int e = p.idEspece();
-        if (m_etats[e] == DonneeParticule::Gazeux && p.yi() == ys + 3) {
+        if (m_etats[e] == DonneeParticule::Gazeux && !p.aSupprimer() && p.yi() == ys + 3) {
             p.setASupprimer(true);
             ++b.gaz[e];
         }
@@ -279,6 +280,7 @@ void Laboratoire::vider()
     m_volumeBecher = m_volumeBurette = 0;
     m_temperatureBecher = m_temperatureBurette = 0;
     m_reactions.oublierAvancements();
+    m_reactions.remettreBilanAZero();
     m_gazDegage.clear();
     m_zonesReactionPretes = false;
 }

@@ -26,6 +26,13 @@ void Reactions::redimensionner(int especes)
     m_partenairePresent.assign(especes * zones, 0);
 }
 
+void Reactions::remettreBilanAZero()
+{
+    m_crees.clear();
+    m_consommees.clear();
+    m_declenchements.clear();
+}
+
 void Reactions::calculerAvancements(General& general, const Occupation& occupation,
                                     std::vector<ParticuleMobile>& particules, double temperature,
                                     double pH)
@@ -183,13 +190,16 @@ double Reactions::reagir(General& general, Occupation& occupation,
                     m += alea.r() < chance;
                 if (m == 0)
                     continue;
+                ajouter(m_declenchements, r, m);
                 for (int k2 = 0; k2 < reactifs.size(); ++k2)
                     consommer(occupation, particules, reactifs.at(k2), zone, coefficients.at(k2) * m);
-                for (int p = 0; p < produits.size(); ++p)
+                for (int p = 0; p < produits.size(); ++p) {
                     for (int n = 0; n < coefficientsProduits.at(p) * m; ++n)
                         particules.emplace_back(Geometrie::becherGauche + Geometrie::tailleZoneReaction * i,
                                                 Geometrie::becherHaut + Geometrie::tailleZoneReaction * j,
                                                 especesProduits.at(p));
+                    ajouter(m_crees, produits.at(p), qint64(coefficientsProduits.at(p)) * m);
+                }
                 // The heat follows the amount that reacted.
                 chaleur += m * reaction.variationTemperature(volume);
             }
@@ -199,7 +209,7 @@ double Reactions::reagir(General& general, Occupation& occupation,
 
 // The first particles of the zone's list not consumed yet.
 void Reactions::consommer(Occupation& occupation, std::vector<ParticuleMobile>& particules,
-                          int espece, int zone, int nombre) const
+                          int espece, int zone, int nombre)
 {
     if (nombre <= 0)
         return;
@@ -213,5 +223,7 @@ void Reactions::consommer(Occupation& occupation, std::vector<ParticuleMobile>& 
             ++pris;
         }
     }
+    // What was taken, so that a shortfall shows in the balance.
+    ajouter(m_consommees, espece, pris);
     occupation.retirerReaction(espece, zone, nombre);
 }

@@ -19,6 +19,7 @@ class Reactions
 public:
     void redimensionner(int especes);
     void oublierAvancements() { m_avancementsPrecedents.clear(); }
+    void remettreBilanAZero();
 
     // Extents from the beaker's totals; the attraction tables are rebuilt
     // when they change or when the description was edited.
@@ -40,13 +41,30 @@ public:
         return m_partenairePresent[espece * zones + zone] != 0;
     }
 
+    // What the reactions did since the laboratory was last emptied:
+    // particles made and consumed per species, firings per reaction. With
+    // the fills and the escaped gases they account for every particle.
+    qint64 crees(int espece) const { return lire(m_crees, espece); }
+    qint64 consommees(int espece) const { return lire(m_consommees, espece); }
+    qint64 declenchements(int reaction) const { return lire(m_declenchements, reaction); }
+
 private:
     static constexpr int zones = Geometrie::zonesReactionCote * Geometrie::zonesReactionCote;
 
     void construirePartenaires(General& general, double temperature, double pH);
     void marquerAttirees(const General& general, std::vector<ParticuleMobile>& particules) const;
     void consommer(Occupation& occupation, std::vector<ParticuleMobile>& particules, int espece,
-                   int zone, int nombre) const;
+                   int zone, int nombre);
+    static qint64 lire(const std::vector<qint64>& comptes, int i)
+    {
+        return i >= 0 && i < static_cast<int>(comptes.size()) ? comptes[i] : 0;
+    }
+    static void ajouter(std::vector<qint64>& comptes, int i, qint64 nombre)
+    {
+        if (i >= static_cast<int>(comptes.size()))
+            comptes.resize(i + 1, 0);
+        comptes[i] += nombre;
+    }
 
     int m_especes = 0;
     std::vector<qint64> m_avancements;
@@ -56,6 +74,9 @@ private:
     std::vector<double> m_ralentir;
     std::vector<char> m_partenairePresent;
     std::vector<int> m_ordre;
+    std::vector<qint64> m_crees;
+    std::vector<qint64> m_consommees;
+    std::vector<qint64> m_declenchements;
 };
 
 #endif
