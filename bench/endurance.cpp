@@ -19,6 +19,7 @@
 #include "app/Preferences.h"
 #include "engine/Geometrie.h"
 #include "engine/Simulation.h"
+#include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
 #include "instruments/Conductimetre.h"
 #include "instruments/Ordinateur.h"
@@ -294,9 +295,9 @@ int main(int argc, char* argv[])
     auto* fenetre = new MainWindow;
     fenetre->show();
     // As the load dialog reports a loaded simulation.
-    QString erreurs;
+    ErreursLecture erreurs;
     General* experience = FichierSimulation::lire(QString::fromLatin1(fichierExperience), erreurs);
-    if (!experience || !erreurs.isEmpty()) {
+    if (!experience || !erreurs.estVide()) {
         std::fprintf(stderr, "ondivar-endurance: cannot load %s\n", fichierExperience);
         return 2;
     }

@@ -116,12 +116,12 @@ private slots:
         QVERIFY(i.enfant<QScrollArea>("Liste")->widgetResizable());
     }
 
-    // A formula and a name of a megabyte each: the row shows their
-    // beginning, the imported species keeps them whole.
+    // A formula and a name as long as the editor lets them be: the row
+    // shows their beginning, the imported species keeps them whole.
     void texteTresLong()
     {
-        const QString formule(1 << 20, QLatin1Char('F'));
-        const QString nom(1 << 20, QLatin1Char('n'));
+        const QString formule(32767, QLatin1Char('F'));
+        const QString nom(32767, QLatin1Char('n'));
         ecrireParticule("long", nom, formule);
         Importation i(m_general.data());
         i.d->show();
