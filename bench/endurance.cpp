@@ -15,8 +15,9 @@
 // Works in a temporary folder holding a copy of data/, so the program's own
 // data/ is never written.
 
+#include "DossierBanc.h"
+
 #include "app/MainWindow.h"
-#include "app/Preferences.h"
 #include "engine/Geometrie.h"
 #include "engine/Simulation.h"
 #include "files/ErreursLecture.h"
@@ -34,14 +35,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCommandLineParser>
-#include <QDir>
-#include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -103,32 +101,6 @@ qint64 memoireResidente()
         if (ligne.startsWith("VmRSS:"))
             return ligne.mid(6).trimmed().split(' ').first().toLongLong();
     return -1;
-}
-
-bool copierDossier(const QString& source, const QString& cible)
-{
-    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString fichier = it.next();
-        const QString copie = cible + fichier.mid(source.size());
-        if (!QDir().mkpath(QFileInfo(copie).path()) || !QFile::copy(fichier, copie))
-            return false;
-    }
-    return true;
-}
-
-// The data/ a first start would find, with the tour already seen.
-bool preparerDossier()
-{
-    const QString source = QStringLiteral(ONDIVAR_SOURCE_DIR "/data/");
-    for (const char* sous : {"assets", "bibliotheque"})
-        if (!copierDossier(source + sous, QStringLiteral("data/") + sous))
-            return false;
-    Preferences::creerSiAbsent();
-    Preferences preferences;
-    preferences.charger();
-    preferences.setDejaLance();
-    return true;
 }
 
 // Every particle of the laboratory: what the fills brought and emptied,
@@ -286,8 +258,8 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    QTemporaryDir dossier;
-    if (!dossier.isValid() || !QDir::setCurrent(dossier.path()) || !preparerDossier()) {
+    DossierBanc dossier;
+    if (!dossier.pret()) {
         std::fprintf(stderr, "ondivar-endurance: cannot prepare the working folder\n");
         return 2;
     }

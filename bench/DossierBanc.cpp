@@ -1,0 +1,35 @@
+#include "DossierBanc.h"
+
+#include "app/Preferences.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+DossierBanc::DossierBanc()
+{
+    if (!m_dossier.isValid() || !QDir::setCurrent(m_dossier.path()))
+        return;
+    const QString source = QStringLiteral(ONDIVAR_SOURCE_DIR "/data/");
+    for (const char* sous : {"assets", "bibliotheque"})
+        if (!copierDossier(source + sous, QStringLiteral("data/") + sous))
+            return;
+    Preferences::creerSiAbsent();
+    Preferences preferences;
+    preferences.charger();
+    preferences.setDejaLance();
+    m_pret = true;
+}
+
+bool DossierBanc::copierDossier(const QString& source, const QString& cible)
+{
+    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString fichier = it.next();
+        const QString copie = cible + fichier.mid(source.size());
+        if (!QDir().mkpath(QFileInfo(copie).path()) || !QFile::copy(fichier, copie))
+            return false;
+    }
+    return true;
+}
