@@ -15,8 +15,8 @@ toutes=(filetext preferences particule simulation aide priseenmain)
 
 # Inputs per target for about 20 to 40 s of this machine, the guard in case
 # it is slower than measured.
-declare -A essais=([filetext]=60000 [preferences]=30000 [particule]=60000
-                   [simulation]=5000 [aide]=40000 [priseenmain]=60000)
+declare -A essais=([filetext]=45000 [preferences]=40000 [particule]=90000
+                   [simulation]=9000 [aide]=20000 [priseenmain]=80000)
 garde=90
 
 duree=""
