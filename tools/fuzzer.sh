@@ -15,8 +15,8 @@ toutes=(filetext preferences particule simulation aide priseenmain)
 
 # Inputs per target for about 20 to 40 s of this machine, the guard in case
 # it is slower than measured.
-declare -A essais=([filetext]=45000 [preferences]=40000 [particule]=90000
-                   [simulation]=9000 [aide]=20000 [priseenmain]=80000)
+declare -A essais=([filetext]=100000 [preferences]=80000 [particule]=200000
+                   [simulation]=15000 [aide]=35000 [priseenmain]=120000)
 garde=90
 
 duree=""
@@ -24,7 +24,7 @@ cibles=()
 while [ $# -gt 0 ]; do
     case "$1" in
         --duree) duree="${2:?--duree SECONDES}"; shift 2 ;;
-        -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
+        -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
         *) [ -n "${essais[$1]+x}" ] || { echo "Cible inconnue : $1 (${toutes[*]})" >&2; exit 2; }
            cibles+=("$1"); shift ;;
     esac
@@ -67,7 +67,7 @@ echouer() {
 for cible in "${cibles[@]}"; do
     echo "== fuzz_$cible"
     programme="$build/fuzz/fuzz_$cible"
-    rm -rf "${trouvailles:?}/$cible"
+    rm -rf "${trouvailles:?}/$cible" "$journaux/$cible".log "$journaux/$cible"-*.log
     mkdir -p "$trouvailles/$cible"
     options=(-max_len=65536 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
              "-artifact_prefix=$trouvailles/$cible/" "-dict=$racine/fuzz/dict/$cible.dict")
