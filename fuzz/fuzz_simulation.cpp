@@ -96,19 +96,23 @@ bool memesReactions(const General& a, const General& b)
     return true;
 }
 
-// A species filed as ENDPARTICLES ends the species list when read back, as
-// the format has it.
-bool listeRelisible(const General& general)
+// What the format does not give back: a species filed as ENDPARTICLES ends
+// the species list, and a reaction without any participant writes a block of
+// eleven lines, which the reader takes for a damaged one.
+bool relisible(const General& general)
 {
     for (const DonneeParticule* espece : general.particules())
         if (espece->fichier() == QLatin1String("ENDPARTICLES"))
+            return false;
+    for (const DonneeReaction* r : general.reactions())
+        if (r->idReactifs().isEmpty() && r->idProduits().isEmpty() && r->idCatalyseurs().isEmpty())
             return false;
     return true;
 }
 
 void verifierRetour(General& general)
 {
-    if (!FichierSimulation::descriptionValide(general.description()) || !listeRelisible(general))
+    if (!FichierSimulation::descriptionValide(general.description()) || !relisible(general))
         return;
     const QString nom = general.nom();
     const QString description = general.description();
