@@ -35,6 +35,9 @@ private slots:
         QTest::newRow("CR seul dans la ligne") << QByteArray("x\ry\n") << QStringList{"xy", ""};
         QTest::newRow("UTF-8") << QByteArray("Déjà lancé : Oui\nμ·L⁻¹")
                                << QStringList{QString::fromUtf8("Déjà lancé : Oui"), QString::fromUtf8("μ·L⁻¹")};
+        // A mark left by an editor at the very start is no part of the text.
+        QTest::newRow("marque d'ordre") << QByteArray("\xef\xbb\xbf" "a\n\xef\xbb\xbf" "b")
+                                        << QStringList{"a", QString(QChar(0xFEFF)) + "b"};
     }
     void chargementDecoupe()
     {

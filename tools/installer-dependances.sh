@@ -3,8 +3,10 @@
 # only those missing. Uses sudo when not run as root.
 set -euo pipefail
 
+# clang, its runtime (libFuzzer, sanitizers) and llvm-symbolizer build and
+# run the fuzz targets (tools/fuzzer.sh).
 paquets=(cmake g++ make qtbase5-dev qtbase5-dev-tools qttranslations5-l10n
-         fonts-dejavu-core)
+         fonts-dejavu-core clang libclang-rt-14-dev llvm)
 
 manquants=()
 for p in "${paquets[@]}"; do

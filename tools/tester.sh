@@ -2,7 +2,8 @@
 # Installs what is missing, then builds and runs every test twice: in a
 # normal build, and in a build with AddressSanitizer, UndefinedBehaviorSanitizer
 # and leak detection, where any report fails the run. A third build runs the
-# engine's suites, where the tick's threads work, under ThreadSanitizer.
+# engine's suites, where the tick's threads work, under ThreadSanitizer. A
+# fourth fuzzes every reader of outside text for a bounded number of inputs.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 "$racine/tools/installer-dependances.sh"
@@ -29,3 +30,6 @@ fi
 cmake --build "$racine/build-tsan" --parallel "$(nproc)" --target "${suites[@]}"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$racine/tools/tsan.supp"
 (cd "$racine/build-tsan" && ctest --output-on-failure -R "^($(IFS='|'; echo "${suites[*]}"))\$")
+
+echo "== Fuzzing des lecteurs de fichiers"
+"$racine/tools/fuzzer.sh"
