@@ -97,15 +97,11 @@ bool memesReactions(const General& a, const General& b)
 }
 
 // What the format does not give back: a species filed as ENDPARTICLES ends
-// the species list, and a reaction without any participant writes a block of
-// eleven lines, which the reader takes for a damaged one.
+// the species list.
 bool relisible(const General& general)
 {
     for (const DonneeParticule* espece : general.particules())
         if (espece->fichier() == QLatin1String("ENDPARTICLES"))
-            return false;
-    for (const DonneeReaction* r : general.reactions())
-        if (r->idReactifs().isEmpty() && r->idProduits().isEmpty() && r->idCatalyseurs().isEmpty())
             return false;
     return true;
 }

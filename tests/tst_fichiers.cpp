@@ -765,10 +765,14 @@ private slots:
             << "X.ovpart" + nonOuvert + QString::fromUtf8("\nCourt.ovpart n'a pas pu être chargé (Données incomplètes)\n")
                    + reactionRatee.arg(0)
             << QStringList{"A"} << QStringList{};
-        // Six empty lists and five numbers would read; the block is still too short.
+        // Six empty lists and five numbers: what the program writes for a
+        // reaction left without any participant reads back.
         const QStringList onzeLignes = bloc({}, {});
         QTest::newRow("bloc de onze lignes")
-            << fichierSimulation({"A", "B"}, onzeLignes) << reactionRatee.arg(0) << ab << QStringList{};
+            << fichierSimulation({"A", "B"}, onzeLignes) << "" << ab << QStringList{">/"};
+        QTest::newRow("bloc de dix lignes")
+            << fichierSimulation({"A", "B"}, QStringList(onzeLignes.mid(0, 10)) + QStringList{"ENDREACTION"})
+            << reactionRatee.arg(0) << ab << QStringList{};
         QTest::newRow("bloc de douze lignes, la dernière ignorée")
             << fichierSimulation({"A", "B"}, QStringList(onzeLignes.mid(0, 11)) + QStringList{"9", "ENDREACTION"})
             << "" << ab << QStringList{">/"};

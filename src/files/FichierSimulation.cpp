@@ -20,10 +20,11 @@ const QString finListe = QStringLiteral("ENDLIST");
 const QString finReaction = QStringLiteral("ENDREACTION");
 const QString finReactions = QStringLiteral("ENDREACTIONS");
 
-// The six lists and the five numbers cannot take fewer lines.
-const int lignesMinReaction = 12;
 const int nombreListes = 6;
 const int nombreReels = 5;
+// The six lists and the five numbers cannot take fewer lines; a reaction
+// left without any participant is written in exactly that many.
+const int lignesMinReaction = nombreListes + nombreReels;
 
 // Far beyond any experiment, and what keeps a damaged file from having
 // thousands of particle files read or reactions built.
