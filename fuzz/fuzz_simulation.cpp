@@ -5,6 +5,7 @@
 // loads only points at species it holds, and saved back loads the same.
 #include "DossierFuzz.h"
 #include "files/FichierParticule.h"
+#include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
 #include "files/NomFichier.h"
 #include "model/DonneeParticule.h"
@@ -113,10 +114,10 @@ void verifierRetour(General& general)
     const QString nom = general.nom();
     const QString description = general.description();
     EXIGER(FichierSimulation::ecrire(general, QStringLiteral("retour"), nom, description).reussi);
-    QString erreurs;
+    ErreursLecture erreurs;
     General* relu = FichierSimulation::lire(QStringLiteral("retour.ovsim"), erreurs);
     EXIGER(relu);
-    EXIGER(erreurs.isEmpty());
+    EXIGER(erreurs.estVide());
     EXIGER(relu->nom() == nom && relu->description() == description);
     EXIGER(relu->nombreParticules() == general.nombreParticules());
     for (int i = 0; i < general.nombreParticules(); ++i)
@@ -136,9 +137,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     EXIGER(DossierFuzz::ecrire(FichierSimulation::chemin(QStringLiteral("fuzz")), morceaux.first()));
     ecrireParticules(morceaux);
 
-    QString erreurs;
+    // A file refused whole (not text, too many species) says why.
+    ErreursLecture erreurs;
     General* general = FichierSimulation::lire(QStringLiteral("fuzz.ovsim"), erreurs);
-    EXIGER(general);
+    if (!general) {
+        EXIGER(!erreurs.estVide());
+        return 0;
+    }
     verifier(*general);
     verifierRetour(*general);
     detruire(general);
