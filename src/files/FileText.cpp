@@ -26,7 +26,9 @@ bool FileText::load(const QString& path, qint64 tailleMax)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.isSequential())
         return false;
-    QByteArray bytes = file.read(tailleMax + 1);
+    // Asking for the limit itself would reserve that much for every file;
+    // one byte past the size seen catches a file grown beyond the limit.
+    QByteArray bytes = file.read(qMin(info.size(), tailleMax) + 1);
     if (bytes.size() > tailleMax)
         return false;
     const int nul = bytes.indexOf('\0');
