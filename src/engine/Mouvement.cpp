@@ -143,41 +143,39 @@ void Mouvement::deplacerLiquide(ParticuleMobile& p, const Contexte& c, TirageAle
     i = Occupation::zoneX(x);
     y = limiterY(y + (derive[1] * 0.1 + m_occupation.encombrement(e, i, j) * alea.pas()) * facteur, c.ys);
     j = Occupation::zoneY(y);
-    diffuser(e, x, y, i, j, c.tau);
-    p.setX(x);
-    p.setY(y);
+    const Position q = diffuser(e, {x, y}, i, j, c.tau);
+    p.setX(q.x);
+    p.setY(q.y);
 }
 
 // Away from zones more crowded with the particle's own species; not scaled
 // by the tick factor and not clamped. Each correction reads the zone the
 // particle is in after the previous one.
-void Mouvement::diffuser(int e, double& x, double& y, int i, int j, double tau) const
+Mouvement::Position Mouvement::diffuser(int e, Position q, int i, int j, double tau) const
 {
     // Most particles stay in their zone through the corrections: the four
     // steps then read one zone, and the zones are checked once at the end.
     if (Occupation::dansZones(i, j)) {
         const double* g = m_occupation.gradients(e, i, j);
-        const double y1 = y - g[Occupation::Haut] * tau;
+        const double y1 = q.y - g[Occupation::Haut] * tau;
         const double y2 = y1 + g[Occupation::Bas] * tau;
-        const double x1 = x - g[Occupation::Gauche] * tau;
-        if (Occupation::zoneY(y1) == j && Occupation::zoneY(y2) == j && Occupation::zoneX(x1) == i) {
-            y = y2;
-            x = x1 + g[Occupation::Droite] * tau;
-            return;
-        }
+        const double x1 = q.x - g[Occupation::Gauche] * tau;
+        if (Occupation::zoneY(y1) == j && Occupation::zoneY(y2) == j && Occupation::zoneX(x1) == i)
+            return {x1 + g[Occupation::Droite] * tau, y2};
     }
     if (j > 0) {
-        y -= m_occupation.gradient(e, i, j, Occupation::Haut) * tau;
-        j = Occupation::zoneY(y);
+        q.y -= m_occupation.gradient(e, i, j, Occupation::Haut) * tau;
+        j = Occupation::zoneY(q.y);
     }
     if (j < Occupation::zonesY - 1) {
-        y += m_occupation.gradient(e, i, j, Occupation::Bas) * tau;
-        j = Occupation::zoneY(y);
+        q.y += m_occupation.gradient(e, i, j, Occupation::Bas) * tau;
+        j = Occupation::zoneY(q.y);
     }
     if (i > 0) {
-        x -= m_occupation.gradient(e, i, j, Occupation::Gauche) * tau;
-        i = Occupation::zoneX(x);
+        q.x -= m_occupation.gradient(e, i, j, Occupation::Gauche) * tau;
+        i = Occupation::zoneX(q.x);
     }
     if (i < Occupation::zonesX - 1)
-        x += m_occupation.gradient(e, i, j, Occupation::Droite) * tau;
+        q.x += m_occupation.gradient(e, i, j, Occupation::Droite) * tau;
+    return q;
 }

@@ -56,7 +56,14 @@ private:
     static void deplacerDansBurette(ParticuleMobile& p, const Contexte& c, double dx);
     static int deplacerGoutte(ParticuleMobile& p, const Contexte& c);
     void deplacerLiquide(ParticuleMobile& p, const Contexte& c, TirageAleatoire& alea) const;
-    void diffuser(int e, double& x, double& y, int i, int j, double tau) const;
+    // A position handed in and back by value: it stays in registers, where
+    // through references the caller reloaded it as one 16-byte read of two
+    // 8-byte writes, which the processor cannot forward and waits for.
+    struct Position {
+        double x;
+        double y;
+    };
+    Position diffuser(int e, Position q, int i, int j, double tau) const;
 
     const Occupation& m_occupation;
     const Reactions& m_reactions;
