@@ -3,8 +3,10 @@
 #include "library/TexteCourt.h"
 #include "model/DonneeParticule.h"
 #include "DossierTest.h"
+#include "EntreeSpeciale.h"
 #include "RepondeurTest.h"
 #include "files/FichierParticule.h"
+#include "files/FichierSimulation.h"
 #include "files/FileText.h"
 #include "model/General.h"
 
@@ -461,6 +463,40 @@ private slots:
             lus << g->particule(i)->nom();
         }
         QCOMPARE(lus, charges);
+    }
+
+    // Beside a simulation, an entry named like one that no program wrote:
+    // the list still opens with the simulation in it; the entry is left out,
+    // or shown as damaged and not to be chosen, or loads nothing and says so.
+    void entreesEtrangeres_data()
+    {
+        QTest::addColumn<QString>("genre");
+        for (const QString& genre : EntreeSpeciale::genres())
+            QTest::newRow(qPrintable(genre)) << genre;
+    }
+    void entreesEtrangeres()
+    {
+        QFETCH(QString, genre);
+        DossierTest d;
+        ecrireSimulation("bonne.ovsim", simulation("Bonne", "", {}));
+        QVERIFY(EntreeSpeciale::creer(genre, dossierSimulations + "etrange.ovsim", FichierSimulation::tailleMax));
+
+        Repondeur repondeur;
+        Chargement c;
+        QVERIFY(c.chemins().contains("bonne.ovsim"));
+        DescriptionFichier* etrange = c.ligne("etrange.ovsim");
+        if (!etrange)
+            return;
+        if (!etrange->isEnabled()) {
+            QCOMPARE(etrange->findChild<QPlainTextEdit*>("Description")->toPlainText(),
+                     QStringLiteral("Fichier corrompu"));
+            return;
+        }
+        QTest::mouseClick(caseDe(etrange), Qt::LeftButton);
+        c.cliquer("Importer");
+        QCOMPARE(c.recus.size(), 1);
+        QCOMPARE(c.recus.first().second, static_cast<General*>(nullptr));
+        QCOMPARE(repondeur.titres, QStringList{"Erreur"});
     }
 
     void messagesCourts_data()
