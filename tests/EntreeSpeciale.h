@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTest>
 #include <QString>
 #include <sys/stat.h>
 
@@ -17,6 +18,16 @@ class EntreeSpeciale
 {
 public:
     static QStringList genres() { return {"fifo", "zero", "dossier", "creux", "binaire", "trop"}; }
+
+    // The rows of a data-driven test over the kinds, in a column "genre";
+    // without binary data for the readers that take any bytes.
+    static void ajouterLignes(bool avecBinaire = true)
+    {
+        QTest::addColumn<QString>("genre");
+        for (const QString& genre : genres())
+            if (avecBinaire || genre != "binaire")
+                QTest::newRow(qPrintable(genre)) << genre;
+    }
 
     // Every byte but NUL, line feeds included: lines enough for any format,
     // and no UTF-8.

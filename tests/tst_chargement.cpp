@@ -470,9 +470,7 @@ private slots:
     // or shown as damaged and not to be chosen, or loads nothing and says so.
     void entreesEtrangeres_data()
     {
-        QTest::addColumn<QString>("genre");
-        for (const QString& genre : EntreeSpeciale::genres())
-            QTest::newRow(qPrintable(genre)) << genre;
+        EntreeSpeciale::ajouterLignes();
     }
     void entreesEtrangeres()
     {

@@ -478,9 +478,7 @@ private slots:
     // read or not, never blocking nor filling the memory.
     void entreesEtrangeres_data()
     {
-        QTest::addColumn<QString>("genre");
-        for (const QString& genre : EntreeSpeciale::genres())
-            QTest::newRow(qPrintable(genre)) << genre;
+        EntreeSpeciale::ajouterLignes();
     }
     void entreesEtrangeres()
     {

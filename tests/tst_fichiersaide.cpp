@@ -129,10 +129,7 @@ private slots:
     // limit: no entry, no page.
     void fichiersIllisibles_data()
     {
-        QTest::addColumn<QString>("genre");
-        for (const QString& genre : EntreeSpeciale::genres())
-            if (genre != "binaire")
-                QTest::newRow(qPrintable(genre)) << genre;
+        EntreeSpeciale::ajouterLignes(false);
     }
     void fichiersIllisibles()
     {

@@ -103,10 +103,7 @@ private slots:
     // object as it was.
     void entreesRefusees_data()
     {
-        QTest::addColumn<QString>("genre");
-        for (const QString& genre : EntreeSpeciale::genres())
-            if (genre != "binaire")
-                QTest::newRow(qPrintable(genre)) << genre;
+        EntreeSpeciale::ajouterLignes(false);
     }
     void entreesRefusees()
     {

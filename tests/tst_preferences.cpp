@@ -94,10 +94,7 @@ private slots:
     // read: every line keeps its default.
     void fichiersIllisibles_data()
     {
-        QTest::addColumn<QString>("genre");
-        for (const QString& genre : EntreeSpeciale::genres())
-            if (genre != "binaire")
-                QTest::newRow(qPrintable(genre)) << genre;
+        EntreeSpeciale::ajouterLignes(false);
     }
     void fichiersIllisibles()
     {
