@@ -3,7 +3,7 @@
 #include "library/TexteCourt.h"
 #include "model/DonneeParticule.h"
 #include "DossierTest.h"
-#include "EntreeSpeciale.h"
+#include "EntreeEtrangere.h"
 #include "RepondeurTest.h"
 #include "files/FichierParticule.h"
 #include "files/FichierSimulation.h"
@@ -470,14 +470,14 @@ private slots:
     // or shown as damaged and not to be chosen, or loads nothing and says so.
     void entreesEtrangeres_data()
     {
-        EntreeSpeciale::ajouterLignes();
+        EntreeEtrangere::ajouterLignes();
     }
     void entreesEtrangeres()
     {
         QFETCH(QString, genre);
         DossierTest d;
         ecrireSimulation("bonne.ovsim", simulation("Bonne", "", {}));
-        QVERIFY(EntreeSpeciale::creer(genre, dossierSimulations + "etrange.ovsim", FichierSimulation::tailleMax));
+        QVERIFY(EntreeEtrangere::creer(genre, dossierSimulations + "etrange.ovsim", FichierSimulation::tailleMax));
 
         Repondeur repondeur;
         Chargement c;

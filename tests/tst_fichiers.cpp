@@ -1,7 +1,7 @@
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
 #include "DossierTest.h"
-#include "EntreeSpeciale.h"
+#include "EntreeEtrangere.h"
 #include "files/FichierParticule.h"
 #include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
@@ -478,12 +478,12 @@ private slots:
     // read or not, never blocking nor filling the memory.
     void entreesEtrangeres_data()
     {
-        EntreeSpeciale::ajouterLignes();
+        EntreeEtrangere::ajouterLignes();
     }
     void entreesEtrangeres()
     {
         QFETCH(QString, genre);
-        QVERIFY(EntreeSpeciale::creer(genre, dossierSimulations + "x.ovsim", FichierSimulation::tailleMax));
+        QVERIFY(EntreeEtrangere::creer(genre, dossierSimulations + "x.ovsim", FichierSimulation::tailleMax));
         ErreursLecture erreurs;
         GeneralTenu simulation(FichierSimulation::lire("x.ovsim", erreurs));
         QVERIFY(!simulation);
@@ -491,7 +491,7 @@ private slots:
         QCOMPARE(erreurs.nombre(), 1);
 
         const QString nom = QString::fromUtf8("Хлорид натрия ") + genre;
-        QVERIFY(EntreeSpeciale::creer(genre, dossierParticules + nom + ".ovpart", FichierParticule::tailleMax));
+        QVERIFY(EntreeEtrangere::creer(genre, dossierParticules + nom + ".ovpart", FichierParticule::tailleMax));
         DonneeParticule espece(0);
         const FichierParticule::Resultat attendu = genre == "binaire" ? FichierParticule::Incomplet
                                                                        : FichierParticule::Absent;
@@ -534,8 +534,8 @@ private slots:
         const QByteArray debut = "Sim\n";
         const QByteArray fin = "\nENDOFTHEDESCRIPTION\nA\nENDPARTICLES\nENDREACTIONS";
         const qint64 milieu = FichierSimulation::tailleMax - debut.size() - fin.size();
-        QTest::newRow("à la limite") << debut + EntreeSpeciale::texteDeTaille(milieu) + fin << true << 1 << 0;
-        QTest::newRow("un octet de trop") << debut + EntreeSpeciale::texteDeTaille(milieu + 1) + fin << false << 0 << 0;
+        QTest::newRow("à la limite") << debut + EntreeEtrangere::texteDeTaille(milieu) + fin << true << 1 << 0;
+        QTest::newRow("un octet de trop") << debut + EntreeEtrangere::texteDeTaille(milieu + 1) + fin << false << 0 << 0;
         auto simulation = [](int especes, int reactions) {
             QStringList blocs;
             for (int i = 0; i < reactions; ++i)

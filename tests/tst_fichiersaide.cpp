@@ -1,5 +1,5 @@
 #include "DossierTest.h"
-#include "EntreeSpeciale.h"
+#include "EntreeEtrangere.h"
 #include "files/FichierAide.h"
 #include "files/FichierPriseEnMain.h"
 
@@ -129,18 +129,18 @@ private slots:
     // limit: no entry, no page.
     void fichiersIllisibles_data()
     {
-        EntreeSpeciale::ajouterLignes(false);
+        EntreeEtrangere::ajouterLignes(false);
     }
     void fichiersIllisibles()
     {
         QFETCH(QString, genre);
-        QVERIFY(EntreeSpeciale::creer(genre, "aide.txt", FichierAide::tailleMax));
+        QVERIFY(EntreeEtrangere::creer(genre, "aide.txt", FichierAide::tailleMax));
         FichierAide aide;
         QVERIFY(!aide.charger("aide.txt"));
         QVERIFY(aide.entrees().isEmpty());
         QVERIFY(aide.pages().isEmpty());
 
-        QVERIFY(EntreeSpeciale::creer(genre, "tour.txt", FichierPriseEnMain::tailleMax));
+        QVERIFY(EntreeEtrangere::creer(genre, "tour.txt", FichierPriseEnMain::tailleMax));
         FichierPriseEnMain tour;
         QVERIFY(!tour.charger("tour.txt"));
         QCOMPARE(tour.nombrePages(), 0);

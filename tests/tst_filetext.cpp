@@ -1,5 +1,5 @@
 #include "DossierTest.h"
-#include "EntreeSpeciale.h"
+#include "EntreeEtrangere.h"
 #include "files/FileText.h"
 
 #include <QFileDevice>
@@ -103,13 +103,13 @@ private slots:
     // object as it was.
     void entreesRefusees_data()
     {
-        EntreeSpeciale::ajouterLignes(false);
+        EntreeEtrangere::ajouterLignes(false);
     }
     void entreesRefusees()
     {
         QFETCH(QString, genre);
         const qint64 limite = 1000;
-        QVERIFY(EntreeSpeciale::creer(genre, "e", limite));
+        QVERIFY(EntreeEtrangere::creer(genre, "e", limite));
         DossierTest::ecrire("p.txt", "un\ndeux");
         FileText f("p.txt");
         QVERIFY(!f.load("e", limite));
@@ -136,7 +136,7 @@ private slots:
     {
         QFETCH(qint64, taille);
         QFETCH(qint64, limite);
-        const QByteArray octets = EntreeSpeciale::texteDeTaille(taille);
+        const QByteArray octets = EntreeEtrangere::texteDeTaille(taille);
         DossierTest::ecrire("f.txt", octets);
         FileText f;
         const bool lu = limite < 0 ? f.load("f.txt") : f.load("f.txt", limite);
@@ -167,7 +167,7 @@ private slots:
         QTest::newRow("NUL") << QByteArray("a\0b", 3) << false;
         QTest::newRow("Latin-1") << QByteArray("D\xe9" "j\xe0") << false;
         QTest::newRow("séquence coupée") << QByteArray("a\xc3") << false;
-        QTest::newRow("binaire") << EntreeSpeciale::binaire() << false;
+        QTest::newRow("binaire") << EntreeEtrangere::binaire() << false;
     }
     void texte()
     {

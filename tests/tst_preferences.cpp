@@ -1,5 +1,5 @@
 #include "DossierTest.h"
-#include "EntreeSpeciale.h"
+#include "EntreeEtrangere.h"
 #include "app/MainWindow.h"
 #include "app/Preferences.h"
 #include "app/Theme.h"
@@ -94,12 +94,12 @@ private slots:
     // read: every line keeps its default.
     void fichiersIllisibles_data()
     {
-        EntreeSpeciale::ajouterLignes(false);
+        EntreeEtrangere::ajouterLignes(false);
     }
     void fichiersIllisibles()
     {
         QFETCH(QString, genre);
-        QVERIFY(EntreeSpeciale::creer(genre, "data/preferences.txt", Preferences::tailleMax));
+        QVERIFY(EntreeEtrangere::creer(genre, "data/preferences.txt", Preferences::tailleMax));
         Preferences p;
         QVERIFY(!p.charger());
         QVERIFY(!p.themeSombre());

@@ -1,5 +1,5 @@
-#ifndef ENTREESPECIALE_H
-#define ENTREESPECIALE_H
+#ifndef ENTREEETRANGERE_H
+#define ENTREEETRANGERE_H
 
 #include <QByteArray>
 #include <QDir>
@@ -14,7 +14,7 @@
 // readers to refuse: a FIFO (which would block a reader), a link to
 // /dev/zero (which never ends), a folder, a sparse file of 3 GB, binary
 // data, and a text file one byte over a reader's limit.
-class EntreeSpeciale
+class EntreeEtrangere
 {
 public:
     static QStringList genres() { return {"fifo", "zero", "dossier", "creux", "binaire", "trop"}; }
