@@ -36,6 +36,17 @@ public:
     {
         labo.remplir(Remplissage(false, maximum, volume, temperature, {espece}, {concentration}));
     }
+    // Species 0 and 1 as the two ions of water, then pH mode on, taken over
+    // from a copy as the editors hand it.
+    void passerEnModePH()
+    {
+        general.particule(0)->setTypeIon(-1);
+        general.particule(1)->setTypeIon(1);
+        General copie = general.copier();
+        copie.setModePH(true);
+        general.reprendre(copie);
+        labo.relierEspeces();
+    }
     void ticks(int n, double f = 1.0)
     {
         for (int i = 0; i < n; ++i)

@@ -414,12 +414,7 @@ private slots:
             espece->setAbsorbanceVert(1e6);
             espece->setAbsorbanceBleu(1e6);
         }
-        m.general.particule(0)->setTypeIon(-1);
-        m.general.particule(1)->setTypeIon(1);
-        General copie = m.general.copier();
-        copie.setModePH(true);
-        m.general.reprendre(copie);
-        m.labo.relierEspeces();
+        m.passerEnModePH();
         DonneeReaction reaction(0);
         reaction.ajouterReactif(1, m.general.particule(0));
         reaction.ajouterReactif(1, m.general.particule(1));

@@ -335,12 +335,7 @@ private slots:
         QFETCH(double, oxonium);
         QFETCH(double, hydroxyde);
         LaboratoireTest m({0, 0});
-        m.general.particule(0)->setTypeIon(-1);
-        m.general.particule(1)->setTypeIon(1);
-        General copie = m.general.copier();
-        copie.setModePH(true);
-        m.general.reprendre(copie);
-        m.labo.relierEspeces();
+        m.passerEnModePH();
         m.labo.remplir(Remplissage(true, 1, 100, 25, {0, 1}, {oxonium, hydroxyde}));
         m.ticks(1);
         QFETCH(double, pH);
