@@ -41,8 +41,6 @@ int Laboratoire::avancer(double f, int robinet)
 
     const Mouvement::Contexte c = contexteMouvement(f, niveauAvant);
     m_compteBecher += deplacerParBlocs(c);
-
-    m_occupation.compterZonesReaction(m_particules, m_equipe);
     m_zonesReactionPretes = true;
     // However strong the cooling, nothing gets colder than absolute zero.
     m_temperatureBecher = std::max(zeroAbsolu, m_temperatureBecher
@@ -56,22 +54,30 @@ int Laboratoire::avancer(double f, int robinet)
 
 // Each block of particles draws from a stream of its own, seeded in block
 // order: a particle's move depends on its block, not on the member of the
-// team that moves it.
+// team that moves it. The reaction zones of a block are counted as soon as
+// it has moved, while it is still in the cache.
 int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
 {
     const int n = static_cast<int>(m_particules.size());
     const int blocs = (n + tailleBloc - 1) / tailleBloc;
-    m_tiragesBlocs.resize(blocs);
-    for (TirageAleatoire& tirage : m_tiragesBlocs)
-        tirage.semer(m_general->generateur()->generate64());
-    m_arriveesMembres.assign(m_equipe.taille(), 0);
-    m_equipe.repartir([&](int membre, int taille) {
-        for (int b = Equipe::debutPart(blocs, membre, taille); b < Equipe::debutPart(blocs, membre + 1, taille); ++b) {
-            ParticuleMobile* debut = m_particules.data() + b * tailleBloc;
-            ParticuleMobile* fin = m_particules.data() + std::min(n, (b + 1) * tailleBloc);
-            m_arriveesMembres[membre] += m_mouvement.deplacer(debut, fin, m_etats, c, m_tiragesBlocs[b]);
+    m_grainesBlocs.resize(blocs);
+    for (quint64& graine : m_grainesBlocs)
+        graine = m_general->generateur()->generate64();
+    const int membres = m_equipe.membresPour(n, 4 * tailleBloc);
+    m_debutsMembres.resize(membres + 1);
+    for (int membre = 0; membre <= membres; ++membre)
+        m_debutsMembres[membre] = std::min(n, Equipe::debutPart(blocs, membre, membres) * tailleBloc);
+    m_arriveesMembres.assign(membres, 0);
+    m_occupation.commencerZonesReaction(n, membres);
+    m_equipe.repartir([&](int membre, int) {
+        for (int debut = m_debutsMembres[membre]; debut < m_debutsMembres[membre + 1]; debut += tailleBloc) {
+            ParticuleMobile* p = m_particules.data() + debut;
+            const int nombre = std::min(tailleBloc, n - debut);
+            m_arriveesMembres[membre] += m_mouvement.deplacer(p, p + nombre, m_etats, c, m_grainesBlocs[debut / tailleBloc]);
+            m_occupation.compterZonesReaction(p, p + nombre, debut, membre);
         }
-    }, m_equipe.membresPour(n, 4 * tailleBloc));
+    }, membres);
+    m_occupation.placerZonesReaction(m_debutsMembres, m_equipe);
     int arrivees = 0;
     for (int a : m_arriveesMembres)
         arrivees += a;

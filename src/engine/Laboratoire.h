@@ -137,7 +137,8 @@ private:
     // block of particles for their moves.
     static constexpr int tailleBloc = 4096;
     TirageAleatoire m_alea;
-    std::vector<TirageAleatoire> m_tiragesBlocs;
+    std::vector<quint64> m_grainesBlocs;
+    std::vector<int> m_debutsMembres;
     std::vector<int> m_arriveesMembres;
     std::vector<Balayage> m_balayages;
     Mouvement m_mouvement;

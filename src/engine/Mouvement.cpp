@@ -7,6 +7,7 @@
 #include "engine/TirageAleatoire.h"
 
 #include <algorithm>
+#include <array>
 
 Mouvement::Mouvement(const Occupation& occupation, const Reactions& reactions)
     : m_occupation(occupation)
@@ -15,43 +16,52 @@ Mouvement::Mouvement(const Occupation& occupation, const Reactions& reactions)
 }
 
 // Each particle follows the first rule that applies: by its state for gases
-// and solids, by its place for the others.
+// and solids, by its place for the others. The liquid particles of the
+// beaker, nearly all of them in a full laboratory, are gathered by lots and
+// moved afterwards, step by step across the lot (see deplacerLiquides).
 int Mouvement::deplacer(ParticuleMobile* debut, ParticuleMobile* fin, const std::vector<int>& etats,
-                        const Contexte& c, TirageAleatoire& alea) const
+                        const Contexte& c, quint64 graine) const
 {
     int arrivees = 0;
-    for (ParticuleMobile* q = debut; q != fin; ++q) {
-        ParticuleMobile& p = *q;
-        if (p.idEspece() >= static_cast<int>(etats.size()))
-            continue;
-        switch (etats[p.idEspece()]) {
-        case DonneeParticule::Gazeux:
-            deplacerGaz(p, c, alea);
-            break;
-        case DonneeParticule::Solide:
-            deplacerSolide(p, c, alea);
-            break;
-        default:
-            if (p.yi() < Geometrie::debutPointe) {
-                if (p.y() < Geometrie::buretteHaut)
-                    p.setY(Geometrie::buretteHaut);
-                deplacerDansBurette(p, c, alea.pas() * Occupation::encombrementDe(m_occupation.bande(p.idEspece(), p.y())) * c.f);
-            } else if (p.yi() < Geometrie::debutCone) {
-                deplacerDansBurette(p, c, alea.pas() * c.f);
-            } else if (p.yi() <= Geometrie::finCone) {
-                // Drip cone: the walls close in toward the drop's tip.
-                const double y = p.y();
-                double x = p.x() + alea.pas() * c.f;
-                x = std::max(x, y * 0.125 + 465.75);
-                x = std::min(x, 654.25 - y * 0.125);
-                p.setX(x);
-                p.setY(y + c.dyBurette);
-            } else if (p.yi() < c.ys) {
-                arrivees += deplacerGoutte(p, c);
-            } else {
-                deplacerLiquide(p, c, alea);
+    std::array<Liquide, tailleLot> liquides;
+    for (ParticuleMobile* lot = debut; lot < fin; lot += tailleLot) {
+        int n = 0;
+        for (ParticuleMobile* q = lot; q != std::min(fin, lot + tailleLot); ++q) {
+            ParticuleMobile& p = *q;
+            if (p.idEspece() >= static_cast<int>(etats.size()))
+                continue;
+            TirageAleatoire alea(graine, static_cast<quint32>(q - debut));
+            switch (etats[p.idEspece()]) {
+            case DonneeParticule::Gazeux:
+                deplacerGaz(p, c, alea);
+                break;
+            case DonneeParticule::Solide:
+                deplacerSolide(p, c, alea);
+                break;
+            default:
+                if (p.yi() < Geometrie::debutPointe) {
+                    if (p.y() < Geometrie::buretteHaut)
+                        p.setY(Geometrie::buretteHaut);
+                    deplacerDansBurette(p, c, alea.pas() * Occupation::encombrementDe(m_occupation.bande(p.idEspece(), p.y())) * c.f);
+                } else if (p.yi() < Geometrie::debutCone) {
+                    deplacerDansBurette(p, c, alea.pas() * c.f);
+                } else if (p.yi() <= Geometrie::finCone) {
+                    // Drip cone: the walls close in toward the drop's tip.
+                    const double y = p.y();
+                    double x = p.x() + alea.pas() * c.f;
+                    x = std::max(x, y * 0.125 + 465.75);
+                    x = std::min(x, 654.25 - y * 0.125);
+                    p.setX(x);
+                    p.setY(y + c.dyBurette);
+                } else if (p.yi() < c.ys) {
+                    arrivees += deplacerGoutte(p, c);
+                } else {
+                    liquides[n].p = &p;
+                    liquides[n++].alea = alea;
+                }
             }
         }
+        deplacerLiquides(liquides.data(), n, c);
     }
     return arrivees;
 }
@@ -108,8 +118,32 @@ int Mouvement::deplacerGoutte(ParticuleMobile& p, const Contexte& c)
     return 1;
 }
 
-void Mouvement::deplacerLiquide(ParticuleMobile& p, const Contexte& c, TirageAleatoire& alea) const
+// A liquid particle's move is one long chain of dependent steps (zone,
+// crowding, position, zone again...). Taken one particle after another the
+// processor waits on each chain; taken a step at a time across the lot, the
+// particles' chains run side by side.
+void Mouvement::deplacerLiquides(Liquide* lot, int n, const Contexte& c) const
 {
+    for (Liquide* l = lot; l != lot + n; ++l)
+        commencerLiquide(*l, c);
+    for (Liquide* l = lot; l != lot + n; ++l) {
+        const int e = l->p->idEspece();
+        l->y = limiterY(l->y + (l->deriveY * 0.1 + m_occupation.encombrement(e, l->i, l->j) * l->pasY) * l->facteur,
+                        c.ys);
+        l->j = Occupation::zoneY(l->y);
+    }
+    for (Liquide* l = lot; l != lot + n; ++l) {
+        const Position q = diffuser(l->p->idEspece(), {l->x, l->y}, l->i, l->j, c.tau);
+        l->p->setX(q.x);
+        l->p->setY(q.y);
+    }
+}
+
+// The drift toward the partners, the slowing where one is near, and the
+// horizontal step.
+void Mouvement::commencerLiquide(Liquide& l, const Contexte& c) const
+{
+    const ParticuleMobile& p = *l.p;
     const int e = p.idEspece();
     double derive[2] = {0, 0};
     if (p.attiree()) {
@@ -132,20 +166,15 @@ void Mouvement::deplacerLiquide(ParticuleMobile& p, const Contexte& c, TirageAle
             m = 1 - 0.75 * m_reactions.ralentir(e);
     }
 
-    // Worked on in local variables and stored once: the particle's fields
-    // could alias the tables, which would keep them out of registers.
-    const double facteur = m * c.f * c.tau;
-    double x = p.x();
-    double y = p.y();
-    int i = Occupation::zoneX(x);
-    int j = Occupation::zoneY(y);
-    x = limiterX(x + (m_occupation.encombrement(e, i, j) * alea.pas() + derive[0] * 0.1) * facteur);
-    i = Occupation::zoneX(x);
-    y = limiterY(y + (derive[1] * 0.1 + m_occupation.encombrement(e, i, j) * alea.pas()) * facteur, c.ys);
-    j = Occupation::zoneY(y);
-    const Position q = diffuser(e, {x, y}, i, j, c.tau);
-    p.setX(q.x);
-    p.setY(q.y);
+    const TirageAleatoire::DeuxPas pas = l.alea.deuxPas();
+    l.pasY = pas.y;
+    l.deriveY = derive[1];
+    l.facteur = m * c.f * c.tau;
+    l.y = p.y();
+    l.j = Occupation::zoneY(l.y);
+    l.x = limiterX(p.x() + (m_occupation.encombrement(e, Occupation::zoneX(p.x()), l.j) * pas.x + derive[0] * 0.1)
+                   * l.facteur);
+    l.i = Occupation::zoneX(l.x);
 }
 
 // Away from zones more crowded with the particle's own species; not scaled

@@ -2,6 +2,7 @@
 #define MOUVEMENT_H
 
 #include "engine/Geometrie.h"
+#include "engine/TirageAleatoire.h"
 
 #include <algorithm>
 #include <vector>
@@ -9,7 +10,6 @@
 class Occupation;
 class ParticuleMobile;
 class Reactions;
-class TirageAleatoire;
 
 // The motion rules of one tick: gases rise, solids sink and pile up, the
 // burette's particles follow its level down, drops fall, and the beaker's
@@ -31,12 +31,13 @@ public:
 
     Mouvement(const Occupation& occupation, const Reactions& reactions);
 
-    // Moves the particles from debut to fin, in order, with the draws of
-    // alea; returns how many drops reached the beaker's surface. Each
-    // particle's move reads only the tables and its own position, so parts
-    // of the list can move at the same time.
+    // Moves the particles from debut to fin, each with its own draws from
+    // the stream graine (TirageAleatoire(graine, rank from debut)); returns
+    // how many drops reached the beaker's surface. Each particle's move
+    // reads only the tables, its own position and its own draws, so parts
+    // of the list can move at the same time and in any order.
     int deplacer(ParticuleMobile* debut, ParticuleMobile* fin, const std::vector<int>& etats,
-                 const Contexte& c, TirageAleatoire& alea) const;
+                 const Contexte& c, quint64 graine) const;
 
     // Inside the beaker: 471 <= x <= 642, then y <= 931 and y >= ys + 3.
     // Branch-free: particles often touch the walls, and a mispredicted
@@ -55,7 +56,16 @@ private:
     void deplacerSolide(ParticuleMobile& p, const Contexte& c, TirageAleatoire& alea) const;
     static void deplacerDansBurette(ParticuleMobile& p, const Contexte& c, double dx);
     static int deplacerGoutte(ParticuleMobile& p, const Contexte& c);
-    void deplacerLiquide(ParticuleMobile& p, const Contexte& c, TirageAleatoire& alea) const;
+    // A liquid particle of the beaker halfway through its move.
+    struct Liquide {
+        ParticuleMobile* p;
+        TirageAleatoire alea;
+        double x, y, facteur, pasY, deriveY;
+        int i, j;
+    };
+    static constexpr int tailleLot = 64;
+    void deplacerLiquides(Liquide* lot, int n, const Contexte& c) const;
+    void commencerLiquide(Liquide& l, const Contexte& c) const;
     // A position handed in and back by value: it stays in registers, where
     // through references the caller reloaded it as one 16-byte read of two
     // 8-byte writes, which the processor cannot forward and waits for.

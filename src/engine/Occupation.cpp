@@ -177,30 +177,37 @@ void Occupation::choisirZonesDenses(TirageAleatoire& alea)
     }
 }
 
-// A counting sort shared out by contiguous parts of the list: each member
-// counts its part, the places follow from the counts in the members' order,
-// and each member writes its part's indices to them, so every list keeps
-// the particles in list order.
-void Occupation::compterZonesReaction(const std::vector<ParticuleMobile>& particules, Equipe& equipe)
+// A counting sort shared out by the contiguous parts of the list the team
+// moved: each member counts its part's keys right after moving it, the
+// places follow from the counts in the members' order, and each member
+// writes its part's indices to them, so every list keeps the particles in
+// list order.
+void Occupation::commencerZonesReaction(int particules, int membres)
 {
-    const int n = static_cast<int>(particules.size());
-    const int cles = static_cast<int>(m_comptesReaction.size());
-    const int membres = equipe.membresPour(n, parMembre);
-    m_clesReaction.resize(n);
+    m_clesReaction.resize(particules);
     m_placesMembres.resize(membres);
-    equipe.repartir([&](int membre, int taille) {
-        std::vector<int>& comptes = m_placesMembres[membre];
-        comptes.assign(cles, 0);
-        for (int k = Equipe::debutPart(n, membre, taille); k < Equipe::debutPart(n, membre + 1, taille); ++k) {
-            const ParticuleMobile& p = particules[k];
-            int cle = -1;
-            if (p.idEspece() < m_especes && Geometrie::dansBoiteBecher(p.x(), p.y())) {
-                cle = p.idEspece() * zonesReaction + zoneReaction(p.x(), p.y());
-                ++comptes[cle];
-            }
-            m_clesReaction[k] = cle;
+    for (std::vector<int>& comptes : m_placesMembres)
+        comptes.assign(m_comptesReaction.size(), 0);
+}
+
+void Occupation::compterZonesReaction(const ParticuleMobile* debut, const ParticuleMobile* fin, int premier,
+                                      int membre)
+{
+    int* comptes = m_placesMembres[membre].data();
+    int* cles = m_clesReaction.data() + premier;
+    for (const ParticuleMobile* p = debut; p != fin; ++p, ++cles) {
+        int cle = -1;
+        if (p->idEspece() < m_especes && Geometrie::dansBoiteBecher(p->x(), p->y())) {
+            cle = p->idEspece() * zonesReaction + zoneReaction(p->x(), p->y());
+            ++comptes[cle];
         }
-    }, membres);
+        *cles = cle;
+    }
+}
+
+void Occupation::placerZonesReaction(const std::vector<int>& debutsMembres, Equipe& equipe)
+{
+    const int cles = static_cast<int>(m_comptesReaction.size());
     int debut = 0;
     for (int k = 0; k < cles; ++k) {
         m_debutsReaction[k] = debut;
@@ -215,10 +222,10 @@ void Occupation::compterZonesReaction(const std::vector<ParticuleMobile>& partic
     }
     m_debutsReaction.back() = debut;
     m_particulesReaction.resize(debut);
-    equipe.repartir([&](int membre, int taille) {
+    equipe.repartir([&](int membre, int) {
         std::vector<int>& places = m_placesMembres[membre];
-        for (int k = Equipe::debutPart(n, membre, taille); k < Equipe::debutPart(n, membre + 1, taille); ++k)
+        for (int k = debutsMembres[membre]; k < debutsMembres[membre + 1]; ++k)
             if (m_clesReaction[k] >= 0)
                 m_particulesReaction[places[m_clesReaction[k]]++] = k;
-    }, membres);
+    }, static_cast<int>(m_placesMembres.size()));
 }

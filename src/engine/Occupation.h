@@ -50,7 +50,13 @@ public:
     void compterAvantMouvement(const std::vector<ParticuleMobile>& particules, const std::vector<int>& etats,
                                Equipe& equipe);
     void choisirZonesDenses(TirageAleatoire& alea);
-    void compterZonesReaction(const std::vector<ParticuleMobile>& particules, Equipe& equipe);
+    // The particles' lists by species and 12-pixel zone are built while the
+    // team moves them: each member counts the part it just moved (members
+    // take contiguous parts, in order, member m from debutsMembres[m]), then
+    // the lists are placed.
+    void commencerZonesReaction(int particules, int membres);
+    void compterZonesReaction(const ParticuleMobile* debut, const ParticuleMobile* fin, int premier, int membre);
+    void placerZonesReaction(const std::vector<int>& debutsMembres, Equipe& equipe);
 
     static bool dansZones(int i, int j) { return i >= 0 && i < zonesX && j >= 0 && j < zonesY; }
     int zone(int espece, int i, int j) const
