@@ -140,8 +140,9 @@ void Mouvement::deplacerLiquides(Liquide* lot, int n, const Contexte& c) const
 }
 
 // The drift toward the partners, the slowing where one is near, and the
-// horizontal step.
-void Mouvement::commencerLiquide(Liquide& l, const Contexte& c) const
+// horizontal step. Inlined, as diffuser: called apart, each would spend a
+// sixth of its work saving and restoring registers.
+Q_ALWAYS_INLINE void Mouvement::commencerLiquide(Liquide& l, const Contexte& c) const
 {
     const ParticuleMobile& p = *l.p;
     const int e = p.idEspece();
@@ -179,11 +180,11 @@ void Mouvement::commencerLiquide(Liquide& l, const Contexte& c) const
 
 // Away from zones more crowded with the particle's own species; not scaled
 // by the tick factor and not clamped. Each correction reads the zone the
-// particle is in after the previous one.
-Mouvement::Position Mouvement::diffuser(int e, Position q, int i, int j, double tau) const
+// particle is in after the previous one. Most particles stay in their zone
+// through the corrections: the four steps then read one zone, and the
+// zones are checked once at the end.
+Q_ALWAYS_INLINE Mouvement::Position Mouvement::diffuser(int e, Position q, int i, int j, double tau) const
 {
-    // Most particles stay in their zone through the corrections: the four
-    // steps then read one zone, and the zones are checked once at the end.
     if (Occupation::dansZones(i, j)) {
         const double* g = m_occupation.gradients(e, i, j);
         const double y1 = q.y - g[Occupation::Haut] * tau;
@@ -192,6 +193,12 @@ Mouvement::Position Mouvement::diffuser(int e, Position q, int i, int j, double 
         if (Occupation::zoneY(y1) == j && Occupation::zoneY(y2) == j && Occupation::zoneX(x1) == i)
             return {x1 + g[Occupation::Droite] * tau, y2};
     }
+    return diffuserDeZoneEnZone(e, q, i, j, tau);
+}
+
+// Kept out of the loop: rare, and inlined it would crowd the common path.
+Q_NEVER_INLINE Mouvement::Position Mouvement::diffuserDeZoneEnZone(int e, Position q, int i, int j, double tau) const
+{
     if (j > 0) {
         q.y -= m_occupation.gradient(e, i, j, Occupation::Haut) * tau;
         j = Occupation::zoneY(q.y);

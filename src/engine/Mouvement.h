@@ -74,6 +74,7 @@ private:
         double y;
     };
     Position diffuser(int e, Position q, int i, int j, double tau) const;
+    Position diffuserDeZoneEnZone(int e, Position q, int i, int j, double tau) const;
 
     const Occupation& m_occupation;
     const Reactions& m_reactions;
