@@ -52,6 +52,26 @@ TamponParticules::Cible TamponParticules::cible(QImage& image)
             static_cast<int>(image.bytesPerLine() / 4)};
 }
 
+// The pixels the painter gives a particle today, around its pixel c:
+//   . # # # .
+//   # # # # #
+//   # # c # #
+//   # # # # #
+//   . # # # #
+// written out, a particle costs its 21 stores; the table-driven path
+// spends several times that walking the rows.
+inline void TamponParticules::dessinerFormeUsuelle(QRgb* c, int pas, QRgb couleur)
+{
+    QRgb* l = c - 2 * pas;
+    l[-1] = l[0] = l[1] = couleur;
+    for (int k = 0; k < 3; ++k) {
+        l += pas;
+        l[-2] = l[-1] = l[0] = l[1] = l[2] = couleur;
+    }
+    l += pas;
+    l[-1] = l[0] = l[1] = l[2] = couleur;
+}
+
 // Particles wholly inside the image take the written-out stamp; the others,
 // and every particle should the painter ever give another shape, are
 // clipped row by row.
@@ -81,26 +101,6 @@ void TamponParticules::dessiner(QImage& image, const Touche* debut, const Touche
     const Cible c = cible(image);
     for (const Touche* t = debut; t != fin; ++t)
         dessinerUne(c, t->x, t->y - haut, t->couleur);
-}
-
-// The pixels the painter gives a particle today, around its pixel c:
-//   . # # # .
-//   # # # # #
-//   # # c # #
-//   # # # # #
-//   . # # # #
-// written out, a particle costs its 21 stores; the table-driven path
-// spends several times that walking the rows.
-void TamponParticules::dessinerFormeUsuelle(QRgb* c, int pas, QRgb couleur)
-{
-    QRgb* l = c - 2 * pas;
-    l[-1] = l[0] = l[1] = couleur;
-    for (int k = 0; k < 3; ++k) {
-        l += pas;
-        l[-2] = l[-1] = l[0] = l[1] = l[2] = couleur;
-    }
-    l += pas;
-    l[-1] = l[0] = l[1] = l[2] = couleur;
 }
 
 bool TamponParticules::estFormeUsuelle(const std::vector<Rangee>& rangees)
