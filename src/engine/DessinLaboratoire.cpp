@@ -131,45 +131,47 @@ void DessinLaboratoire::trier(int membre, int membres, const std::vector<Particu
     Seau* seaux = m_seaux.data() + membre * membres;
     for (int b = 0; b < membres; ++b)
         seaux[b].nombre = 0;
-    std::vector<int>& parLigne = m_parLigneMembre[membre];
-    parLigne.assign(hauteurScene, 0);
+    std::vector<int>& histogramme = m_parLigneMembre[membre];
+    histogramme.assign(hauteurScene, 0);
+    // Through plain pointers, which the stores into the buckets leave in
+    // registers.
+    int* parLigne = histogramme.data();
+    const ParticuleMobile* p = particules.data();
+    const QRgb* couleurDe = couleurs.data();
     const int* bandeSeule = m_bandeSeule.data();
     const int especes = static_cast<int>(couleurs.size());
     const int marge = TamponParticules::marge;
     for (int i = debut; i < fin; ++i) {
-        const ParticuleMobile& p = particules[i];
-        const int e = p.idEspece();
-        const QRgb couleur = e < especes ? couleurs[e] : 0;
+        const int e = p[i].idEspece();
+        const QRgb couleur = e < especes ? couleurDe[e] : 0;
         if (couleur == 0)
             continue;
-        const int x = p.xi();
-        const int y = p.yi();
+        const int x = p[i].xi();
+        const int y = p[i].yi();
         ++parLigne[std::min(std::max(y, 0), hauteurScene - 1)];
         // Beyond the margin a stamp touches nothing; within it, the pixel
         // fits a touch.
         if (static_cast<unsigned>(x + marge) >= static_cast<unsigned>(largeurScene + 2 * marge)
             || static_cast<unsigned>(y + marge) >= static_cast<unsigned>(hauteurScene + 2 * marge))
             continue;
-        const TamponParticules::Touche touche {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                                               couleur};
         const int bande = bandeSeule[y + marge];
         if (bande >= 0)
-            seaux[bande].ajouter(touche);
+            seaux[bande].ajouter(x, y, couleur);
         else
-            ajouterAuxBandes(seaux, touche);
+            ajouterAuxBandes(seaux, x, y, couleur);
     }
 }
 
 // A stamp across a band's edge goes to every band it touches, one at the
 // image's edge only to the bands it reaches.
-void DessinLaboratoire::ajouterAuxBandes(Seau* seaux, const TamponParticules::Touche& touche) const
+void DessinLaboratoire::ajouterAuxBandes(Seau* seaux, int x, int y, QRgb couleur) const
 {
-    const int premiere = std::max(touche.y + m_tampon.premiereRangee(), 0);
-    const int derniere = std::min(touche.y + m_tampon.derniereRangee(), hauteurScene - 1);
+    const int premiere = std::max(y + m_tampon.premiereRangee(), 0);
+    const int derniere = std::min(y + m_tampon.derniereRangee(), hauteurScene - 1);
     if (premiere > derniere)
         return;
     for (int b = m_bandeDeLigne[premiere]; b <= m_bandeDeLigne[derniere]; ++b)
-        seaux[b].ajouter(touche);
+        seaux[b].ajouter(x, y, couleur);
 }
 
 void DessinLaboratoire::peindreBande(int bande, int bandes, const Laboratoire& laboratoire, const QColor& fond)

@@ -47,11 +47,16 @@ private:
     struct alignas(64) Seau {
         std::vector<TamponParticules::Touche> touches;
         std::size_t nombre = 0;
-        void ajouter(const TamponParticules::Touche& t)
+        // Field by field: a touch built whole and copied would wait on its
+        // own narrow stores.
+        void ajouter(int x, int y, QRgb couleur)
         {
             if (nombre == touches.size())
                 touches.resize(std::max<std::size_t>(1024, 2 * touches.size()));
-            touches[nombre++] = t;
+            TamponParticules::Touche& t = touches[nombre++];
+            t.x = static_cast<std::int16_t>(x);
+            t.y = static_cast<std::int16_t>(y);
+            t.couleur = couleur;
         }
     };
 
@@ -62,7 +67,7 @@ private:
     void limiterBandes(int bandes);
     void trier(int membre, int membres, const std::vector<ParticuleMobile>& particules,
                const std::vector<QRgb>& couleurs);
-    void ajouterAuxBandes(Seau* seaux, const TamponParticules::Touche& touche) const;
+    void ajouterAuxBandes(Seau* seaux, int x, int y, QRgb couleur) const;
     void peindreBande(int bande, int bandes, const Laboratoire& laboratoire, const QColor& fond);
     QImage bandeEffacee(int haut, int bas, const Laboratoire& laboratoire, const QColor& fond);
 
