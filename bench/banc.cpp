@@ -155,6 +155,7 @@ int main(int argc, char* argv[])
     std::printf("tick_ms_400k_1t: %.3f\n", quatreCentsSeul.tick);
     std::printf("step_ms_400k: %.3f\n", quatreCents.step);
     std::printf("paint_ms_400k: %.3f\n", quatreCents.paint);
+    std::printf("paint_ms_400k_1t: %.3f\n", quatreCentsSeul.paint);
     std::printf("literal_paint_ms: %.3f\n", mediane(litteral));
     std::printf("paint_ratio: %.1f\n", mediane(litteral) / mediane(rapide));
     return 0;

@@ -8,18 +8,56 @@ namespace {
 
 const QColor gris(140, 140, 140);
 
-QImage peindre(const Laboratoire& labo, bool parLePeintre, const std::vector<bool>& visibles = {},
-               const QColor& fond = gris, int fils = 0)
+// The picture a paint leaves over black.
+QImage peindreAvec(DessinLaboratoire& dessin, const Laboratoire& labo, bool parLePeintre,
+                   const std::vector<bool>& visibles = {}, const QColor& fond = gris)
 {
     QImage image(1700, 1000, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter painter(&image);
-    DessinLaboratoire dessin(fils, 0);
     if (parLePeintre)
         dessin.peindreParLePeintre(painter, labo, fond, visibles);
     else
         dessin.peindre(painter, labo, fond, visibles);
     return image;
+}
+
+QImage peindre(const Laboratoire& labo, bool parLePeintre, const std::vector<bool>& visibles = {},
+               const QColor& fond = gris, int fils = 0)
+{
+    DessinLaboratoire dessin(fils, 0);
+    return peindreAvec(dessin, labo, parLePeintre, visibles, fond);
+}
+
+int pixelsDifferents(const QImage& a, const QImage& b)
+{
+    int differents = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differents += a.pixel(x, y) != b.pixel(x, y);
+    return differents;
+}
+
+int pixelsDe(const QImage& image, const QColor& couleur)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == couleur.rgb();
+    return n;
+}
+
+// Columns of particles on every row, from past the top to past the bottom,
+// the species changing from row to row, one drawn downwards: wherever a
+// band ends, stamps overlap across its edge in both orders.
+void ajouterColonnes(LaboratoireTest& m)
+{
+    for (int y = -4; y < 1004; ++y) {
+        m.labo.ajouterParticule(1, y, m.general.particule((y + 6) % 3));
+        m.labo.ajouterParticule(1000, y, m.general.particule((y + 6) % 3));
+    }
+    for (int y = 1003; y >= -4; --y)
+        m.labo.ajouterParticule(1200, y, m.general.particule((y + 7) % 3));
 }
 
 // The colour a translucent fill leaves over the background.
@@ -113,14 +151,63 @@ private slots:
             m.labo.ajouterParticule(b.x(), b.y(), m.general.particule(b.y() > 400 ? 0 : 1));
         const std::vector<bool> visibles = {true, true, false};
         const QImage rapide = peindre(m.labo, false, visibles, gris, fils);
-        const QImage litteral = peindre(m.labo, true, visibles);
-        int differents = 0;
-        for (int y = 0; y < rapide.height(); ++y)
-            for (int x = 0; x < rapide.width(); ++x)
-                differents += rapide.pixel(x, y) != litteral.pixel(x, y);
-        QCOMPARE(differents, 0);
+        QCOMPARE(pixelsDifferents(rapide, peindre(m.labo, true, visibles)), 0);
         QCOMPARE(rapide.pixel(0, 0), couleurs[1].rgb());
         QCOMPARE(rapide.pixel(310, 500), couleurs[0].rgb());
+    }
+
+    // The same painter paints twice: the second time the bands share out
+    // the rows by the particles of the first, so they end elsewhere.
+    void deuxPeinturesEgalesAuPeintre_data()
+    {
+        QTest::addColumn<int>("fils");
+        QTest::addColumn<bool>("vide");
+        QTest::addColumn<int>("cachee"); // the species hidden for the second paint, -1: none
+        QTest::newRow("un fil") << 1 << false << -1;
+        QTest::newRow("deux fils") << 2 << false << -1;
+        QTest::newRow("trois fils") << 3 << false << -1;
+        QTest::newRow("quatre fils") << 4 << false << -1;
+        QTest::newRow("deux fils, une espèce cachée") << 2 << false << 1;
+        QTest::newRow("trois fils, une espèce cachée") << 3 << false << 0;
+        QTest::newRow("deux fils, laboratoire vide") << 2 << true << -1;
+        QTest::newRow("trois fils, laboratoire vide") << 3 << true << -1;
+    }
+    void deuxPeinturesEgalesAuPeintre()
+    {
+        QFETCH(int, fils);
+        QFETCH(bool, vide);
+        QFETCH(int, cachee);
+        LaboratoireTest m({0, 0, 0});
+        const QColor couleurs[] = {QColor(230, 30, 30), QColor(30, 200, 90), QColor(20, 40, 250)};
+        for (int e = 0; e < 3; ++e)
+            m.general.particule(e)->setCouleur(couleurs[e]);
+        if (!vide) {
+            m.labo.remplir(Remplissage(true, 2, 150, 25, {0, 1, 2}, {1e-3, 1e-3, 1e-3}));
+            m.remplirBurette(20, 1e-3, 1);
+            m.ticks(5);
+            ajouterColonnes(m);
+        }
+        DessinLaboratoire dessin(fils, 0);
+        std::vector<bool> visibles = {true, true, true};
+        const QImage premiere = peindreAvec(dessin, m.labo, false, visibles);
+        QCOMPARE(pixelsDifferents(premiere, peindreAvec(dessin, m.labo, true, visibles)), 0);
+        const std::vector<int> premieresLimites = dessin.limites();
+
+        if (!vide) {
+            m.ticks(3);
+            ajouterColonnes(m);
+        }
+        if (cachee >= 0)
+            visibles[cachee] = false;
+        const QImage seconde = peindreAvec(dessin, m.labo, false, visibles);
+        QCOMPARE(pixelsDifferents(seconde, peindreAvec(dessin, m.labo, true, visibles)), 0);
+        QCOMPARE(int(dessin.limites().size()), fils + 1);
+        if (fils > 1 && !vide)
+            QVERIFY(dessin.limites() != premieresLimites);
+        if (cachee >= 0) {
+            QVERIFY(pixelsDe(premiere, couleurs[cachee]) > 0);
+            QCOMPARE(pixelsDe(seconde, couleurs[cachee]), 0);
+        }
     }
 };
 

@@ -6,6 +6,8 @@
 #include "model/General.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -50,51 +52,143 @@ std::vector<QRgb> DessinLaboratoire::couleursVisibles(const Laboratoire& laborat
     return couleurs;
 }
 
+// With one member the particles are stamped straight from the list. With
+// more, each member first sorts its part of the list into compact touches,
+// one bucket per band of rows; then each member clears its band and stamps
+// the buckets made for it, member after member, so in list order. Neither
+// pass streams the whole list more than once.
 void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond,
                                 const std::vector<bool>& visibles)
 {
     if (m_image.isNull())
         m_image = QImage(largeurScene, hauteurScene, QImage::Format_ARGB32_Premultiplied);
     const std::vector<QRgb> couleurs = couleursVisibles(laboratoire, visibles);
-    const int membres = m_equipe.membresPour(static_cast<int>(laboratoire.particules().size()),
-                                             m_particulesParBande);
-    const std::vector<int> limites = bandesEquilibrees(laboratoire.particules(), membres);
+    const std::vector<ParticuleMobile>& particules = laboratoire.particules();
+    const int membres = m_equipe.membresPour(static_cast<int>(particules.size()), m_particulesParBande);
+    limiterBandes(membres);
     m_image.bits(); // detached once, before the bands share its rows
-    m_equipe.repartir([&](int membre, int) {
-        peindreBande(limites[membre], limites[membre + 1], laboratoire, fond, couleurs);
-    }, membres);
+    if (membres == 1) {
+        QImage tout = bandeEffacee(0, hauteurScene, laboratoire, fond);
+        m_tampon.dessiner(tout, particules, couleurs);
+    } else {
+        m_equipe.repartir([&](int membre, int) { trier(membre, membres, particules, couleurs); }, membres);
+        m_parLigne.assign(hauteurScene, 0);
+        for (int m = 0; m < membres; ++m)
+            std::transform(m_parLigne.begin(), m_parLigne.end(), m_parLigneMembre[m].begin(),
+                           m_parLigne.begin(), std::plus<int>());
+        m_equipe.repartir([&](int bande, int) { peindreBande(bande, membres, laboratoire, fond); }, membres);
+    }
     painter.drawImage(0, 0, m_image);
 }
 
 // Most particles lie in the few rows of the beaker: bands of equal height
 // would leave one member all the stamps. The bands share out the rows so
 // that each has about as much to clear and to stamp, a row counting as much
-// as a few particles.
-std::vector<int> DessinLaboratoire::bandesEquilibrees(const std::vector<ParticuleMobile>& particules, int bandes)
+// as a few particles. The particles counted are the last paint's: the
+// limits only move the work, never a pixel.
+void DessinLaboratoire::limiterBandes(int bandes)
 {
-    if (bandes == 1)
-        return {0, hauteurScene};
-    const double poidsLigne = 32;
-    std::vector<int> parLigne(hauteurScene, 0);
-    for (const ParticuleMobile& p : particules)
-        ++parLigne[std::min(std::max(p.yi(), 0), hauteurScene - 1)];
-    const double total = poidsLigne * hauteurScene + particules.size();
-    std::vector<int> limites(bandes + 1, hauteurScene);
-    limites[0] = 0;
-    double cumul = 0;
-    int bande = 1;
-    for (int ligne = 0; ligne < hauteurScene && bande < bandes; ++ligne) {
-        cumul += poidsLigne + parLigne[ligne];
-        if (cumul >= total * bande / bandes)
-            limites[bande++] = ligne + 1;
+    m_limites.assign(bandes + 1, hauteurScene);
+    for (int b = 0; b < bandes; ++b)
+        m_limites[b] = Equipe::debutPart(hauteurScene, b, bandes);
+    if (bandes > 1 && !m_parLigne.empty()) {
+        const double poidsLigne = 32;
+        double total = poidsLigne * hauteurScene;
+        for (int n : m_parLigne)
+            total += n;
+        double cumul = 0;
+        int bande = 1;
+        for (int ligne = 0; ligne < hauteurScene && bande < bandes; ++ligne) {
+            cumul += poidsLigne + m_parLigne[ligne];
+            if (cumul >= total * bande / bandes)
+                m_limites[bande++] = ligne + 1;
+        }
+        std::fill(m_limites.begin() + bande, m_limites.end(), hauteurScene);
     }
-    return limites;
+    m_bandeDeLigne.resize(hauteurScene);
+    for (int b = 0; b < bandes; ++b)
+        std::fill(m_bandeDeLigne.begin() + m_limites[b], m_bandeDeLigne.begin() + m_limites[b + 1], b);
+    const int marge = TamponParticules::marge;
+    m_bandeSeule.resize(hauteurScene + 2 * marge);
+    for (int y = -marge; y < hauteurScene + marge; ++y) {
+        const int premiere = std::max(y + m_tampon.premiereRangee(), 0);
+        const int derniere = std::min(y + m_tampon.derniereRangee(), hauteurScene - 1);
+        const bool seule = premiere <= derniere && m_bandeDeLigne[premiere] == m_bandeDeLigne[derniere];
+        m_bandeSeule[y + marge] = seule ? m_bandeDeLigne[premiere] : -1;
+    }
+    if (m_seaux.size() != static_cast<std::size_t>(bandes * bandes))
+        m_seaux.resize(bandes * bandes);
+    m_parLigneMembre.resize(bandes);
+}
+
+// The member's contiguous part of the list, in order, into its buckets.
+void DessinLaboratoire::trier(int membre, int membres, const std::vector<ParticuleMobile>& particules,
+                              const std::vector<QRgb>& couleurs)
+{
+    const int n = static_cast<int>(particules.size());
+    const int debut = Equipe::debutPart(n, membre, membres);
+    const int fin = Equipe::debutPart(n, membre + 1, membres);
+    Seau* seaux = m_seaux.data() + membre * membres;
+    for (int b = 0; b < membres; ++b)
+        seaux[b].nombre = 0;
+    std::vector<int>& histogramme = m_parLigneMembre[membre];
+    histogramme.assign(hauteurScene, 0);
+    // Through plain pointers, which the stores into the buckets leave in
+    // registers.
+    int* parLigne = histogramme.data();
+    const ParticuleMobile* p = particules.data();
+    const QRgb* couleurDe = couleurs.data();
+    const int* bandeSeule = m_bandeSeule.data();
+    const int especes = static_cast<int>(couleurs.size());
+    const int marge = TamponParticules::marge;
+    for (int i = debut; i < fin; ++i) {
+        const int e = p[i].idEspece();
+        const QRgb couleur = e < especes ? couleurDe[e] : 0;
+        if (couleur == 0)
+            continue;
+        const int x = p[i].xi();
+        const int y = p[i].yi();
+        ++parLigne[std::min(std::max(y, 0), hauteurScene - 1)];
+        // Beyond the margin a stamp touches nothing; within it, the pixel
+        // fits a touch.
+        if (static_cast<unsigned>(x + marge) >= static_cast<unsigned>(largeurScene + 2 * marge)
+            || static_cast<unsigned>(y + marge) >= static_cast<unsigned>(hauteurScene + 2 * marge))
+            continue;
+        const int bande = bandeSeule[y + marge];
+        if (bande >= 0)
+            seaux[bande].ajouter(x, y, couleur);
+        else
+            ajouterAuxBandes(seaux, x, y, couleur);
+    }
+}
+
+// A stamp across a band's edge goes to every band it touches, one at the
+// image's edge only to the bands it reaches.
+void DessinLaboratoire::ajouterAuxBandes(Seau* seaux, int x, int y, QRgb couleur) const
+{
+    const int premiere = std::max(y + m_tampon.premiereRangee(), 0);
+    const int derniere = std::min(y + m_tampon.derniereRangee(), hauteurScene - 1);
+    if (premiere > derniere)
+        return;
+    for (int b = m_bandeDeLigne[premiere]; b <= m_bandeDeLigne[derniere]; ++b)
+        seaux[b].ajouter(x, y, couleur);
+}
+
+void DessinLaboratoire::peindreBande(int bande, int bandes, const Laboratoire& laboratoire, const QColor& fond)
+{
+    const int haut = m_limites[bande];
+    if (haut == m_limites[bande + 1])
+        return;
+    QImage image = bandeEffacee(haut, m_limites[bande + 1], laboratoire, fond);
+    for (int m = 0; m < bandes; ++m) {
+        const Seau& seau = m_seaux[m * bandes + bande];
+        m_tampon.dessiner(image, seau.touches.data(), seau.touches.data() + seau.nombre, haut);
+    }
 }
 
 // The rows from haut to bas, excluded, through an image over their pixels:
 // the bands share no memory.
-void DessinLaboratoire::peindreBande(int haut, int bas, const Laboratoire& laboratoire, const QColor& fond,
-                                     const std::vector<QRgb>& couleurs)
+QImage DessinLaboratoire::bandeEffacee(int haut, int bas, const Laboratoire& laboratoire, const QColor& fond)
 {
     const qsizetype pas = m_image.bytesPerLine();
     QImage bande(m_image.bits() + haut * pas, m_image.width(), bas - haut, pas, m_image.format());
@@ -103,7 +197,7 @@ void DessinLaboratoire::peindreBande(int haut, int bas, const Laboratoire& labor
         surBande.translate(0, -haut);
         dessinerSolutions(surBande, laboratoire, fond);
     }
-    m_tampon.dessiner(bande, laboratoire.particules(), couleurs, haut);
+    return bande;
 }
 
 void DessinLaboratoire::peindreParLePeintre(QPainter& painter, const Laboratoire& laboratoire,

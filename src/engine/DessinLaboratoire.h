@@ -6,6 +6,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 class Laboratoire;
@@ -26,7 +28,7 @@ public:
 
     // visibles[s]: species s is drawn; a species past the end is drawn.
     // The particles are written into an image as stamps of the pixels the
-    // painter would give them; each band of rows draws every particle in
+    // painter would give them; each band of rows draws its particles in
     // list order, so overlaps come out as through the painter.
     void peindre(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond,
                  const std::vector<bool>& visibles);
@@ -35,19 +37,54 @@ public:
     void peindreParLePeintre(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond,
                              const std::vector<bool>& visibles) const;
 
+    // The bands of rows of the last paint: band b from limites()[b] to
+    // limites()[b + 1], excluded.
+    const std::vector<int>& limites() const { return m_limites; }
+
 private:
+    // The particles one member found for one band, in list order; kept from
+    // one paint to the next so that a warm paint allocates nothing.
+    struct alignas(64) Seau {
+        std::vector<TamponParticules::Touche> touches;
+        std::size_t nombre = 0;
+        // Field by field: a touch built whole and copied would wait on its
+        // own narrow stores.
+        void ajouter(int x, int y, QRgb couleur)
+        {
+            if (nombre == touches.size())
+                touches.resize(std::max<std::size_t>(1024, 2 * touches.size()));
+            TamponParticules::Touche& t = touches[nombre++];
+            t.x = static_cast<std::int16_t>(x);
+            t.y = static_cast<std::int16_t>(y);
+            t.couleur = couleur;
+        }
+    };
+
     static void dessinerSolutions(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond);
     static std::vector<QRgb> couleursVisibles(const Laboratoire& laboratoire,
                                               const std::vector<bool>& visibles);
 
-    static std::vector<int> bandesEquilibrees(const std::vector<ParticuleMobile>& particules, int bandes);
-    void peindreBande(int haut, int bas, const Laboratoire& laboratoire, const QColor& fond,
-                      const std::vector<QRgb>& couleurs);
+    void limiterBandes(int bandes);
+    void trier(int membre, int membres, const std::vector<ParticuleMobile>& particules,
+               const std::vector<QRgb>& couleurs);
+    void ajouterAuxBandes(Seau* seaux, int x, int y, QRgb couleur) const;
+    void peindreBande(int bande, int bandes, const Laboratoire& laboratoire, const QColor& fond);
+    QImage bandeEffacee(int haut, int bas, const Laboratoire& laboratoire, const QColor& fond);
 
     TamponParticules m_tampon;
     QImage m_image;
     Equipe m_equipe;
     int m_particulesParBande;
+    std::vector<int> m_limites;
+    std::vector<int> m_bandeDeLigne;
+    // By row + marge: the one band a stamp there touches, -1 if it touches
+    // several or none.
+    std::vector<int> m_bandeSeule;
+    std::vector<Seau> m_seaux; // [membre * bandes + bande]
+    std::vector<std::vector<int>> m_parLigneMembre;
+    // The visible particles by row at the last paint shared out, empty
+    // before.
+    std::vector<int> m_parLigne;
 };
 
 #endif

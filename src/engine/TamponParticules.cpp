@@ -7,8 +7,7 @@
 
 namespace {
 
-const int marge = 4;   // the stamp is made around (marge, marge) of a small image
-const int cote = 2 * marge + 1;
+const int cote = 2 * TamponParticules::marge + 1; // the stamp is made around (marge, marge)
 
 } // namespace
 
@@ -33,6 +32,10 @@ TamponParticules::TamponParticules()
         }
     }
     m_formeUsuelle = estFormeUsuelle(m_rangees);
+    if (!m_rangees.empty()) {
+        m_premiereRangee = m_rangees.front().dy;
+        m_derniereRangee = m_rangees.back().dy;
+    }
 }
 
 void TamponParticules::peindreUne(QPainter& painter, int xi, int yi, const QColor& couleur)
@@ -43,29 +46,10 @@ void TamponParticules::peindreUne(QPainter& painter, int xi, int yi, const QColo
     painter.fillRect(xi - 1, yi - 1, 4, 4, couleur);
 }
 
-// Particles wholly inside the image take the written-out stamp; the others,
-// and every particle should the painter ever give another shape, are
-// clipped row by row.
-void TamponParticules::dessiner(QImage& image, const std::vector<ParticuleMobile>& particules,
-                                const std::vector<QRgb>& couleurs, int haut) const
+TamponParticules::Cible TamponParticules::cible(QImage& image)
 {
-    const int largeur = image.width();
-    const int hauteur = image.height();
-    const int pas = image.bytesPerLine() / 4;
-    QRgb* bits = reinterpret_cast<QRgb*>(image.bits());
-    const int especes = static_cast<int>(couleurs.size());
-    for (const ParticuleMobile& p : particules) {
-        const int e = p.idEspece();
-        const QRgb couleur = e < especes ? couleurs[e] : 0;
-        if (couleur == 0)
-            continue;
-        const int x = p.xi();
-        const int y = p.yi() - haut;
-        if (m_formeUsuelle && x >= marge && y >= marge && x < largeur - marge && y < hauteur - marge)
-            dessinerFormeUsuelle(bits + y * pas + x, pas, couleur);
-        else if (y > -marge && y < hauteur + marge)
-            dessinerCoupee(bits, largeur, hauteur, pas, x, y, couleur);
-    }
+    return {reinterpret_cast<QRgb*>(image.bits()), image.width(), image.height(),
+            static_cast<int>(image.bytesPerLine() / 4)};
 }
 
 // The pixels the painter gives a particle today, around its pixel c:
@@ -76,7 +60,7 @@ void TamponParticules::dessiner(QImage& image, const std::vector<ParticuleMobile
 //   . # # # #
 // written out, a particle costs its 21 stores; the table-driven path
 // spends several times that walking the rows.
-void TamponParticules::dessinerFormeUsuelle(QRgb* c, int pas, QRgb couleur)
+inline void TamponParticules::dessinerFormeUsuelle(QRgb* c, int pas, QRgb couleur)
 {
     QRgb* l = c - 2 * pas;
     l[-1] = l[0] = l[1] = couleur;
@@ -88,6 +72,37 @@ void TamponParticules::dessinerFormeUsuelle(QRgb* c, int pas, QRgb couleur)
     l[-1] = l[0] = l[1] = l[2] = couleur;
 }
 
+// Particles wholly inside the image take the written-out stamp; the others,
+// and every particle should the painter ever give another shape, are
+// clipped row by row.
+inline void TamponParticules::dessinerUne(const Cible& c, int x, int y, QRgb couleur) const
+{
+    if (m_formeUsuelle && x >= marge && y >= marge && x < c.largeur - marge && y < c.hauteur - marge)
+        dessinerFormeUsuelle(c.bits + y * c.pas + x, c.pas, couleur);
+    else if (y > -marge && y < c.hauteur + marge)
+        dessinerCoupee(c, x, y, couleur);
+}
+
+void TamponParticules::dessiner(QImage& image, const std::vector<ParticuleMobile>& particules,
+                                const std::vector<QRgb>& couleurs, int haut) const
+{
+    const Cible c = cible(image);
+    const int especes = static_cast<int>(couleurs.size());
+    for (const ParticuleMobile& p : particules) {
+        const int e = p.idEspece();
+        const QRgb couleur = e < especes ? couleurs[e] : 0;
+        if (couleur != 0)
+            dessinerUne(c, p.xi(), p.yi() - haut, couleur);
+    }
+}
+
+void TamponParticules::dessiner(QImage& image, const Touche* debut, const Touche* fin, int haut) const
+{
+    const Cible c = cible(image);
+    for (const Touche* t = debut; t != fin; ++t)
+        dessinerUne(c, t->x, t->y - haut, t->couleur);
+}
+
 bool TamponParticules::estFormeUsuelle(const std::vector<Rangee>& rangees)
 {
     const Rangee usuelle[] = {{-2, -1, 1}, {-1, -2, 2}, {0, -2, 2}, {1, -2, 2}, {2, -1, 2}};
@@ -97,16 +112,16 @@ bool TamponParticules::estFormeUsuelle(const std::vector<Rangee>& rangees)
                       });
 }
 
-void TamponParticules::dessinerCoupee(QRgb* bits, int largeur, int hauteur, int pas, int x, int y,
-                                      QRgb couleur) const
+void TamponParticules::dessinerCoupee(const Cible& c, int x, int y, QRgb couleur) const
 {
     for (const Rangee& r : m_rangees) {
         const int ligne = y + r.dy;
-        if (ligne < 0 || ligne >= hauteur)
+        if (ligne < 0 || ligne >= c.hauteur)
             continue;
         const int debut = std::max(x + r.debut, 0);
-        const int fin = std::min(x + r.fin, largeur - 1);
+        const int fin = std::min(x + r.fin, c.largeur - 1);
+        QRgb* l = c.bits + ligne * c.pas;
         if (debut <= fin)
-            std::fill(bits + ligne * pas + debut, bits + ligne * pas + fin + 1, couleur);
+            std::fill(l + debut, l + fin + 1, couleur);
     }
 }

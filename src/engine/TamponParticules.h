@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <cstdint>
 #include <vector>
 
 class ParticuleMobile;
@@ -15,6 +16,17 @@ class QPainter;
 class TamponParticules
 {
 public:
+    // No stamp reaches further than this from its particle's pixel.
+    static constexpr int marge = 4;
+
+    // A particle to stamp: its pixel in the scene, within the margin of the
+    // scene's edges, and its opaque colour.
+    struct Touche {
+        std::int16_t x;
+        std::int16_t y;
+        QRgb couleur;
+    };
+
     TamponParticules();
 
     // Through the painter, as the stamp is made: outline of the ellipse in
@@ -26,6 +38,13 @@ public:
     // species not drawn.
     void dessiner(QImage& image, const std::vector<ParticuleMobile>& particules,
                   const std::vector<QRgb>& couleurs, int haut = 0) const;
+    // The same for particles already sorted out, in their order.
+    void dessiner(QImage& image, const Touche* debut, const Touche* fin, int haut) const;
+
+    // The rows a stamp covers, from its particle's row: premiereRangee()
+    // to derniereRangee(), included.
+    int premiereRangee() const { return m_premiereRangee; }
+    int derniereRangee() const { return m_derniereRangee; }
 
 private:
     struct Rangee {
@@ -35,9 +54,19 @@ private:
     };
     static bool estFormeUsuelle(const std::vector<Rangee>& rangees);
     static void dessinerFormeUsuelle(QRgb* centre, int pas, QRgb couleur);
-    void dessinerCoupee(QRgb* bits, int largeur, int hauteur, int pas, int x, int y, QRgb couleur) const;
+    struct Cible {
+        QRgb* bits;
+        int largeur;
+        int hauteur;
+        int pas;
+    };
+    static Cible cible(QImage& image);
+    void dessinerUne(const Cible& cible, int x, int y, QRgb couleur) const;
+    void dessinerCoupee(const Cible& cible, int x, int y, QRgb couleur) const;
 
     std::vector<Rangee> m_rangees;
+    int m_premiereRangee = 0;
+    int m_derniereRangee = -1;
     // The painter gave the shape the fast path writes out.
     bool m_formeUsuelle = false;
 };
