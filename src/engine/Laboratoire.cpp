@@ -142,56 +142,33 @@ Mouvement::Contexte Laboratoire::contexteMouvement(double f, int niveauAvant) co
 
 // Gases that reached the surface escape, unless a reaction consumed them
 // in this tick; consumed and escaped particles go; the others are counted
-// on their side. Each member of the team sweeps its part of the list,
-// closing up its kept particles in place; the parts then close up in list
-// order, so the list comes out as one sweep leaves it.
+// on their side. One thread: the pass is bound by memory, and shared out
+// its parts must then close up one after the other, which cost more than
+// the sharing saved (1.3 ms instead of 0.85 at 400,000 on two cores).
 void Laboratoire::supprimerEtCompter(int ys)
 {
     const int especes = m_general->nombreParticules();
     if (static_cast<int>(m_gazDegage.size()) < especes)
         m_gazDegage.resize(especes, 0);
-    const int n = static_cast<int>(m_particules.size());
-    const int membres = m_equipe.membresPour(n, 4 * tailleBloc);
-    m_balayages.resize(membres);
-    m_equipe.repartir([&](int membre, int taille) {
-        ParticuleMobile* debut = m_particules.data() + Equipe::debutPart(n, membre, taille);
-        ParticuleMobile* fin = m_particules.data() + Equipe::debutPart(n, membre + 1, taille);
-        balayer(debut, fin, ys, especes, m_balayages[membre]);
-    }, membres);
-
     m_nombreBecher.assign(especes, 0);
     m_nombreBurette.assign(especes, 0);
-    ParticuleMobile* place = m_particules.data();
-    for (int membre = 0; membre < membres; ++membre) {
-        const Balayage& b = m_balayages[membre];
-        for (int e = 0; e < especes; ++e) {
-            m_nombreBecher[e] += b.becher[e];
-            m_nombreBurette[e] += b.burette[e];
-            m_gazDegage[e] += b.gaz[e];
-        }
-        ParticuleMobile* debut = m_particules.data() + Equipe::debutPart(n, membre, membres);
-        place = place == debut ? debut + b.gardees : std::move(debut, debut + b.gardees, place);
-    }
-    m_particules.erase(m_particules.begin() + (place - m_particules.data()), m_particules.end());
-}
-
-void Laboratoire::balayer(ParticuleMobile* debut, ParticuleMobile* fin, int ys, int especes, Balayage& b) const
-{
-    b.becher.assign(especes, 0);
-    b.burette.assign(especes, 0);
-    b.gaz.assign(especes, 0);
-    ParticuleMobile* garde = std::remove_if(debut, fin, [&](ParticuleMobile& p) {
+    // Plain pointers: through the vectors, every count written would make
+    // the compiler read their addresses again.
+    int* becher = m_nombreBecher.data();
+    int* burette = m_nombreBurette.data();
+    int* gaz = m_gazDegage.data();
+    const int* etats = m_etats.data();
+    retirerParticules([=](ParticuleMobile& p) {
         const int e = p.idEspece();
-        if (m_etats[e] == DonneeParticule::Gazeux && !p.aSupprimer() && p.yi() == ys + 3) {
+        if (etats[e] == DonneeParticule::Gazeux && !p.aSupprimer() && p.yi() == ys + 3) {
             p.setASupprimer(true);
-            ++b.gaz[e];
+            ++gaz[e];
         }
         if (p.aSupprimer())
             return true;
-        ++(Geometrie::compteCoteBecher(p.y()) ? b.becher : b.burette)[e];
+        ++(Geometrie::compteCoteBecher(p.y()) ? becher : burette)[e];
         return false;
     });
-    b.gardees = static_cast<int>(garde - debut);
 }
 
 namespace {

@@ -91,13 +91,7 @@ private:
     int ecoulerRobinet(double f, int robinet);
     Mouvement::Contexte contexteMouvement(double f, int niveauAvant) const;
     int deplacerParBlocs(const Mouvement::Contexte& c);
-    // What one member's sweep of its part of the list found.
-    struct Balayage {
-        std::vector<int> becher, burette, gaz;
-        int gardees = 0;
-    };
     void supprimerEtCompter(int ys);
-    void balayer(ParticuleMobile* debut, ParticuleMobile* fin, int ys, int especes, Balayage& b) const;
     void mesurer();
     void calculerPHDuBecher();
 
@@ -140,7 +134,6 @@ private:
     std::vector<quint64> m_grainesBlocs;
     std::vector<int> m_debutsMembres;
     std::vector<int> m_arriveesMembres;
-    std::vector<Balayage> m_balayages;
     Mouvement m_mouvement;
     Equipe m_equipe;
 };
