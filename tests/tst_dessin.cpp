@@ -209,6 +209,47 @@ private slots:
             QCOMPARE(pixelsDe(seconde, couleurs[cachee]), 0);
         }
     }
+
+    // A paint clears only the columns the previous one drew in: whatever
+    // that one left where the next draws nothing must be gone, wherever it
+    // lay, and a new background replaces the old everywhere.
+    void rienNeResteDeLaPeinturePrecedente_data()
+    {
+        QTest::addColumn<int>("fils");
+        QTest::addColumn<bool>("viderEntreDeux");
+        QTest::addColumn<QColor>("fondEnsuite");
+        for (int fils : {1, 2}) {
+            const QByteArray f = QByteArray::number(fils) + " fil(s), ";
+            QTest::newRow(f + "particules parties") << fils << true << gris;
+            QTest::newRow(f + "autre fond") << fils << false << QColor(30, 60, 90);
+            QTest::newRow(f + "parties, autre fond") << fils << true << QColor(200, 10, 10);
+        }
+    }
+    void rienNeResteDeLaPeinturePrecedente()
+    {
+        QFETCH(int, fils);
+        QFETCH(bool, viderEntreDeux);
+        QFETCH(QColor, fondEnsuite);
+        LaboratoireTest m({0, 0});
+        m.general.particule(0)->setCouleur(QColor(230, 30, 30));
+        m.general.particule(1)->setCouleur(QColor(30, 200, 90));
+        m.labo.remplir(Remplissage(true, 2, 150, 25, {0, 1}, {1e-3, 1e-3}));
+        m.remplirBurette(20, 1e-3, 1);
+        const QPointF loin[] = {{2, 2}, {1697, 997}, {300, 500}, {1400, 20}, {-2, 999}};
+        for (const QPointF& p : loin)
+            m.labo.ajouterParticule(p.x(), p.y(), m.general.particule(1));
+        DessinLaboratoire dessin(fils, 0);
+        const QImage premiere = peindreAvec(dessin, m.labo, false);
+        QCOMPARE(premiere.pixel(1697, 997), QColor(30, 200, 90).rgb());
+
+        if (viderEntreDeux) {
+            m.labo.vider();
+            m.remplirBecher(50, 1e-3, 0);
+        }
+        const QImage seconde = peindreAvec(dessin, m.labo, false, {}, fondEnsuite);
+        QCOMPARE(pixelsDifferents(seconde, peindreAvec(dessin, m.labo, true, {}, fondEnsuite)), 0);
+        QCOMPARE(seconde.pixel(0, 999) == fondEnsuite.rgb(), viderEntreDeux);
+    }
 };
 
 QTEST_MAIN(TestDessin)

@@ -12,6 +12,9 @@
 namespace {
 
 const int largeurScene = 1700, hauteurScene = 1000;
+// The columns the solutions, the tip and the drip cone are drawn in.
+const TamponParticules::Colonnes colonnesSolutions {470, 645};
+const TamponParticules::Colonnes toutes {0, 2000};
 
 } // namespace
 
@@ -23,9 +26,9 @@ DessinLaboratoire::DessinLaboratoire(int fils, int particulesParBande)
 
 // Rectangles are given by their first pixel and their size.
 void DessinLaboratoire::dessinerSolutions(QPainter& painter, const Laboratoire& laboratoire,
-                                          const QColor& fond)
+                                          const QColor& fond, const TamponParticules::Colonnes& effacees)
 {
-    painter.fillRect(0, 0, 2000, 1000, fond);
+    painter.fillRect(effacees.gauche, 0, effacees.droite - effacees.gauche, 1000, fond);
     const double hBecher = Geometrie::hauteurBecher(laboratoire.volumeBecher(), laboratoire.facteurBecher());
     painter.fillRect(470, Geometrie::surfaceBecher(laboratoire.volumeBecher(), laboratoire.facteurBecher()),
                      175, static_cast<int>(hBecher), laboratoire.couleurBecher());
@@ -67,16 +70,28 @@ void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoir
     const int membres = m_equipe.membresPour(static_cast<int>(particules.size()), m_particulesParBande);
     limiterBandes(membres);
     m_image.bits(); // detached once, before the bands share its rows
+    // Outside the columns the last paint drew in, the image still holds the
+    // background: clearing all of it took a tenth of a paint of 100,000
+    // particles.
+    m_effacees = colonnesSolutions;
+    m_effacees.ajouter(m_salies);
+    if (fond != m_fondPeint)
+        m_effacees = toutes;
+    m_fondPeint = fond;
+    m_salies = colonnesSolutions;
     if (membres == 1) {
         QImage tout = bandeEffacee(0, hauteurScene, laboratoire, fond);
-        m_tampon.dessiner(tout, particules, couleurs);
+        m_salies.ajouter(m_tampon.dessiner(tout, particules, couleurs));
     } else {
         m_equipe.repartir([&](int membre, int) { trier(membre, membres, particules, couleurs); }, membres);
         m_parLigne.assign(hauteurScene, 0);
         for (int m = 0; m < membres; ++m)
             std::transform(m_parLigne.begin(), m_parLigne.end(), m_parLigneMembre[m].begin(),
                            m_parLigne.begin(), std::plus<int>());
+        m_saliesBandes.assign(membres, TamponParticules::aucune);
         m_equipe.repartir([&](int bande, int) { peindreBande(bande, membres, laboratoire, fond); }, membres);
+        for (const TamponParticules::Colonnes& salies : m_saliesBandes)
+            m_salies.ajouter(salies);
     }
     painter.drawImage(0, 0, m_image);
 }
@@ -182,7 +197,8 @@ void DessinLaboratoire::peindreBande(int bande, int bandes, const Laboratoire& l
     QImage image = bandeEffacee(haut, m_limites[bande + 1], laboratoire, fond);
     for (int m = 0; m < bandes; ++m) {
         const Seau& seau = m_seaux[m * bandes + bande];
-        m_tampon.dessiner(image, seau.touches.data(), seau.touches.data() + seau.nombre, haut);
+        m_saliesBandes[bande].ajouter(
+            m_tampon.dessiner(image, seau.touches.data(), seau.touches.data() + seau.nombre, haut));
     }
 }
 
@@ -195,7 +211,7 @@ QImage DessinLaboratoire::bandeEffacee(int haut, int bas, const Laboratoire& lab
     {
         QPainter surBande(&bande);
         surBande.translate(0, -haut);
-        dessinerSolutions(surBande, laboratoire, fond);
+        dessinerSolutions(surBande, laboratoire, fond, m_effacees);
     }
     return bande;
 }
@@ -203,7 +219,7 @@ QImage DessinLaboratoire::bandeEffacee(int haut, int bas, const Laboratoire& lab
 void DessinLaboratoire::peindreParLePeintre(QPainter& painter, const Laboratoire& laboratoire,
                                             const QColor& fond, const std::vector<bool>& visibles) const
 {
-    dessinerSolutions(painter, laboratoire, fond);
+    dessinerSolutions(painter, laboratoire, fond, toutes);
     const std::vector<QRgb> couleurs = couleursVisibles(laboratoire, visibles);
     for (const ParticuleMobile& p : laboratoire.particules()) {
         const QRgb couleur = p.idEspece() < static_cast<int>(couleurs.size()) ? couleurs[p.idEspece()] : 0;

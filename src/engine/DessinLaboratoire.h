@@ -60,7 +60,8 @@ private:
         }
     };
 
-    static void dessinerSolutions(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond);
+    static void dessinerSolutions(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond,
+                                  const TamponParticules::Colonnes& effacees);
     static std::vector<QRgb> couleursVisibles(const Laboratoire& laboratoire,
                                               const std::vector<bool>& visibles);
 
@@ -85,6 +86,12 @@ private:
     // The visible particles by row at the last paint shared out, empty
     // before.
     std::vector<int> m_parLigne;
+    // What the last paint left: its background, and the columns it drew
+    // anything else in; the columns this paint clears.
+    QColor m_fondPeint;
+    TamponParticules::Colonnes m_salies = TamponParticules::aucune;
+    TamponParticules::Colonnes m_effacees = TamponParticules::aucune;
+    std::vector<TamponParticules::Colonnes> m_saliesBandes;
 };
 
 #endif

@@ -83,24 +83,44 @@ inline void TamponParticules::dessinerUne(const Cible& c, int x, int y, QRgb cou
         dessinerCoupee(c, x, y, couleur);
 }
 
-void TamponParticules::dessiner(QImage& image, const std::vector<ParticuleMobile>& particules,
-                                const std::vector<QRgb>& couleurs, int haut) const
+TamponParticules::Colonnes TamponParticules::dessiner(QImage& image, const std::vector<ParticuleMobile>& particules,
+                                                      const std::vector<QRgb>& couleurs, int haut) const
 {
     const Cible c = cible(image);
     const int especes = static_cast<int>(couleurs.size());
+    int gauche = aucune.gauche, droite = aucune.droite;
     for (const ParticuleMobile& p : particules) {
         const int e = p.idEspece();
         const QRgb couleur = e < especes ? couleurs[e] : 0;
-        if (couleur != 0)
-            dessinerUne(c, p.xi(), p.yi() - haut, couleur);
+        if (couleur == 0)
+            continue;
+        const int x = p.xi();
+        dessinerUne(c, x, p.yi() - haut, couleur);
+        gauche = std::min(gauche, x);
+        droite = std::max(droite, x);
     }
+    return touchees(gauche, droite);
 }
 
-void TamponParticules::dessiner(QImage& image, const Touche* debut, const Touche* fin, int haut) const
+TamponParticules::Colonnes TamponParticules::dessiner(QImage& image, const Touche* debut, const Touche* fin,
+                                                      int haut) const
 {
     const Cible c = cible(image);
-    for (const Touche* t = debut; t != fin; ++t)
+    int gauche = aucune.gauche, droite = aucune.droite;
+    for (const Touche* t = debut; t != fin; ++t) {
         dessinerUne(c, t->x, t->y - haut, t->couleur);
+        gauche = std::min(gauche, int(t->x));
+        droite = std::max(droite, int(t->x));
+    }
+    return touchees(gauche, droite);
+}
+
+// The columns the stamps of particles from column gauche to droite reach.
+TamponParticules::Colonnes TamponParticules::touchees(int gauche, int droite)
+{
+    if (gauche > droite)
+        return aucune;
+    return {gauche - marge, droite + marge + 1};
 }
 
 bool TamponParticules::estFormeUsuelle(const std::vector<Rangee>& rangees)

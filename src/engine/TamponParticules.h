@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,19 @@ public:
         QRgb couleur;
     };
 
+    // The columns from gauche to droite, excluded, that stamps may have
+    // touched; gauche >= droite for none.
+    struct Colonnes {
+        int gauche;
+        int droite;
+        void ajouter(const Colonnes& autres)
+        {
+            gauche = std::min(gauche, autres.gauche);
+            droite = std::max(droite, autres.droite);
+        }
+    };
+    static constexpr Colonnes aucune {1 << 30, -(1 << 30)};
+
     TamponParticules();
 
     // Through the painter, as the stamp is made: outline of the ellipse in
@@ -36,10 +50,10 @@ public:
     // image: 32-bit, premultiplied or not, holding the scene's rows from
     // haut down; couleurs: the opaque colour of each species, 0 for a
     // species not drawn.
-    void dessiner(QImage& image, const std::vector<ParticuleMobile>& particules,
-                  const std::vector<QRgb>& couleurs, int haut = 0) const;
+    Colonnes dessiner(QImage& image, const std::vector<ParticuleMobile>& particules,
+                      const std::vector<QRgb>& couleurs, int haut = 0) const;
     // The same for particles already sorted out, in their order.
-    void dessiner(QImage& image, const Touche* debut, const Touche* fin, int haut) const;
+    Colonnes dessiner(QImage& image, const Touche* debut, const Touche* fin, int haut) const;
 
     // The rows a stamp covers, from its particle's row: premiereRangee()
     // to derniereRangee(), included.
@@ -61,6 +75,7 @@ private:
         int pas;
     };
     static Cible cible(QImage& image);
+    static Colonnes touchees(int gauche, int droite);
     void dessinerUne(const Cible& cible, int x, int y, QRgb couleur) const;
     void dessinerCoupee(const Cible& cible, int x, int y, QRgb couleur) const;
 
