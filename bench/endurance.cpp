@@ -199,7 +199,7 @@ Mesures mesurerBecher(const Laboratoire& labo)
     const General& g = labo.general();
     std::vector<qint64> n(g.nombreParticules(), 0);
     for (const ParticuleMobile& p : labo.particules())
-        if (p.y() > 763)
+        if (Geometrie::compteCoteBecher(p.y()))
             ++n[p.idEspece()];
     Mesures m;
     const double volume = labo.volumeBecher();

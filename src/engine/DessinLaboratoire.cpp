@@ -73,14 +73,11 @@ void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoir
     // Outside the columns the last paint drew in, the image still holds the
     // background: clearing all of it took a tenth of a paint of 100,000
     // particles.
-    m_effacees = colonnesSolutions;
-    m_effacees.ajouter(m_salies);
-    if (fond != m_fondPeint)
-        m_effacees = toutes;
+    const TamponParticules::Colonnes effacees = fond == m_fondPeint ? m_salies : toutes;
     m_fondPeint = fond;
     m_salies = colonnesSolutions;
     if (membres == 1) {
-        QImage tout = bandeEffacee(0, hauteurScene, laboratoire, fond);
+        QImage tout = bandeEffacee(0, hauteurScene, laboratoire, fond, effacees);
         m_salies.ajouter(m_tampon.dessiner(tout, particules, couleurs));
     } else {
         m_equipe.repartir([&](int membre, int) { trier(membre, membres, particules, couleurs); }, membres);
@@ -89,7 +86,8 @@ void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoir
             std::transform(m_parLigne.begin(), m_parLigne.end(), m_parLigneMembre[m].begin(),
                            m_parLigne.begin(), std::plus<int>());
         m_saliesBandes.assign(membres, TamponParticules::aucune);
-        m_equipe.repartir([&](int bande, int) { peindreBande(bande, membres, laboratoire, fond); }, membres);
+        m_equipe.repartir([&](int bande, int) { peindreBande(bande, membres, laboratoire, fond, effacees); },
+                          membres);
         for (const TamponParticules::Colonnes& salies : m_saliesBandes)
             m_salies.ajouter(salies);
     }
@@ -189,12 +187,13 @@ void DessinLaboratoire::ajouterAuxBandes(Seau* seaux, int x, int y, QRgb couleur
         seaux[b].ajouter(x, y, couleur);
 }
 
-void DessinLaboratoire::peindreBande(int bande, int bandes, const Laboratoire& laboratoire, const QColor& fond)
+void DessinLaboratoire::peindreBande(int bande, int bandes, const Laboratoire& laboratoire, const QColor& fond,
+                                     const TamponParticules::Colonnes& effacees)
 {
     const int haut = m_limites[bande];
     if (haut == m_limites[bande + 1])
         return;
-    QImage image = bandeEffacee(haut, m_limites[bande + 1], laboratoire, fond);
+    QImage image = bandeEffacee(haut, m_limites[bande + 1], laboratoire, fond, effacees);
     for (int m = 0; m < bandes; ++m) {
         const Seau& seau = m_seaux[m * bandes + bande];
         m_saliesBandes[bande].ajouter(
@@ -204,14 +203,15 @@ void DessinLaboratoire::peindreBande(int bande, int bandes, const Laboratoire& l
 
 // The rows from haut to bas, excluded, through an image over their pixels:
 // the bands share no memory.
-QImage DessinLaboratoire::bandeEffacee(int haut, int bas, const Laboratoire& laboratoire, const QColor& fond)
+QImage DessinLaboratoire::bandeEffacee(int haut, int bas, const Laboratoire& laboratoire, const QColor& fond,
+                                       const TamponParticules::Colonnes& effacees)
 {
     const qsizetype pas = m_image.bytesPerLine();
     QImage bande(m_image.bits() + haut * pas, m_image.width(), bas - haut, pas, m_image.format());
     {
         QPainter surBande(&bande);
         surBande.translate(0, -haut);
-        dessinerSolutions(surBande, laboratoire, fond, m_effacees);
+        dessinerSolutions(surBande, laboratoire, fond, effacees);
     }
     return bande;
 }

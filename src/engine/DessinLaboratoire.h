@@ -69,8 +69,11 @@ private:
     void trier(int membre, int membres, const std::vector<ParticuleMobile>& particules,
                const std::vector<QRgb>& couleurs);
     void ajouterAuxBandes(Seau* seaux, int x, int y, QRgb couleur) const;
-    void peindreBande(int bande, int bandes, const Laboratoire& laboratoire, const QColor& fond);
-    QImage bandeEffacee(int haut, int bas, const Laboratoire& laboratoire, const QColor& fond);
+    // effacees: the columns given the background again.
+    void peindreBande(int bande, int bandes, const Laboratoire& laboratoire, const QColor& fond,
+                      const TamponParticules::Colonnes& effacees);
+    QImage bandeEffacee(int haut, int bas, const Laboratoire& laboratoire, const QColor& fond,
+                        const TamponParticules::Colonnes& effacees);
 
     TamponParticules m_tampon;
     QImage m_image;
@@ -87,10 +90,9 @@ private:
     // before.
     std::vector<int> m_parLigne;
     // What the last paint left: its background, and the columns it drew
-    // anything else in; the columns this paint clears.
+    // anything else in (the solutions' always among them).
     QColor m_fondPeint;
     TamponParticules::Colonnes m_salies = TamponParticules::aucune;
-    TamponParticules::Colonnes m_effacees = TamponParticules::aucune;
     std::vector<TamponParticules::Colonnes> m_saliesBandes;
 };
 

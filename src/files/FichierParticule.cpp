@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <cstddef>
 
 namespace {
 
@@ -19,49 +20,52 @@ int composante(const QString& texte)
     return qBound(0, TexteNombre::versEntier(texte), 255);
 }
 
+// A number line read within its bounds, as an int or as a double.
+bool lireNombre(const QString& texte, int min, int max, int& valeur)
+{
+    return TexteNombre::lireEntier(texte, min, max, valeur);
+}
+bool lireNombre(const QString& texte, double min, double max, double& valeur)
+{
+    return TexteNombre::lireReel(texte, min, max, valeur);
+}
+
 // What the particle editor lets a user enter: a file holding anything else,
 // or a number that is not finite, was not written by the program.
-struct ChampEntier
+template<typename T>
+struct Champ
 {
     int ligne;
-    int min;
-    int max;
-    void (DonneeParticule::*ecrire)(int);
+    T min;
+    T max;
+    void (DonneeParticule::*ecrire)(T);
 };
-const ChampEntier champsEntiers[] = {
+const Champ<int> champsEntiers[] = {
     {5, DonneeParticule::Aqueux, DonneeParticule::Gazeux, &DonneeParticule::setEtat},
     {6, -1, 1, &DonneeParticule::setTypeIon},
 };
-
-struct ChampReel
-{
-    int ligne;
-    double min;
-    double max;
-    void (DonneeParticule::*ecrire)(double);
-};
-const ChampReel champsReels[] = {
+const Champ<double> champsReels[] = {
     {7, 0, 1e6, &DonneeParticule::setAbsorbanceRouge},
     {8, 0, 1e6, &DonneeParticule::setAbsorbanceVert},
     {9, 0, 1e6, &DonneeParticule::setAbsorbanceBleu},
     {10, 0, 99.99, &DonneeParticule::setConductiviteMolaire},
 };
 
-bool lireNombres(const FileText& fichier, DonneeParticule& espece)
+template<typename T, std::size_t N>
+bool lireChamps(const FileText& fichier, const Champ<T> (&champs)[N], DonneeParticule& espece)
 {
-    for (const ChampEntier& champ : champsEntiers) {
-        int valeur = 0;
-        if (!TexteNombre::lireEntier(fichier.line(champ.ligne), champ.min, champ.max, valeur))
-            return false;
-        (espece.*champ.ecrire)(valeur);
-    }
-    for (const ChampReel& champ : champsReels) {
-        double valeur = 0;
-        if (!TexteNombre::lireReel(fichier.line(champ.ligne), champ.min, champ.max, valeur))
+    for (const Champ<T>& champ : champs) {
+        T valeur {};
+        if (!lireNombre(fichier.line(champ.ligne), champ.min, champ.max, valeur))
             return false;
         (espece.*champ.ecrire)(valeur);
     }
     return true;
+}
+
+bool lireNombres(const FileText& fichier, DonneeParticule& espece)
+{
+    return lireChamps(fichier, champsEntiers, espece) && lireChamps(fichier, champsReels, espece);
 }
 
 } // namespace
