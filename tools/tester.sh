@@ -23,13 +23,10 @@ export LSAN_OPTIONS="suppressions=$racine/tools/lsan.supp:print_suppressions=0"
 (cd "$racine/build-asan" && ctest --output-on-failure)
 
 echo "== Construction avec ThreadSanitizer (suites du moteur)"
-suites=(tst_laboratoire tst_mouvement tst_reactions tst_dessin tst_titrage)
-if [ ! -f "$racine/build-tsan/CMakeCache.txt" ]; then
-    cmake -S "$racine" -B "$racine/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DONDIVAR_TSAN=ON >/dev/null
-fi
-cmake --build "$racine/build-tsan" --parallel "$(nproc)" --target "${suites[@]}"
+cmake -S "$racine" -B "$racine/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DONDIVAR_TSAN=ON >/dev/null
+cmake --build "$racine/build-tsan" --parallel "$(nproc)" --target suites_fils
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$racine/tools/tsan.supp"
-(cd "$racine/build-tsan" && ctest --output-on-failure -R "^($(IFS='|'; echo "${suites[*]}"))\$")
+(cd "$racine/build-tsan" && ctest --output-on-failure -L fils)
 
 echo "== Fuzzing des lecteurs de fichiers"
 "$racine/tools/fuzzer.sh"
