@@ -3,6 +3,8 @@
 
 #include "BibliothequeTest.h"
 #include "DossierTest.h"
+#include "engine/DessinLaboratoire.h"
+#include "engine/Geometrie.h"
 #include "engine/Laboratoire.h"
 #include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
@@ -10,7 +12,10 @@
 #include "model/General.h"
 #include "model/Remplissage.h"
 
+#include <QColor>
+#include <QImage>
 #include <QList>
+#include <QPainter>
 #include <QPair>
 #include <QScopedPointer>
 #include <QString>
@@ -43,6 +48,9 @@ public:
     }
 
     bool chargee() const { return !labo.isNull(); }
+    // The description tells the student this, word for word: a test checks
+    // what it claims, and fails once the claim is rewritten.
+    bool dit(const QString& passage) const { return general.description().contains(passage); }
 
     // Position of the species of that formula, -1 when there is none.
     int indice(const QString& formule) const
@@ -85,6 +93,36 @@ public:
         return i < static_cast<int>(labo->gazDegage().size()) ? labo->gazDegage()[i] : 0;
     }
     double verse() const { return labo->volumeInitialBurette() - labo->volumeBurette(); }
+    // Ticks until the burette has poured that volume (or is empty).
+    void verserJusque(double volume)
+    {
+        while (verse() < volume && labo->volumeBurette() > 0)
+            ticks(1);
+    }
+    // The beaker's liquid as the student sees it: the mean colour of its
+    // pixels once the scene is painted.
+    QColor couleurVue() const
+    {
+        QImage image(1700, 1000, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            DessinLaboratoire dessin(1, 0);
+            dessin.peindre(painter, *labo, QColor(140, 140, 140), {});
+        }
+        const int haut = Geometrie::surfaceBecher(labo->volumeBecher(), labo->facteurBecher()) + 3;
+        double r = 0, g = 0, b = 0;
+        int n = 0;
+        for (int y = haut; y <= Geometrie::becherFond; ++y)
+            for (int x = Geometrie::becherGauche; x <= Geometrie::becherDroite; ++x) {
+                const QRgb c = image.pixel(x, y);
+                r += qRed(c);
+                g += qGreen(c);
+                b += qBlue(c);
+                ++n;
+            }
+        return n == 0 ? QColor() : QColor(qRound(r / n), qRound(g / n), qRound(b / n));
+    }
 
     DossierTest dossier;
     General general;

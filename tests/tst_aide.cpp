@@ -257,7 +257,10 @@ private slots:
         QSignalSpy fin(d, &DialogAPropos::dialogQuit);
         QCOMPARE(d->windowTitle(), QStringLiteral("A Propos"));
         QCOMPARE(texte(d, "label_2"), QStringLiteral("Ondivar a été réalisé par la"));
-        QCOMPARE(texte(d, "label_5"), QStringLiteral("Basé sur une version non modifié de Qt 5.14.0 sous license GPL/LGPL"));
+        // The version the program runs on, as the toolkit gives it at run time.
+        QCOMPARE(texte(d, "label_5"), QStringLiteral("Basé sur une version non modifiée de Qt ")
+                                          + QString::fromLatin1(qVersion())
+                                          + QStringLiteral(" sous licence GPL/LGPL"));
         const QLabel* img = d->findChild<QLabel*>("Img");
         QCOMPARE(img->text(), QString());
         QCOMPARE(!img->pixmap(Qt::ReturnByValue).isNull(), images);

@@ -405,7 +405,7 @@ private slots:
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("texte");
 
-        const QString manque = QStringLiteral(".ovpart n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)");
+        const QString manque = QStringLiteral(".ovpart n'a pas pu être chargé (Impossible d'ouvrir le fichier)");
         QTest::newRow("complete") << QStringList{"H3O+", "Eau"} << QStringList{"H3O+", "Eau"} << false
                                   << QStringList{"Ion oxonium", "Eau liquide"} << "" << "";
         QTest::newRow("sans espece") << QStringList() << QStringList() << false << QStringList() << "" << "";
@@ -417,7 +417,7 @@ private slots:
             << QStringList{"Eau liquide"} << "Erreur(s)" << "Perdue" + manque + "\nOubliee" + manque;
         QTest::newRow("fichier disparu") << QStringList{"Eau"} << QStringList{"Eau"} << true << QStringList()
                                          << "Erreur"
-                                         << "la simulation n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)";
+                                         << "la simulation n'a pas pu être chargé (Impossible d'ouvrir le fichier)";
     }
     void charger()
     {
@@ -575,7 +575,7 @@ private slots:
         QCOMPARE(repondeur.titres, QStringList{"Erreur(s)"});
         const QStringList lignes = repondeur.textes.first().split('\n');
         QCOMPARE(lignes.size(), TexteCourt::nombreMessages + 1);
-        QCOMPARE(lignes.first(), QStringLiteral("p0.ovpart n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)"));
+        QCOMPARE(lignes.first(), QStringLiteral("p0.ovpart n'a pas pu être chargé (Impossible d'ouvrir le fichier)"));
         QCOMPARE(lignes.last(), QStringLiteral("… et 990 autres messages."));
         verifierTaille(repondeur.tailles.first());
     }

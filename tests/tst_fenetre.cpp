@@ -524,7 +524,7 @@ private slots:
             cliquer(boite, oui ? QMessageBox::Yes : QMessageBox::No);
         });
         m_fenetre->findChild<QAction*>("actionFermer")->trigger();
-        QCOMPARE(question, QStringLiteral("Fermer / Êtes vous sur ? Toutes données non sauvegardées seront perdues"));
+        QCOMPARE(question, QStringLiteral("Fermer / Êtes-vous sûr ? Toutes données non sauvegardées seront perdues"));
         QVERIFY(!m_fenetre->simulation()->enPause());
         QCOMPARE(m_fenetre->general()->nombreParticules(), oui ? 0 : 3);
         QCOMPARE(m_fenetre->lignes().size(), oui ? 0 : 3);
@@ -599,7 +599,7 @@ private slots:
         QTest::addColumn<double>("minimum");
         QTest::addColumn<double>("maximum");
         QTest::newRow("eau") << "Eau" << "Nouveau volume"
-                             << "Nouveau volume de solution, seul quantité est conservée (en mL)"
+                             << "Nouveau volume de solution, seule quantité est conservée (en mL)"
                              << 50.0 << 1.0 << 200.0;
         QTest::newRow("température") << "Temperature" << "Nouvelle température"
                                      << "Température de la solution dans le becher (en °C)"

@@ -29,7 +29,7 @@ using GeneralTenu = QScopedPointer<General, Liberer>;
 
 const QString dossierParticules = QStringLiteral("data/bibliotheque/particules/");
 const QString dossierSimulations = QStringLiteral("data/bibliotheque/simulations/");
-const QString nonOuvert = QStringLiteral(" n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)");
+const QString nonOuvert = QStringLiteral(" n'a pas pu être chargé (Impossible d'ouvrir le fichier)");
 
 DonneeParticule oxonium(int id)
 {
@@ -487,7 +487,7 @@ private slots:
         ErreursLecture erreurs;
         GeneralTenu simulation(FichierSimulation::lire("x.ovsim", erreurs));
         QVERIFY(!simulation);
-        QCOMPARE(erreurs.texte(), QStringLiteral("la simulation n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)"));
+        QCOMPARE(erreurs.texte(), QStringLiteral("la simulation n'a pas pu être chargé (Impossible d'ouvrir le fichier)"));
         QCOMPARE(erreurs.nombre(), 1);
 
         const QString nom = QString::fromUtf8("Хлорид натрия ") + genre;
@@ -557,7 +557,7 @@ private slots:
         GeneralTenu general(FichierSimulation::lire("s.ovsim", erreurs));
         QCOMPARE(bool(general), lu);
         if (!lu) {
-            QCOMPARE(erreurs.texte(), QStringLiteral("la simulation n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)"));
+            QCOMPARE(erreurs.texte(), QStringLiteral("la simulation n'a pas pu être chargé (Impossible d'ouvrir le fichier)"));
             return;
         }
         QVERIFY(erreurs.estVide());
@@ -883,7 +883,7 @@ private slots:
         ErreursLecture erreurs;
         GeneralTenu lu(FichierSimulation::lire(nom, erreurs));
         QVERIFY(!lu);
-        QCOMPARE(erreurs.texte(), QStringLiteral("la simulation n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)"));
+        QCOMPARE(erreurs.texte(), QStringLiteral("la simulation n'a pas pu être chargé (Impossible d'ouvrir le fichier)"));
     }
 
     // The list of the library names the files as they are on disk: a name

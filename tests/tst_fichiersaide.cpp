@@ -203,6 +203,30 @@ private slots:
         }
     }
 
+    // The shipped texts keep none of the misspellings and wrong statements
+    // they once had.
+    void textesLivresCorriges_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::newRow("manuel") << FichierAide::chemin();
+        QTest::newRow("prise en main") << FichierPriseEnMain::chemin();
+    }
+    void textesLivresCorriges()
+    {
+        QFETCH(QString, chemin);
+        const QString texte = QString::fromUtf8(DossierTest::lire(source(chemin)));
+        QVERIFY(!texte.isEmpty());
+        const QStringList fautes{
+            "detectée", "seul quantité", "non-défini", "°K", "H30+", "Impossiblr", "license",
+            "<b>Cancel</b>", "Yes (Oui)", "nombre d'images par seconde", "Le bouton <b>Pause</b>",
+            "le montre en entier", "les particules ne bougent plus et les réactions s'arrêtent",
+            "<b>Liquide</b> ou <b>Gazeux</b>", "Un fichier illisible est listé",
+            "s'affiche sous son nom", "leurs lignes affichent", "le volume qu'ils contiennent",
+            "Pour l'arrêter vous-même"};
+        for (const QString& faute : fautes)
+            QVERIFY2(!texte.contains(faute), qPrintable(faute));
+    }
+
 private:
     QScopedPointer<DossierTest> m_dossier;
 };

@@ -230,7 +230,7 @@ private slots:
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("texte");
         const QString incomplet = QStringLiteral(" n'a pas pu être chargé (Données incomplètes)");
-        const QString disparu = QStringLiteral(" n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)");
+        const QString disparu = QStringLiteral(" n'a pas pu être chargé (Impossible d'ouvrir le fichier)");
         QTest::newRow("trois dont un incomplet")
             << QStringList{"Na+.ovpart", "court.ovpart", "Eau.ovpart"} << QStringList{"H2O", "Na+"}
             << "Erreur(s)" << "court.ovpart" + incomplet;

@@ -135,6 +135,21 @@ private slots:
         QCOMPARE(enfant<QComboBox>(o, "Grandeur")->count(), Ordinateur::nombreGrandeurs);
     }
 
+    // The list of quantities and the names the table and the tool tip give
+    // them agree; the kelvin is written K, the oxonium H3O+.
+    void nomsDesGrandeurs()
+    {
+        Ordinateur o(nullptr);
+        auto* grandeur = enfant<QComboBox>(o, "Grandeur");
+        QCOMPARE(grandeur->itemText(0), QStringLiteral("Aucune"));
+        for (int i = 1; i < Ordinateur::nombreGrandeurs; ++i)
+            QCOMPARE(grandeur->itemText(i), Ordinateur::nomGrandeur(i));
+        QCOMPARE(Ordinateur::nomGrandeur(4), QStringLiteral("T (en K)"));
+        QCOMPARE(Ordinateur::uniteGrandeur(4), QStringLiteral(" K"));
+        QCOMPARE(Ordinateur::nomGrandeur(6), QStringLiteral("[H3O+] (en mol.L⁻¹)"));
+        QCOMPARE(enfant<QGroupBox>(o, "Auto")->title(), QStringLiteral("Limite non définie automatiquement"));
+    }
+
     void departSansGrandeurs_data()
     {
         QTest::addColumn<int>("abscisse");

@@ -3,9 +3,14 @@
 #include "app/MainWindow.h"
 #include "app/Preferences.h"
 #include "app/Theme.h"
+#include "app/Traductions.h"
 #include "engine/Simulation.h"
 #include "help/DialogPriseEnMain.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -181,6 +186,27 @@ private slots:
         QCOMPARE(p.color(QPalette::Disabled, QPalette::Text), QColor(128, 128, 128));
         QCOMPARE(p.color(QPalette::Active, QPalette::HighlightedText), QColor(Qt::black));
         QCOMPARE(p.color(QPalette::Active, QPalette::ToolTipBase), QColor(42, 130, 218));
+    }
+
+    // The toolkit's own buttons and dialogs speak French whatever the
+    // system's language (this suite runs under LANG=C).
+    void boutonsDuToolkitEnFrancais()
+    {
+        QVERIFY(Traductions::installer(*qApp));
+        QMessageBox boite(QMessageBox::Question, QStringLiteral("Fermer"), QStringLiteral("?"),
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(boite.button(QMessageBox::Yes)->text(), QStringLiteral("&Oui"));
+        QCOMPARE(boite.button(QMessageBox::No)->text(), QStringLiteral("&Non"));
+        QCOMPARE(boite.button(QMessageBox::Cancel)->text(), QStringLiteral("Annuler"));
+        QDialogButtonBox boutons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QCOMPARE(boutons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuler"));
+        QFileDialog dialogue(nullptr, QStringLiteral("Exporter"));
+        dialogue.setOption(QFileDialog::DontUseNativeDialog);
+        dialogue.setAcceptMode(QFileDialog::AcceptSave);
+        auto* boutonsFichier = dialogue.findChild<QDialogButtonBox*>();
+        QVERIFY(boutonsFichier);
+        QCOMPARE(boutonsFichier->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuler"));
+        QCOMPARE(boutonsFichier->button(QDialogButtonBox::Save)->text(), QStringLiteral("&Enregistrer"));
     }
 
 private:

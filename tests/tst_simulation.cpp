@@ -137,7 +137,7 @@ private slots:
         SimulationTest t;
         Simulation& s = *t.simulation;
         QSignalSpy textes(&s, &Simulation::lagging);
-        const QString alerte = QStringLiteral("Chute importante de la fréquence de la simulation detectée !");
+        const QString alerte = QStringLiteral("Chute importante de la fréquence de la simulation détectée !");
         auto seconde = [&](int ticks) {
             t.ticks(ticks);
             s.rapporterSeconde();

@@ -189,7 +189,7 @@ void MainWindow::on_actionFermer_triggered()
     suspendrePourDialogue(true);
     const auto reponse = QMessageBox::question(
         this, QStringLiteral("Fermer"),
-        QStringLiteral("Êtes vous sur ? Toutes données non sauvegardées seront perdues"),
+        QStringLiteral("Êtes-vous sûr ? Toutes données non sauvegardées seront perdues"),
         QMessageBox::Yes | QMessageBox::No);
     if (reponse == QMessageBox::Yes) {
         m_simulation->vider();
@@ -282,7 +282,7 @@ void MainWindow::on_Eau_clicked()
     bool ok = false;
     const double volume = QInputDialog::getDouble(
         this, QStringLiteral("Nouveau volume"),
-        QStringLiteral("Nouveau volume de solution, seul quantité est conservée (en mL)"), 50, 1,
+        QStringLiteral("Nouveau volume de solution, seule quantité est conservée (en mL)"), 50, 1,
         100 * m_simulation->facteurBecher(), 2, &ok);
     if (ok)
         m_simulation->setVolumeBecher(volume);

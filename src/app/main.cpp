@@ -1,13 +1,11 @@
 #include "app/MainWindow.h"
 #include "app/Preferences.h"
 #include "app/Theme.h"
+#include "app/Traductions.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPixmap>
 #include <QSplashScreen>
-#include <QTranslator>
 #include <QPointer>
 #include <cstdio>
 #include <cstring>
@@ -41,11 +39,7 @@ int main(int argc, char* argv[])
     splash->show();
     application.processEvents();
 
-    QTranslator traducteur;
-    const QString langue = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
-    traducteur.load(QStringLiteral("qt_") + langue,
-                    QLibraryInfo::location(QLibraryInfo::TranslationsPath));
-    application.installTranslator(&traducteur);
+    Traductions::installer(application);
 
     Preferences::creerSiAbsent();
     Preferences preferences;

@@ -232,7 +232,7 @@ void Simulation::rapporterSeconde()
     }
     if (avertir)
         texte += (m_afficherTps ? QStringLiteral(" - ") : QString())
-            + QStringLiteral("Chute importante de la fréquence de la simulation detectée !");
+            + QStringLiteral("Chute importante de la fréquence de la simulation détectée !");
     emit lagging(texte);
 }
 

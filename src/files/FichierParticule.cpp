@@ -131,6 +131,6 @@ FichierParticule::Resultat FichierParticule::lire(const QString& nomBase, int id
 QString FichierParticule::messageEchec(const QString& nomBase, Resultat resultat)
 {
     const QString raison = resultat == Incomplet ? QStringLiteral("(Données incomplètes)")
-                                                 : QStringLiteral("(Impossiblr d'ouvrir le fichier)");
+                                                 : QStringLiteral("(Impossible d'ouvrir le fichier)");
     return nomBase + QStringLiteral(".ovpart n'a pas pu être chargé ") + raison;
 }

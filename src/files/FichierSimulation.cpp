@@ -272,7 +272,7 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general
 General* FichierSimulation::lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs)
 {
     erreurs = ErreursLecture();
-    const QString illisible = QStringLiteral("la simulation n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)");
+    const QString illisible = QStringLiteral("la simulation n'a pas pu être chargé (Impossible d'ouvrir le fichier)");
     FileText fichier;
     if (!entreeDuDossier(nomFichierAvecExtension)
         || !fichier.load(dossier() + nomFichierAvecExtension, tailleMax) || !fichier.isText()) {

@@ -17,6 +17,10 @@ DialogAPropos::DialogAPropos(QWidget* parent)
     ui->Img->setPixmap(QPixmap(QStringLiteral("data/assets/splash.png")));
     ui->Qt->setIcon(QIcon(QStringLiteral("data/assets/qt.png")));
     ui->Qt->setIconSize(QSize(64, 64));
+    // The toolkit the program runs on, which need not be the one it was
+    // built with.
+    ui->label_5->setText(QStringLiteral("Basé sur une version non modifiée de Qt %1 sous licence GPL/LGPL")
+                             .arg(QString::fromLatin1(qVersion())));
 }
 
 DialogAPropos::~DialogAPropos()

@@ -15,10 +15,10 @@
 namespace {
 
 const char* const noms[Ordinateur::nombreGrandeurs] = {
-    "", "t (en s)", "V (en mL)", "Θ (en °C)", "Θ (en °K)", "pH", "[H30+] (en mol.L⁻¹)",
+    "", "t (en s)", "V (en mL)", "Θ (en °C)", "T (en K)", "pH", "[H3O+] (en mol.L⁻¹)",
     "[HO-] (en mol.L⁻¹)", "σ (en S.cm⁻¹)", "A", "T (en %)"};
 const char* const unites[Ordinateur::nombreGrandeurs] = {
-    "", " s", " mL", "°C", "°K", "", " mol.L⁻¹", " mol.L⁻¹", " S.cm⁻¹", "", "%"};
+    "", " s", " mL", "°C", " K", "", " mol.L⁻¹", " mol.L⁻¹", " S.cm⁻¹", "", "%"};
 const int pollInfobulle = 100;
 
 int couleurSuivante(int couleur)
