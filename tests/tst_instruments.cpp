@@ -564,7 +564,11 @@ private slots:
             return etats;
         };
         QCOMPARE(enfonces(), (QList<bool>{true, false, false}));
+        const QColor fond = bouton(c, noms.at(1))->palette().color(QPalette::Button);
+        QVERIFY(bouton(c, noms.at(0))->palette().color(QPalette::Button) != fond);
         bouton(c, noms.at(2))->click();
+        QVERIFY(bouton(c, noms.at(2))->palette().color(QPalette::Button) != fond);
+        QCOMPARE(bouton(c, noms.at(0))->palette().color(QPalette::Button), fond);
         QCOMPARE(c.couleur(), 2);
         QCOMPARE(enfonces(), (QList<bool>{false, false, true}));
         c.vertClicked();

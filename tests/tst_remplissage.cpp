@@ -444,9 +444,12 @@ private slots:
             QVERIFY(!defile);
         if (lignes == 30)
             QVERIFY(defile);
-        // Each row keeps its full height, scrolled or not.
-        for (const ParticuleAjout* ligne : f.d->lignes())
+        // Each row keeps its full size, scrolled or not: nothing is cut.
+        for (const ParticuleAjout* ligne : f.d->lignes()) {
             QVERIFY(ligne->height() >= ligne->minimumSizeHint().height());
+            QVERIFY(ligne->width() >= ligne->minimumSizeHint().width());
+            QVERIFY(defilement->viewport()->width() >= ligne->minimumSizeHint().width());
+        }
     }
 
     void okSansLigne_data()

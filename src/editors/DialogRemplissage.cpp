@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -142,6 +143,9 @@ void DialogRemplissage::verifierLignes()
 void DialogRemplissage::ajusterHauteur()
 {
     const int hauteurLignes = ui->Elements->layout()->sizeHint().height();
+    // As wide as a row, with room for the scroll bar: nothing is cut.
+    ui->Defilement->setMinimumWidth(ui->Elements->layout()->minimumSize().width()
+                                    + ui->Defilement->verticalScrollBar()->sizeHint().width());
     ui->Defilement->setMinimumHeight(0);
     ui->Defilement->setMaximumHeight(0);
     const int reste = minimumSizeHint().height();
@@ -152,7 +156,7 @@ void DialogRemplissage::ajusterHauteur()
     ui->Defilement->setMaximumHeight(QWIDGETSIZE_MAX);
     ui->Defilement->setMinimumHeight(hauteur);
     layout()->activate();
-    resize(width(), minimumSizeHint().height());
+    resize(qMax(width(), minimumSizeHint().width()), minimumSizeHint().height());
     // Grown downwards, the dialog may pass the bottom of the screen.
     const QRect cadre = frameGeometry();
     if (isVisible() && cadre.bottom() > place.bottom())

@@ -131,13 +131,8 @@ void AfficheurSegments::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    const QColor encre = palette().color(QPalette::WindowText);
-    QColor eteint = encre;
-    eteint.setAlphaF(0.07); // the unlit segments, faint as on a real display
+    painter.setBrush(palette().color(QPalette::WindowText));
     for (int i = 0; i < m_cellules.size(); ++i) {
-        painter.setBrush(eteint);
-        dessinerCellule(painter, i, 127, QChar());
-        painter.setBrush(encre);
         dessinerCellule(painter, i, segmentsDe(m_cellules[i]), m_cellules[i]);
         if (m_points[i])
             painter.drawEllipse(rectanglePoint(i));

@@ -27,7 +27,7 @@ Colorimetre::Colorimetre(General* general, QWidget* parent)
         bouton->setCheckable(true);
         bouton->setAutoExclusive(true);
     }
-    m_couleurs[m_couleur]->setChecked(true);
+    choisirCouleur(m_couleur);
     connect(m_couleurs[0], &QPushButton::clicked, this, &Colorimetre::rougeClicked);
     connect(m_couleurs[1], &QPushButton::clicked, this, &Colorimetre::vertClicked);
     connect(m_couleurs[2], &QPushButton::clicked, this, &Colorimetre::bleuClicked);
@@ -57,10 +57,18 @@ void Colorimetre::bleuClicked()
     choisirCouleur(2);
 }
 
+// Pressed and tinted with its light: the chosen colour shows at a glance.
 void Colorimetre::choisirCouleur(int couleur)
 {
+    static const QColor teintes[3] = {QColor(0xf2, 0xb8, 0xb8), QColor(0xb8, 0xe6, 0xb8), QColor(0xb8, 0xcc, 0xf2)};
     m_couleur = couleur;
     m_couleurs[couleur]->setChecked(true);
+    for (int i = 0; i < 3; ++i) {
+        QPalette teinte = palette();
+        teinte.setColor(QPalette::Button, teintes[i]);
+        teinte.setColor(QPalette::ButtonText, Qt::black);
+        m_couleurs[i]->setPalette(i == couleur ? teinte : palette());
+    }
 }
 
 void Colorimetre::modeClicked()
