@@ -5,14 +5,14 @@ Same conventions as generate.py: the viewBox is in on-screen pixels of the
 instrument (its top-left corner is 0, 0) and the PNG is rendered at three
 times that size.  The seven-segment displays and the push buttons are widgets
 placed over the picture, so each picture leaves them a frame at exactly their
-place: a display is 100 x 30 on screen at the position its meter gives it.
+place: a display's glass is the rectangle its meter gives it.  The pictures
+show no control but those widgets: every knob or key drawn would have to work.
 
 Standard library only.
 """
 
 from generate import FONT, fmt, svg_doc, write
 
-LCD_W, LCD_H = 100, 30
 LCD_GLASS = "#c7d3bd"        # unlit liquid-crystal glass, grey-green
 CASE_DARK = "#2f353b"
 CASE_LIGHT = "#e4e8eb"
@@ -55,15 +55,15 @@ def case(x, y, w, h, r, dark=False):
                edge, fmt(x + r), fmt(y + 1.6), fmt(x + w - r), fmt(y + 1.6), shine))
 
 
-def lcd(x, y):
-    """Frame and glass for a display widget at (x, y), 100 x 30."""
+def lcd(x, y, w, h):
+    """Frame and glass for a display widget at (x, y), w x h."""
     return ('<rect x="%s" y="%s" width="%s" height="%s" rx="3" fill="#1b1f23"/>\n'
             '<rect x="%s" y="%s" width="%s" height="%s" rx="1.5" fill="url(#lcd)"/>\n'
             '<path d="M %s,%s L %s,%s" stroke="#ffffff" stroke-opacity="0.35" '
             'stroke-width="0.8"/>'
-            % (fmt(x - 4), fmt(y - 4), LCD_W + 8, LCD_H + 8,
-               fmt(x - 1), fmt(y - 1), LCD_W + 2, LCD_H + 2,
-               fmt(x + 2), fmt(y + 1), fmt(x + LCD_W - 2), fmt(y + 1)))
+            % (fmt(x - 4), fmt(y - 4), w + 8, h + 8,
+               fmt(x - 1), fmt(y - 1), w + 2, h + 2,
+               fmt(x + 2), fmt(y + 1), fmt(x + w - 2), fmt(y + 1)))
 
 
 def text(x, y, s, size, fill="#2f353b", weight="bold", anchor="start"):
@@ -85,23 +85,23 @@ def cable(d):
 
 
 # ---------------------------------------------------------------------------
-# Stopwatch: 270 x 90; display at (25, 30); buttons 65 x 23 at x 195,
-# y 8, 30, 52.
+# Stopwatch: 270 x 90; display at (16, 28), 164 x 36; buttons 65 x 23 at
+# x 195, y 8, 30, 52.
 # ---------------------------------------------------------------------------
 
 def chronometre():
     p = [defs(), case(0, 0, 270, 90, 12, dark=True)]
-    p.append(lcd(25, 30))
-    p.append(text(25, 19, "CHRONOMÈTRE", 8.5, fill="#d9e0e5"))
-    p.append(text(127, 19, "1/1000 s", 7, fill="#9aa5ad", weight="normal", anchor="end"))
+    p.append(lcd(16, 28, 164, 36))
+    p.append(text(16, 17, "CHRONOMÈTRE", 8.5, fill="#d9e0e5"))
+    p.append(text(180, 17, "1/1000 s", 7, fill="#9aa5ad", weight="normal", anchor="end"))
     p.append(button_well(190, 4, 75, 75))
-    p.append(text(25, 80, "S start / stop   R reset   M mode", 6.5, fill="#9aa5ad",
+    p.append(text(16, 82, "touches : S start / stop   R reset   M mode", 6.5, fill="#9aa5ad",
                   weight="normal"))
     return svg_doc(270 * 3, 90 * 3, 270, 90, "\n".join(p), "Chronometre")
 
 
 # ---------------------------------------------------------------------------
-# Thermometer: 120 x 370; display at (10, 20); probe down to y 366 (the
+# Thermometer: 120 x 370; display at (6, 18), 108 x 34; probe down to y 366 (the
 # beaker's liquid once the meter is placed at (570, 480)).
 # ---------------------------------------------------------------------------
 
@@ -114,15 +114,15 @@ def thermometre():
     p.append('<path d="M 32.5,142 L 37.5,142 L 37.5,362 Q 35,368 32.5,362 Z" '
              'fill="url(#acier)" stroke="#5d676f" stroke-width="0.6"/>')
     p.append(case(0, 0, 120, 80, 10))
-    p.append(lcd(10, 20))
-    p.append(text(60, 12, "THERMOMÈTRE", 7.5, anchor="middle"))
-    p.append(text(60, 66, "°C  ·  0,01", 7, fill="#58626a", weight="normal",
+    p.append(lcd(6, 18, 108, 34))
+    p.append(text(60, 10.5, "THERMOMÈTRE", 7.5, anchor="middle"))
+    p.append(text(60, 68, "°C  ·  0,01", 7, fill="#58626a", weight="normal",
                   anchor="middle"))
     return svg_doc(120 * 3, 370 * 3, 120, 370, "\n".join(p), "Thermometre")
 
 
 # ---------------------------------------------------------------------------
-# pH meter: 390 x 330; display at (125, 200) on the bench unit; the
+# pH meter: 390 x 330; display at (118, 188), 124 x 44, on the bench unit; the
 # electrode hangs from a stand arm into the beaker (screen x about 490).
 # ---------------------------------------------------------------------------
 
@@ -146,22 +146,22 @@ def phmetre():
     p.append(case(40, 150, 230, 170, 12))
     p.append('<rect x="52" y="160" width="206" height="86" rx="6" fill="#d7dde1" '
              'stroke="#9aa5ad" stroke-width="0.8"/>')
-    p.append(lcd(125, 200))
-    p.append(text(62, 178, "pH-MÈTRE", 10))
-    p.append(text(235, 178, "pH", 9, fill="#58626a", anchor="end"))
-    p.append(text(100, 221, "pH", 9, fill="#2f353b", anchor="middle"))
-    for cx, label in ((95, "CAL 7"), (155, "CAL 4"), (215, "MESURE")):
-        p.append('<circle cx="%d" cy="279" r="11" fill="url(#boitierSombre)" '
-                 'stroke="#15191d" stroke-width="0.8"/>' % cx)
-        p.append('<circle cx="%d" cy="276" r="3" fill="#ffffff" fill-opacity="0.25"/>' % cx)
-        p.append(text(cx, 303, label, 6.5, fill="#58626a", weight="normal", anchor="middle"))
+    p.append(lcd(118, 188, 124, 44))
+    p.append(text(62, 177, "pH-MÈTRE", 10))
+    p.append(text(100, 215, "pH", 11, fill="#2f353b", anchor="middle"))
+    # Under the panel: the range and the electrode's socket, no key.
+    p.append(text(155, 272, "pH 0 – 14  ·  0,1", 8, fill="#58626a", weight="normal",
+                  anchor="middle"))
+    p.append(text(155, 290, "électrode combinée", 7, fill="#7b868e", weight="normal",
+                  anchor="middle"))
+    p.append('<circle cx="250" cy="300" r="2.5" fill="#3ccf6e"/>')
     return svg_doc(390 * 3, 330 * 3, 390, 330, "\n".join(p), "pH-metre")
 
 
 # ---------------------------------------------------------------------------
-# Conductimeter: 330 x 320; display at (100, 165), ten cells of which the
-# last five stay blank for the unit printed there; the cell dips into the
-# beaker at x 25 (screen x 630).
+# Conductimeter: 330 x 320; display at (96, 160), 210 x 40, ten cells of
+# which the last five stay blank for the unit printed there; the cell dips
+# into the beaker at x 25 (screen x 630).
 # ---------------------------------------------------------------------------
 
 def conductimetre(unite):
@@ -176,21 +176,19 @@ def conductimetre(unite):
         p.append('<rect x="%s" y="262" width="2" height="30" fill="#8a8f93" '
                  'stroke="#4b545c" stroke-width="0.3"/>' % fmt(x))
     p.append(case(80, 120, 245, 130, 12))
-    p.append(lcd(100, 165))
-    p.append(text(100, 146, "CONDUCTIMÈTRE", 10))
+    p.append(lcd(96, 160, 210, 40))
+    p.append(text(96, 145, "CONDUCTIMÈTRE", 10))
     # Unit in the five blank cells of the display.
-    p.append(text(196, 187, unite, 11, fill="#1b1f23", anchor="end"))
-    p.append(text(100, 226, "σ", 10, fill="#58626a", weight="normal"))
-    p.append(text(112, 226, "gamme automatique", 7, fill="#58626a", weight="normal"))
-    p.append('<circle cx="292" cy="182" r="12" fill="url(#boitierSombre)" stroke="#15191d" '
-             'stroke-width="0.8"/>')
+    p.append(text(298, 187, unite, 15, fill="#1b1f23", anchor="end"))
+    p.append(text(96, 228, "σ", 11, fill="#58626a", weight="normal"))
+    p.append(text(109, 228, "gamme automatique", 8, fill="#58626a", weight="normal"))
     p.append('<circle cx="310" cy="136" r="2.5" fill="#3ccf6e"/>')
     return svg_doc(330 * 3, 320 * 3, 330, 320, "\n".join(p), "Conductimetre " + unite)
 
 
 # ---------------------------------------------------------------------------
-# Colorimeter: 300 x 170; display at (180, 67); buttons 110 x 23 at x 10,
-# y 56, 78, 100 and 133.
+# Colorimeter: 300 x 170; display at (140, 62), 150 x 36; buttons 110 x 23
+# at x 10, y 56, 78, 100 and 133 (the chosen colour's stays down).
 # ---------------------------------------------------------------------------
 
 def colorimetre(absorbance):
@@ -203,11 +201,9 @@ def colorimetre(absorbance):
     p.append('<rect x="232" y="16" width="18" height="24" rx="2" fill="#0d1013"/>')
     p.append('<rect x="235" y="18" width="12" height="20" fill="url(#verre)"/>')
     p.append(button_well(6, 52, 118, 108))
-    p.append(lcd(180, 67))
-    mode = "A" if absorbance else "%T"
-    name = "ABSORBANCE" if absorbance else "TRANSMITTANCE"
-    p.append(text(176, 88, mode, 11, fill="#2f353b", anchor="end"))
-    p.append(text(230, 120, name, 8, fill="#2f353b", anchor="middle"))
+    p.append(lcd(140, 62, 150, 36))
+    name = "ABSORBANCE  A" if absorbance else "TRANSMITTANCE  %T"
+    p.append(text(215, 120, name, 8.5, fill="#2f353b", anchor="middle"))
     p.append('<circle cx="%d" cy="140" r="3" fill="#3ccf6e"/>' % (196 if absorbance else 264))
     p.append(text(196, 154, "A", 7, fill="#58626a", anchor="middle"))
     p.append(text(264, 154, "%T", 7, fill="#58626a", anchor="middle"))
@@ -238,9 +234,9 @@ def main():
     write("chronometre.svg", chronometre())
     write("thermometre.svg", thermometre())
     write("phmetre.svg", phmetre())
-    write("conductimetreS.svg", conductimetre("S/cm"))
-    write("conductimetreM.svg", conductimetre("mS/cm"))
-    write("conductimetreU.svg", conductimetre("µS/cm"))
+    write("conductimetreS.svg", conductimetre("S/m"))
+    write("conductimetreM.svg", conductimetre("mS/m"))
+    write("conductimetreU.svg", conductimetre("µS/m"))
     write("colorimetreA.svg", colorimetre(True))
     write("colorimetreT.svg", colorimetre(False))
     write("ordinateur.svg", ordinateur())

@@ -533,6 +533,63 @@ private slots:
         QCOMPARE(m_fenetre->findChild<QWidget*>("Remplissages")->isEnabled(), !oui);
     }
 
+    // Loading replaces the laboratory: asked first, as closing is, when
+    // there is something to lose; an empty laboratory opens the list at once.
+    void chargerDemandeAvant_data()
+    {
+        QTest::addColumn<bool>("especes");
+        QTest::addColumn<bool>("oui");
+        QTest::newRow("laboratoire vide") << false << false;
+        QTest::newRow("non") << true << false;
+        QTest::newRow("oui") << true << true;
+    }
+    void chargerDemandeAvant()
+    {
+        QFETCH(bool, especes);
+        QFETCH(bool, oui);
+        if (especes) {
+            m_fenetre->dialogQuit(3, troisEspeces());
+            m_fenetre->simulation()->donneeRemplissageRecu(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
+        }
+        QString question;
+        QTimer repondeur;
+        connect(&repondeur, &QTimer::timeout, [&] {
+            if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                question = boite->windowTitle() + " / " + boite->text();
+                QVERIFY(m_fenetre->simulation()->pauseDialogue());
+                cliquer(boite, oui ? QMessageBox::Yes : QMessageBox::No);
+            }
+        });
+        repondeur.start(5);
+        m_fenetre->findChild<QAction*>("actionChargerSimulation")->trigger();
+        repondeur.stop();
+        QCOMPARE(question, especes ? QStringLiteral("Charger Simulation / Êtes vous sur ? Toutes données non "
+                                                    "sauvegardées seront perdues")
+                                   : QString());
+        QWidget* ouvert = QApplication::activeModalWidget();
+        const bool liste = !especes || oui;
+        QCOMPARE(ouvert ? QString(ouvert->metaObject()->className()) : QString(),
+                 liste ? QStringLiteral("DialogChargerSimulation") : QString());
+        QCOMPARE(m_fenetre->simulation()->enPause(), liste);
+        if (ouvert) {
+            ouvert->findChild<QPushButton*>("Annuler")->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(!m_fenetre->simulation()->enPause());
+        // Nothing was loaded: the laboratory is as it was.
+        QCOMPARE(m_fenetre->general()->nombreParticules(), especes ? 3 : 0);
+        QCOMPARE(int(m_fenetre->simulation()->laboratoire().particules().size()), especes ? 40 : 0);
+    }
+
+    // The side panel shows no picture that does nothing when clicked.
+    void panneauSansImageInerte()
+    {
+        QWidget* panneau = m_fenetre->findChild<QWidget*>("elementsBox");
+        QVERIFY(panneau);
+        for (const QLabel* label : panneau->findChildren<QLabel*>())
+            QVERIFY2(label->pixmap(Qt::ReturnByValue).isNull(), qPrintable(label->objectName()));
+    }
+
     void interrupteursDAffichage()
     {
         int notices = 0;

@@ -1,4 +1,5 @@
 #include "DossierTest.h"
+#include "instruments/AfficheurSegments.h"
 #include "instruments/Chronometre.h"
 #include "instruments/Colorimetre.h"
 #include "instruments/Conductimetre.h"
@@ -105,7 +106,7 @@ private slots:
         QFETCH(int, ms);
         QFETCH(QString, attendu);
         Chronometre c(nullptr, nullptr);
-        QCOMPARE(c.texteAffiche(), QString(16, QLatin1Char('-')));
+        QCOMPARE(c.texteAffiche(), QString(11, QLatin1Char('-')));
         c.actualiser(ms);
         QCOMPARE(c.texteAffiche(), attendu);
         QCOMPARE(c.valeur(), ms / 1000.0);
@@ -120,6 +121,8 @@ private slots:
         QTest::newRow("36000") << 36000000 << "10:00:00.000";
         QTest::newRow("3725.25") << 3725250 << "1:02:05.250";
         QTest::newRow("0.05") << 50 << "0:00:00.050";
+        QTest::newRow("99 heures") << 359999999 << "99:59:59.999";
+        QTest::newRow("100 heures") << 360000000 << "Error";
     }
     void chronometreHorloge()
     {
@@ -219,6 +222,34 @@ private slots:
         QCOMPARE(c.arrete(), arreteAvant);
         QVERIFY(bouton(c, QStringLiteral("[S]tart"))->isEnabled());
         QVERIFY(bouton(c, QStringLiteral("[R]eset"))->isEnabled());
+    }
+
+    // During an acquisition the keys S and R reach the slots, the buttons
+    // being locked: the logger's clock must neither stop nor go back.
+    void chronometreSourdPendantAssimilation_data()
+    {
+        QTest::addColumn<bool>("start");
+        QTest::newRow("S") << true;
+        QTest::newRow("R") << false;
+    }
+    void chronometreSourdPendantAssimilation()
+    {
+        QFETCH(bool, start);
+        Chronometre c(nullptr, nullptr);
+        c.actualiser(4000);
+        c.bloquerBoutons(true);
+        c.actualiser(6000);
+        start ? c.startClicked() : c.resetClicked();
+        c.actualiser(8000);
+        QVERIFY(!c.arrete());
+        QCOMPARE(c.valeur(), 8.0);
+        QCOMPARE(c.texteAffiche(), QStringLiteral("8.000"));
+        // Once the acquisition is over they work again.
+        c.bloquerBoutons(false);
+        start ? c.startClicked() : c.resetClicked();
+        c.actualiser(9000);
+        QCOMPARE(c.arrete(), start);
+        QCOMPARE(c.valeur(), start ? 8.0 : 1.0);
     }
 
     void chronometreBoutons()
@@ -422,35 +453,43 @@ private slots:
         QVERIFY(bouton(c, QStringLiteral("Bleu (470 nm)"))->isEnabled());
     }
 
-    // Display, digits and buttons where the pictures expect them.
+    // Display, digits and buttons where the pictures expect them; every
+    // cell holds a digit of a size read at a glance at scale 1.
     void disposition_data()
     {
         QTest::addColumn<int>("sorte");
-        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<QRect>("geometrie");
         QTest::addColumn<int>("chiffres");
-        QTest::newRow("chronometre") << 0 << QPoint(25, 30) << 16;
-        QTest::newRow("thermometre") << 1 << QPoint(10, 20) << 8;
-        QTest::newRow("phmetre") << 2 << QPoint(125, 200) << 4;
-        QTest::newRow("conductimetre") << 3 << QPoint(100, 165) << 10;
-        QTest::newRow("colorimetre") << 4 << QPoint(180, 67) << 8;
+        QTest::newRow("chronometre") << 0 << QRect(16, 28, 164, 36) << 11;
+        QTest::newRow("thermometre") << 1 << QRect(6, 18, 108, 34) << 8;
+        QTest::newRow("phmetre") << 2 << QRect(118, 188, 124, 44) << 4;
+        QTest::newRow("conductimetre") << 3 << QRect(96, 160, 210, 40) << 10;
+        QTest::newRow("colorimetre") << 4 << QRect(140, 62, 150, 36) << 8;
     }
     void disposition()
     {
         QFETCH(int, sorte);
-        QFETCH(QPoint, position);
+        QFETCH(QRect, geometrie);
         QFETCH(int, chiffres);
-        QScopedPointer<Instrument> instrument;
-        switch (sorte) {
-        case 0: instrument.reset(new Chronometre(nullptr, nullptr)); break;
-        case 1: instrument.reset(new Thermometre(nullptr, nullptr)); break;
-        case 2: instrument.reset(new PHMetre(nullptr, nullptr)); break;
-        case 3: instrument.reset(new Conductimetre(nullptr, nullptr)); break;
-        default: instrument.reset(new Colorimetre(nullptr, nullptr)); break;
-        }
-        auto* afficheur = instrument->findChild<QLCDNumber*>();
+        QScopedPointer<Instrument> instrument(nouvelInstrument(sorte));
+        auto* afficheur = instrument->findChild<AfficheurSegments*>();
+        QVERIFY(afficheur);
         // The display fills the window the picture draws for it.
-        QCOMPARE(afficheur->geometry(), QRect(position, QSize(100, 30)));
+        QCOMPARE(afficheur->geometry(), geometrie);
         QCOMPARE(afficheur->digitCount(), chiffres);
+        for (int i = 0; i < chiffres; ++i) {
+            const QRectF chiffre = afficheur->rectangleChiffre(i);
+            QVERIFY2(chiffre.width() >= 8 && chiffre.height() >= 16,
+                     qPrintable(QStringLiteral("%1 x %2").arg(chiffre.width()).arg(chiffre.height())));
+            QVERIFY(QRectF(afficheur->rect()).contains(chiffre));
+            QVERIFY(QRectF(afficheur->rect()).contains(afficheur->rectanglePoint(i)));
+            // Neither the digit nor its point runs into the next cell.
+            if (i + 1 < chiffres) {
+                QVERIFY(chiffre.right() < afficheur->rectangleChiffre(i + 1).left());
+                QVERIFY(afficheur->rectanglePoint(i).right() < afficheur->rectangleChiffre(i + 1).left());
+            }
+            QVERIFY(afficheur->rectanglePoint(i).left() > chiffre.right());
+        }
         // Every label fits its fixed-size button.
         for (const QPushButton* bouton : instrument->findChildren<QPushButton*>())
             QVERIFY2(bouton->fontMetrics().horizontalAdvance(bouton->text()) <= bouton->width() - 10,
@@ -461,7 +500,116 @@ private slots:
         QCOMPARE(instrument->valeur(), 0.0);
     }
 
+    // The reading's decimal point is drawn, a dot at least 3 pixels wide in
+    // ink, after the cell it follows: 25.00 °C is not read as 2500.
+    void pointDecimalDessine_data()
+    {
+        QTest::addColumn<int>("sorte");
+        QTest::addColumn<double>("valeur");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("chronometre") << 0 << 12.5 << "12.500";
+        QTest::newRow("thermometre") << 1 << 25.0 << "25.00'C";
+        QTest::newRow("phmetre") << 2 << 7.0 << "7.0";
+        QTest::newRow("conductimetre") << 3 << 0.0153 << "15.30     ";
+        QTest::newRow("colorimetre") << 4 << 0.0 << "0.0000";
+    }
+    void pointDecimalDessine()
+    {
+        QFETCH(int, sorte);
+        QFETCH(double, valeur);
+        QFETCH(QString, texte);
+        QScopedPointer<Instrument> instrument(nouvelInstrument(sorte));
+        lire(*instrument, sorte, valeur);
+        QCOMPARE(instrument->texteAffiche(), texte);
+        auto* afficheur = instrument->findChild<AfficheurSegments*>();
+        int cellulePoint = -1;
+        for (int i = 0; i < afficheur->digitCount(); ++i)
+            if (afficheur->point(i))
+                cellulePoint = i;
+        QVERIFY(cellulePoint >= 0);
+        // The digits before the point, in order, end at that cell.
+        const QString avant = texte.left(texte.indexOf(QLatin1Char('.')));
+        for (int k = 0; k < avant.size(); ++k)
+            QCOMPARE(afficheur->caractere(cellulePoint - avant.size() + 1 + k), avant.at(k));
+
+        const QImage image = dessiner(*afficheur);
+        const QRect point = afficheur->rectanglePoint(cellulePoint).toAlignedRect();
+        QVERIFY(point.width() >= 3 && point.height() >= 3);
+        int encre = 0;
+        for (int y = point.top(); y <= point.bottom(); ++y)
+            for (int x = point.left(); x <= point.right(); ++x)
+                encre += qGray(image.pixel(x, y)) < 128;
+        QVERIFY2(encre >= 5, qPrintable(QString::number(encre)));
+        // Without it the same place stays blank, but for the edge of a
+        // neighbouring digit's smoothing.
+        afficheur->afficher(QString(texte).remove(QLatin1Char('.')));
+        const QImage sansPoint = dessiner(*afficheur);
+        int reste = 0;
+        for (int y = point.top(); y <= point.bottom(); ++y)
+            for (int x = point.left(); x <= point.right(); ++x)
+                reste += qGray(sansPoint.pixel(x, y)) < 128;
+        QVERIFY2(reste * 4 < encre, qPrintable(QStringLiteral("%1 / %2").arg(reste).arg(encre)));
+    }
+
+    // The colour the colorimeter reads is the one whose button stays down.
+    void colorimetreCouleurMontree()
+    {
+        Colorimetre c(nullptr, nullptr);
+        const QStringList noms = {QStringLiteral("Rouge (633 nm)"), QStringLiteral("Vert (528 nm)"),
+                                  QStringLiteral("Bleu (470 nm)")};
+        const auto enfonces = [&] {
+            QList<bool> etats;
+            for (const QString& nom : noms)
+                etats << bouton(c, nom)->isChecked();
+            return etats;
+        };
+        QCOMPARE(enfonces(), (QList<bool>{true, false, false}));
+        const QColor fond = bouton(c, noms.at(1))->palette().color(QPalette::Button);
+        QVERIFY(bouton(c, noms.at(0))->palette().color(QPalette::Button) != fond);
+        bouton(c, noms.at(2))->click();
+        QVERIFY(bouton(c, noms.at(2))->palette().color(QPalette::Button) != fond);
+        QCOMPARE(bouton(c, noms.at(0))->palette().color(QPalette::Button), fond);
+        QCOMPARE(c.couleur(), 2);
+        QCOMPARE(enfonces(), (QList<bool>{false, false, true}));
+        c.vertClicked();
+        QCOMPARE(enfonces(), (QList<bool>{false, true, false}));
+        // Locked during an acquisition, the choice still shows.
+        c.bloquerBoutons(true);
+        QCOMPARE(enfonces(), (QList<bool>{false, true, false}));
+        bouton(c, QStringLiteral("Mode"))->click();
+        QCOMPARE(enfonces(), (QList<bool>{false, true, false}));
+    }
+
 private:
+    static Instrument* nouvelInstrument(int sorte)
+    {
+        switch (sorte) {
+        case 0: return new Chronometre(nullptr, nullptr);
+        case 1: return new Thermometre(nullptr, nullptr);
+        case 2: return new PHMetre(nullptr, nullptr);
+        case 3: return new Conductimetre(nullptr, nullptr);
+        default: return new Colorimetre(nullptr, nullptr);
+        }
+    }
+    static void lire(Instrument& instrument, int sorte, double valeur)
+    {
+        switch (sorte) {
+        case 0: static_cast<Chronometre&>(instrument).actualiser(int(valeur * 1000)); break;
+        case 1: static_cast<Thermometre&>(instrument).actualiser(valeur); break;
+        case 2: static_cast<PHMetre&>(instrument).actualiser(valeur); break;
+        case 3: static_cast<Conductimetre&>(instrument).actualiser(valeur); break;
+        default: static_cast<Colorimetre&>(instrument).actualiser(valeur, valeur, valeur); break;
+        }
+    }
+    // The display alone on white, as the meter's picture shows it.
+    static QImage dessiner(QWidget& afficheur)
+    {
+        QImage image(afficheur.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        afficheur.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image;
+    }
+
     QScopedPointer<DossierTest> m_dossier;
 };
 

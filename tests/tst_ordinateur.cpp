@@ -1,4 +1,5 @@
 #include "DossierTest.h"
+#include "RepondeurTest.h"
 #include "instruments/AxeGraphique.h"
 #include "instruments/Ordinateur.h"
 #include "instruments/SuiviCurseur.h"
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -211,6 +213,7 @@ private slots:
         for (const char* nom : {"Assimilation", "Donnees", "Reset", "MinMax", "Export"})
             QVERIFY2(!enfant<QWidget>(o, nom)->isEnabled(), nom);
         QVERIFY(enfant<QWidget>(o, "Assimiler")->isEnabled());
+        o.actualiser(0.2, 0.2, 7, 0);
         cliquer(o, "Assimiler");
         for (const char* nom : {"Assimilation", "Reset", "MinMax", "Export"})
             QVERIFY2(enfant<QWidget>(o, nom)->isEnabled(), nom);
@@ -427,7 +430,7 @@ private slots:
         poserLimites(o, {0, 100}, {0, 14.06}, false);
         QCOMPARE(o.texteInfobulle(QPoint(264, 209)), QStringLiteral("12.5 s ; 7.03"));
         choisir(o, 3, 5, 8);
-        QCOMPARE(o.texteInfobulle(QPoint(214, 409)), QStringLiteral("0°C ; 0 ; 0 S.cm⁻¹"));
+        QCOMPARE(o.texteInfobulle(QPoint(214, 409)), QStringLiteral("0°C ; 0 ; 0 S.m⁻¹"));
     }
 
     void delaiInfobulle()
@@ -491,9 +494,13 @@ private slots:
             << QList<int>{3, 2} << "\t" << "."
             << QStringList{"\tt (en s)\tpH\tt (en s)\tpH", "1\t0.5\t1\t2\t4", "2\t1\t2\t2.5\t5",
                            "3\t1.5\t3\t\t"};
+        // Never a line read two ways: a value holding the separator is quoted.
         QTest::newRow("virgules")
             << QList<int>{2} << "," << ","
-            << QStringList{",t (en s),pH", "1,0,5,1", "2,1,2"};
+            << QStringList{",t (en s),pH", "1,\"0,5\",1", "2,1,2"};
+        QTest::newRow("point-virgule")
+            << QList<int>{2} << ";" << ","
+            << QStringList{";t (en s);pH", "1;0,5;1", "2;1;2"};
     }
     void exportTableau()
     {
@@ -521,8 +528,9 @@ private slots:
             QCOMPARE(DossierTest::lire(QStringLiteral("graphe.csv")), QByteArray());
     }
 
-    // Through the dialogs, as the user does: "," then "." as decimal point,
-    // the header with its point follows.
+    // Through the dialogs, as the user does: the decimal mark first, then
+    // only the separators that cannot be taken for it; the headers keep
+    // their text and a name without extension gets ".csv".
     void exportDialogues()
     {
         Ordinateur o(nullptr);
@@ -531,27 +539,129 @@ private slots:
         o.assimiler();
         o.actualiser(1, 0.0153, 7.25, 0);
         o.assimiler();
-        exporterPar(o, {QStringLiteral("Virgule"), QStringLiteral("Virgule")}, QStringLiteral("virgule.csv"));
+        Repondeur repondeur;
+        exporterPar(o, {QStringLiteral("Virgule"), QStringLiteral("Point-virgule")}, QStringLiteral("virgule"));
+        QCOMPARE(m_proposes.value(1), (QStringList{QStringLiteral("Point-virgule"), QStringLiteral("Tabulation")}));
         QCOMPARE(lireLignes(QStringLiteral("virgule.csv")),
-                 (QStringList{QStringLiteral(",σ (en S,cm⁻¹),pH"), QStringLiteral("1,0,0153,7,25")}));
-        exporterPar(o, {QStringLiteral("Tabulation"), QStringLiteral("Point")}, QStringLiteral("point.csv"));
+                 (QStringList{QStringLiteral(";σ (en S.m⁻¹);pH"), QStringLiteral("1;0,0153;7,25")}));
+        exporterPar(o, {QStringLiteral("Point"), QStringLiteral("Tabulation")}, QStringLiteral("point.csv"));
+        QCOMPARE(m_proposes.value(1), (QStringList{QStringLiteral("Tabulation"), QStringLiteral("Virgule"),
+                                                   QStringLiteral("Point-virgule")}));
         QCOMPARE(lireLignes(QStringLiteral("point.csv")),
-                 (QStringList{QStringLiteral("\tσ (en S.cm⁻¹)\tpH"), QStringLiteral("1\t0.0153\t7.25")}));
+                 (QStringList{QStringLiteral("\tσ (en S.m⁻¹)\tpH"), QStringLiteral("1\t0.0153\t7.25")}));
+        exporterPar(o, {QStringLiteral("Point"), QStringLiteral("Virgule")}, QStringLiteral("point.txt"));
+        QCOMPARE(lireLignes(QStringLiteral("point.txt")),
+                 (QStringList{QStringLiteral(",σ (en S.m⁻¹),pH"), QStringLiteral("1,0.0153,7.25")}));
         // Cancelled file dialog: nothing written.
-        exporterPar(o, {QStringLiteral("Virgule"), QStringLiteral("Point")}, QString());
-        QCOMPARE(QDir(QStringLiteral(".")).entryList(QDir::Files).size(), 2);
+        exporterPar(o, {QStringLiteral("Virgule"), QStringLiteral("Point-virgule")}, QString());
+        QCOMPARE(QDir(QStringLiteral(".")).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("point.csv"), QStringLiteral("point.txt"), QStringLiteral("virgule.csv")}));
+        QCOMPARE(repondeur.titres, QStringList());
+    }
+
+    // A file that cannot be written is said so, in the words of the other
+    // saves, and nothing is left behind.
+    void exportEchec_data()
+    {
+        QTest::addColumn<QString>("chemin");
+        QTest::newRow("dossier absent") << "absent/graphe.csv";
+        QTest::newRow("sous un fichier") << "fichier/graphe.csv";
+    }
+    void exportEchec()
+    {
+        QFETCH(QString, chemin);
+        DossierTest::ecrire("fichier", "pas un dossier");
+        Ordinateur o(nullptr);
+        choisir(o, 1, 5, 0);
+        acquerir(o, 0, 0.5);
+        QVERIFY(!o.exporter(chemin, QStringLiteral("\t"), QStringLiteral(".")));
+        QVERIFY(o.exporter(QStringLiteral("graphe.csv"), QStringLiteral("\t"), QStringLiteral(".")));
+        Repondeur repondeur;
+        exporterPar(o, {QStringLiteral("Point"), QStringLiteral("Tabulation")}, chemin);
+        QCOMPARE(repondeur.titres, QStringList{QStringLiteral("Erreur")});
+        QCOMPARE(repondeur.icones, QList<QMessageBox::Icon>{QMessageBox::Critical});
+        QCOMPARE(repondeur.textes,
+                 QStringList{QStringLiteral("Le graphique n'a pas pu être exporté dans ")
+                             + QDir::current().filePath(chemin)});
+        QVERIFY(!QFileInfo::exists(chemin));
+    }
+
+    // Nothing to export from an empty graph: the button waits for samples.
+    void exportGraphiqueVide()
+    {
+        Ordinateur o(nullptr);
+        auto* bouton = enfant<QPushButton>(o, "Export");
+        QVERIFY(!bouton->isEnabled());
+        choisir(o, 1, 5, 0);
+        o.assimiler();
+        o.assimiler(); // stopped before its first sample
+        QVERIFY(!bouton->isEnabled());
+        int dialogues = 0;
+        QTimer fermeur;
+        connect(&fermeur, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++dialogues;
+                d->reject();
+            }
+        });
+        fermeur.start(10);
+        QMetaObject::invokeMethod(&o, "on_Export_clicked");
+        QCOMPARE(dialogues, 0);
+        acquerir(o, 0, 0.5);
+        QVERIFY(bouton->isEnabled());
+        cliquer(o, "Reset");
+        QVERIFY(!bouton->isEnabled());
+        QCOMPARE(QDir(QStringLiteral(".")).entryList(QDir::Files), QStringList());
+    }
+
+    // The tip shows where the pointer rests on the plot, not when another
+    // window, such as a dialog of the laboratory, is in front.
+    void infobulleSousLePointeur()
+    {
+        QWidget fenetre;
+        fenetre.resize(700, 500);
+        auto* o = new Ordinateur(&fenetre);
+        choisir(*o, 1, 5, 0);
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        QToolTip::hideText();
+        const auto reposer = [&](const QPoint& point) {
+            QCursor::setPos(o->mapToGlobal(point));
+            for (int i = 0; i < 4; ++i)
+                o->toolTipLoop();
+        };
+        reposer(QPoint(300, 200));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), o->texteInfobulle(QPoint(300, 200)));
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+
+        QDialog dialogue(&fenetre);
+        dialogue.setWindowModality(Qt::WindowModal);
+        dialogue.setGeometry(QRect(o->mapToGlobal(QPoint(250, 150)), QSize(200, 150)));
+        dialogue.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialogue));
+        reposer(QPoint(320, 220));
+        QTest::qWait(50);
+        QVERIFY(!QToolTip::isVisible());
+        dialogue.hide();
+        reposer(QPoint(330, 230));
+        QTRY_VERIFY(QToolTip::isVisible());
     }
 
 private:
-    // Answers the two item dialogs and the file dialog of the export.
+    // Answers the two item dialogs and the file dialog of the export; the
+    // items each dialog offered go to m_proposes.
     void exporterPar(Ordinateur& o, const QStringList& choix, const QString& fichier)
     {
         QStringList reponses = choix;
         bool fichierDonne = false;
+        m_proposes.clear();
         QTimer repondeur;
         connect(&repondeur, &QTimer::timeout, [&]() {
             QWidget* dialogue = QApplication::activeModalWidget();
             if (auto* items = qobject_cast<QInputDialog*>(dialogue)) {
+                m_proposes << items->comboBoxItems();
                 items->setTextValue(reponses.takeFirst());
                 items->accept();
             } else if (auto* fichiers = qobject_cast<QFileDialog*>(dialogue)) {
@@ -575,6 +685,7 @@ private:
     }
 
     QScopedPointer<DossierTest> m_dossier;
+    QList<QStringList> m_proposes;
 };
 
 QTEST_MAIN(TestOrdinateur)

@@ -7,7 +7,12 @@
 #include <QDoubleSpinBox>
 #include <QLayout>
 #include <QPointer>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -304,16 +309,14 @@ private slots:
         QDoubleSpinBox* c = concentrationDe(ligne);
         QCOMPARE(c->decimals(), 5);
         QCOMPARE(c->minimum(), 0.0);
-        QCOMPARE(c->maximum(), 0.1);
+        // Typed above the limit, a value stays as typed (see below).
+        QCOMPARE(ParticuleAjout::concentrationMaximale, 0.1);
+        QVERIFY(c->maximum() > ParticuleAjout::concentrationMaximale);
         QCOMPARE(c->singleStep(), 0.0001);
         QCOMPARE(c->suffix(), QStringLiteral(" mol.L⁻¹"));
         QCOMPARE(c->value(), 0.0);
         c->stepUp();
         QCOMPARE(c->value(), 0.0001);
-        c->setValue(0.25);
-        QCOMPARE(c->value(), 0.1);
-        c->stepUp();
-        QCOMPARE(c->value(), 0.1);
 
         // Rows pile up in Elements, in the order they were added.
         ParticuleAjout* seconde = f.ajouter();
@@ -321,6 +324,132 @@ private slots:
         QWidget* conteneur = f.d->findChild<QWidget*>(QStringLiteral("Elements"));
         QCOMPARE(ligne->parentWidget(), conteneur);
         QCOMPARE(conteneur->layout()->indexOf(seconde), 1);
+    }
+
+    // A concentration above the limit stays as typed, never cut or set to
+    // 0 behind the user's back: the row says the limit and OK waits.
+    void concentrationAuDelaDeLaLimite_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<double>("valeur");
+        QTest::addColumn<bool>("acceptee");
+        QTest::newRow("0.2") << "0.2" << 0.2 << false;
+        QTest::newRow("0.15") << "0.15" << 0.15 << false;
+        QTest::newRow("0.1") << "0.1" << 0.1 << true;
+        QTest::newRow("0.05") << "0.05" << 0.05 << true;
+    }
+    void concentrationAuDelaDeLaLimite()
+    {
+        QFETCH(QString, texte);
+        QFETCH(double, valeur);
+        QFETCH(bool, acceptee);
+        DossierTest dossier;
+        Description description({DonneeParticule::Aqueux});
+        Dialogue f(true, 1, &description.general);
+        f.d->show();
+        ParticuleAjout* bonne = f.ajouter();
+        concentrationDe(bonne)->setValue(0.01);
+        ParticuleAjout* ligne = f.ajouter();
+        auto* limite = ligne->findChild<QLabel*>(QStringLiteral("Limite"));
+        QVERIFY(limite && limite->isVisible());
+        QVERIFY2(limite->text().contains(QStringLiteral("0.1")), qPrintable(limite->text()));
+        QVERIFY(concentrationDe(ligne)->toolTip().contains(QStringLiteral("0.1 mol.L⁻¹")));
+        taper(concentrationDe(ligne), texte);
+        concentrationDe(ligne)->clearFocus();
+        f.d->findChild<QDoubleSpinBox*>(QStringLiteral("Remplir"))->setFocus();
+        QCOMPARE(ligne->concentration(), valeur);
+        QCOMPARE(ligne->depasse(), !acceptee);
+        QPushButton* ok = f.enfant<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok);
+        QCOMPARE(ok->isEnabled(), acceptee);
+        QCOMPARE(limite->styleSheet().contains(QStringLiteral("color")), !acceptee);
+        // Mended, or its row taken away: OK again.
+        if (!acceptee) {
+            taper(concentrationDe(ligne), QStringLiteral("0.02"));
+            QVERIFY(ok->isEnabled());
+            taper(concentrationDe(ligne), texte);
+            QVERIFY(!ok->isEnabled());
+            ligne->findChild<QToolButton*>(QStringLiteral("Retirer"))->click();
+            QVERIFY(ok->isEnabled());
+        }
+        f.bouton(QDialogButtonBox::Ok);
+        QCOMPARE(f.requetes.size(), 1);
+        QCOMPARE(f.requetes.first().concentrations(),
+                 acceptee ? QList<double>({0.01, valeur}) : QList<double>({0.01}));
+    }
+
+    // A row taken away leaves the others in their order.
+    void retirerUneLigne_data()
+    {
+        QTest::addColumn<int>("retiree");
+        QTest::addColumn<QList<int>>("indices");
+        QTest::newRow("premiere") << 0 << QList<int>{1, 2};
+        QTest::newRow("milieu") << 1 << QList<int>{0, 2};
+        QTest::newRow("derniere") << 2 << QList<int>{0, 1};
+    }
+    void retirerUneLigne()
+    {
+        QFETCH(int, retiree);
+        QFETCH(QList<int>, indices);
+        DossierTest dossier;
+        Description description({DonneeParticule::Aqueux, DonneeParticule::Aqueux, DonneeParticule::Aqueux});
+        Dialogue f(true, 1, &description.general);
+        for (int i = 0; i < 3; ++i) {
+            ParticuleAjout* ligne = f.ajouter();
+            especeDe(ligne)->setCurrentIndex(i);
+            concentrationDe(ligne)->setValue(0.01 * (i + 1));
+        }
+        QPointer<ParticuleAjout> partie = f.d->lignes().at(retiree);
+        partie->findChild<QToolButton*>(QStringLiteral("Retirer"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(partie.isNull());
+        QCOMPARE(f.d->lignes().size(), 2);
+        QWidget* conteneur = f.d->findChild<QWidget*>(QStringLiteral("Elements"));
+        QCOMPARE(conteneur->layout()->count(), 2);
+        f.bouton(QDialogButtonBox::Ok);
+        QCOMPARE(f.requetes.first().indicesParticules(), indices);
+    }
+
+    // However many rows, the dialog stays on the screen with its buttons:
+    // the rows scroll. A few rows show whole, without a scroll bar.
+    void boutonsALEcran_data()
+    {
+        QTest::addColumn<int>("lignes");
+        QTest::newRow("2") << 2;
+        QTest::newRow("8") << 8;
+        QTest::newRow("30") << 30;
+    }
+    void boutonsALEcran()
+    {
+        QFETCH(int, lignes);
+        DossierTest dossier;
+        Description description({DonneeParticule::Aqueux});
+        Dialogue f(true, 1, &description.general);
+        f.d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.d.data()));
+        for (int i = 0; i < lignes; ++i)
+            f.ajouter();
+        QApplication::processEvents();
+        const QRect ecran = f.d->screen()->availableGeometry();
+        QVERIFY2(f.d->height() <= ecran.height() - 40, qPrintable(QString::number(f.d->height())));
+        QVERIFY(ecran.contains(f.d->geometry()));
+        QPushButton* ok = f.enfant<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Ok);
+        const QRect okGlobal(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        QVERIFY(ok->isVisible());
+        QVERIFY(ecran.contains(okGlobal));
+        QVERIFY(f.d->rect().contains(QRect(ok->mapTo(f.d.data(), QPoint(0, 0)), ok->size())));
+        auto* defilement = f.enfant<QScrollArea>("Defilement");
+        QVERIFY(defilement);
+        const bool defile = defilement->verticalScrollBar()->maximum() > 0;
+        if (lignes == 2)
+            QVERIFY(!defile);
+        if (lignes == 30)
+            QVERIFY(defile);
+        // Each row keeps its full size, scrolled or not: nothing is cut.
+        for (const ParticuleAjout* ligne : f.d->lignes()) {
+            QVERIFY(ligne->height() >= ligne->minimumSizeHint().height());
+            QVERIFY(ligne->width() >= ligne->minimumSizeHint().width());
+            QVERIFY(defilement->viewport()->width() >= ligne->minimumSizeHint().width());
+        }
     }
 
     void okSansLigne_data()

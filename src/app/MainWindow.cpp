@@ -50,7 +50,6 @@ MainWindow::MainWindow(QWidget* parent)
     ui->statusbar->addPermanentWidget(m_statut);
     m_statut->show();
 
-    ui->Logo->setPixmap(QPixmap(QStringLiteral("data/assets/logo.png")));
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
@@ -96,9 +95,14 @@ void MainWindow::ouvrirDialogue(QDialog* dialogue)
     dialogue->show();
 }
 
+// A loaded simulation replaces the laboratory's: asked first, as closing is.
 void MainWindow::on_actionChargerSimulation_triggered()
 {
     suspendrePourDialogue(true);
+    if (!confirmerAbandon(QStringLiteral("Charger Simulation"), false)) {
+        suspendrePourDialogue(false);
+        return;
+    }
     auto* dialogue = new DialogChargerSimulation(&m_general, this);
     connect(dialogue, &DialogChargerSimulation::dialogQuit, this,
             qOverload<int, General*>(&MainWindow::dialogQuit));
@@ -187,15 +191,22 @@ void MainWindow::remplacerDescription(const General& nouvelle)
 void MainWindow::on_actionFermer_triggered()
 {
     suspendrePourDialogue(true);
-    const auto reponse = QMessageBox::question(
-        this, QStringLiteral("Fermer"),
-        QStringLiteral("Êtes-vous sûr ? Toutes données non sauvegardées seront perdues"),
-        QMessageBox::Yes | QMessageBox::No);
-    if (reponse == QMessageBox::Yes) {
+    if (confirmerAbandon(QStringLiteral("Fermer"), true)) {
         m_simulation->vider();
         remplacerDescription(General());
     }
     suspendrePourDialogue(false);
+}
+
+bool MainWindow::confirmerAbandon(const QString& titre, bool memeVide)
+{
+    const bool vide = m_general.nombreParticules() == 0 && m_general.nombreReactions() == 0;
+    if (vide && !memeVide)
+        return true;
+    return QMessageBox::question(this, titre,
+                                 QStringLiteral("Êtes-vous sûr ? Toutes données non sauvegardées seront perdues"),
+                                 QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 // ---------------------------------------------------------------- species panel

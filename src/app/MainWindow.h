@@ -81,6 +81,9 @@ private:
     void suspendrePourDialogue(bool actif);
     void ouvrirDialogue(QDialog* dialogue);
     void ouvrirRemplissage(bool becher);
+    // Asks whether the laboratory's content may go; true when it may. An
+    // empty laboratory has nothing to lose: asked only if memeVide.
+    bool confirmerAbandon(const QString& titre, bool memeVide);
     void remplacerDescription(const General& nouvelle);
     void refaireLignes();
     void afficherNoms();

@@ -3,8 +3,19 @@
 
 #include "editors/ParticuleAjout.h"
 
+#include <QDialogButtonBox>
 #include <QIcon>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+namespace {
+// The window's title bar and borders, which the dialog's own size leaves out.
+const int margeCadre = 48;
+// At least one row shows, whatever the screen.
+const int hauteurLignesMin = 40;
+}
 
 // The vessel is known before the form: the first capacity added selects
 // itself and already runs on_Maximum_currentIndexChanged.
@@ -15,7 +26,10 @@ DialogRemplissage::DialogRemplissage(bool becher, int facteur, General* general,
     , m_general(general)
 {
     ui->setupUi(this);
-    ui->Elements->setLayout(new QVBoxLayout);
+    auto* rangees = new QVBoxLayout;
+    rangees->setAlignment(Qt::AlignTop);
+    rangees->setContentsMargins(0, 0, 0, 0);
+    ui->Elements->setLayout(rangees);
 
     if (m_becher) {
         ui->Maximum->addItems({QStringLiteral("100 mL"), QStringLiteral("200 mL"),
@@ -97,6 +111,56 @@ void DialogRemplissage::on_Ajouter_clicked()
     ParticuleAjout* ligne = new ParticuleAjout(m_general, !m_becher, ui->Elements);
     m_lignes << ligne;
     ui->Elements->layout()->addWidget(ligne);
+    ligne->show(); // now, for the height below to count it
+    connect(ligne, &ParticuleAjout::retirer, this, &DialogRemplissage::retirerLigne);
+    connect(ligne, &ParticuleAjout::concentrationChangee, this, &DialogRemplissage::verifierLignes);
+    ajusterHauteur();
+    ui->Defilement->ensureWidgetVisible(ligne);
+}
+
+void DialogRemplissage::retirerLigne(ParticuleAjout* ligne)
+{
+    if (!m_lignes.removeOne(ligne))
+        return;
+    ligne->hide();
+    ui->Elements->layout()->removeWidget(ligne);
+    ligne->deleteLater();
+    verifierLignes();
+    ajusterHauteur();
+}
+
+// OK waits until every concentration is within the limit.
+void DialogRemplissage::verifierLignes()
+{
+    bool valides = true;
+    for (const ParticuleAjout* ligne : qAsConst(m_lignes))
+        valides = valides && !ligne->depasse();
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(valides);
+}
+
+// The rows take the room the screen leaves beside the rest of the dialog,
+// then scroll: the buttons stay on screen however many rows there are.
+void DialogRemplissage::ajusterHauteur()
+{
+    const int hauteurLignes = ui->Elements->layout()->sizeHint().height();
+    // As wide as a row, with room for the scroll bar: nothing is cut.
+    ui->Defilement->setMinimumWidth(ui->Elements->layout()->minimumSize().width()
+                                    + ui->Defilement->verticalScrollBar()->sizeHint().width());
+    ui->Defilement->setMinimumHeight(0);
+    ui->Defilement->setMaximumHeight(0);
+    const int reste = minimumSizeHint().height();
+    const QScreen* ecran = screen();
+    const QRect place = ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int hauteurMax = qMax(hauteurLignesMin, place.height() - margeCadre - reste);
+    const int hauteur = qMin(hauteurLignes, hauteurMax);
+    ui->Defilement->setMaximumHeight(QWIDGETSIZE_MAX);
+    ui->Defilement->setMinimumHeight(hauteur);
+    layout()->activate();
+    resize(qMax(width(), minimumSizeHint().width()), minimumSizeHint().height());
+    // Grown downwards, the dialog may pass the bottom of the screen.
+    const QRect cadre = frameGeometry();
+    if (isVisible() && cadre.bottom() > place.bottom())
+        move(x(), qMax(place.top(), place.bottom() - cadre.height()) + (y() - cadre.y()));
 }
 
 void DialogRemplissage::renvoyerDonnees()

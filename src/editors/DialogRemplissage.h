@@ -48,8 +48,12 @@ public slots:
     void on_Ajouter_clicked();
     void renvoyerDonnees();
     void envoyerAnnuler();
+    void retirerLigne(ParticuleAjout* ligne);
 
 private:
+    void verifierLignes();
+    void ajusterHauteur();
+
     Ui::DialogRemplissage* ui;
     bool m_becher;
     int m_facteur = 1;

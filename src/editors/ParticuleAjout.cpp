@@ -4,6 +4,7 @@
 #include "library/TexteCourt.h"
 #include "model/DonneeParticule.h"
 #include "model/General.h"
+#include "model/TexteNombre.h"
 
 // The description and the flag are set before the form: adding the first
 // species selects it, which already runs the species slot.
@@ -14,6 +15,10 @@ ParticuleAjout::ParticuleAjout(General* general, bool burette, QWidget* parent)
     , m_burette(burette)
 {
     ui->setupUi(this);
+    const QString limite = TexteNombre::reel(concentrationMaximale);
+    ui->Limite->setText(QStringLiteral("(au plus %1)").arg(limite));
+    ui->Concentration->setToolTip(
+        QStringLiteral("La concentration ne peut pas dépasser %1 mol.L⁻¹").arg(limite));
     for (const DonneeParticule* espece : m_general->particules())
         ui->Particule->addItem(TexteCourt::nom(espece->nom()));
 }
@@ -49,4 +54,17 @@ void ParticuleAjout::on_Particule_currentIndexChanged(int index)
     if (!permise)
         ui->Concentration->setValue(0);
     ui->Concentration->setEnabled(permise);
+}
+
+// A value above the limit stays as typed, so that nothing changes behind
+// the user's back; the limit turns red and the dialog refuses it.
+void ParticuleAjout::on_Concentration_valueChanged(double)
+{
+    ui->Limite->setStyleSheet(depasse() ? QStringLiteral("color: #c00000; font-weight: bold;") : QString());
+    emit concentrationChangee();
+}
+
+void ParticuleAjout::on_Retirer_clicked()
+{
+    emit retirer(this);
 }

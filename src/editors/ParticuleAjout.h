@@ -19,17 +19,28 @@ public:
     ParticuleAjout(General* general, bool burette, QWidget* parent = nullptr);
     ~ParticuleAjout() override;
 
+    // Above it a row is refused, and says so where the value is typed.
+    static constexpr double concentrationMaximale = 0.1;
+
     // -1 when the description has no species.
     int indiceParticule() const;
+    // As typed, even above the maximum.
     double concentration() const;
+    bool depasse() const { return concentration() > concentrationMaximale; }
     bool burette() const { return m_burette; }
 
     // Only what flows through the tap can be poured into the burette: a
     // solid or gaseous species gets no concentration there.
     static bool concentrationPermise(const General* general, bool burette, int indice);
 
+signals:
+    void retirer(ParticuleAjout* ligne);
+    void concentrationChangee();
+
 public slots:
     void on_Particule_currentIndexChanged(int index);
+    void on_Concentration_valueChanged(double valeur);
+    void on_Retirer_clicked();
 
 private:
     Ui::ParticuleAjout* ui;

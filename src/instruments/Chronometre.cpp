@@ -6,14 +6,16 @@
 #include <QPushButton>
 
 namespace {
-const int chiffres = 16;
+// Up to 99 hours on the clock, 27 years in seconds: what a cell of a
+// legible size allows in the picture.
+const int chiffres = 11;
 }
 
 Chronometre::Chronometre(General* general, QWidget* parent)
     : Instrument(general, parent)
 {
     poserImage(Images::tiers(QStringLiteral("data/assets/chronometre.png")));
-    poserAfficheur(chiffres, QPoint(25, 30), QString(chiffres, QLatin1Char('-')));
+    poserAfficheur(chiffres, QRect(16, 28, 164, 36), QString(chiffres, QLatin1Char('-')));
     m_start = poserBouton(QStringLiteral("[S]tart"), QRect(195, 8, 65, 23));
     m_reset = poserBouton(QStringLiteral("[R]eset"), QRect(195, 30, 65, 23));
     QPushButton* mode = poserBouton(QStringLiteral("[M]ode"), QRect(195, 52, 65, 23));
@@ -41,7 +43,15 @@ void Chronometre::retirerRetard(double ms)
     m_decalage -= ms / 1000.0;
 }
 
+// While an acquisition runs the stopwatch is the logger's clock: the keys
+// S and R, which still reach these slots, must not stop or rewind it.
 void Chronometre::startClicked()
+{
+    if (!m_bloque)
+        basculer();
+}
+
+void Chronometre::basculer()
 {
     if (m_arrete) {
         m_origine = m_tempsActuel;
@@ -54,6 +64,8 @@ void Chronometre::startClicked()
 
 void Chronometre::resetClicked()
 {
+    if (m_bloque)
+        return;
     m_origine = m_tempsActuel;
     m_decalage = 0;
     m_valeurFigee = 0;
@@ -67,26 +79,23 @@ void Chronometre::modeClicked()
     afficher();
 }
 
-// The keys S and R still reach the slots while the buttons are locked.
 void Chronometre::bloquerBoutons(bool bloquer)
 {
+    m_bloque = bloquer;
     m_start->setEnabled(!bloquer);
     m_reset->setEnabled(!bloquer);
     if (bloquer && m_arrete) {
-        startClicked();
+        basculer();
         m_demarreParAssimilation = true;
     } else if (!bloquer && m_demarreParAssimilation) {
-        startClicked();
+        basculer();
         m_demarreParAssimilation = false;
     }
 }
 
 void Chronometre::afficher()
 {
-    if (!m_modeSecondes) {
-        afficherTexte(TexteAfficheur::horloge(valeur()));
-        return;
-    }
-    const QString texte = TexteAfficheur::nombre(valeur(), 3, chiffres);
-    afficherTexte(texte.length() > chiffres + 1 ? TexteAfficheur::erreur() : texte);
+    const QString texte = m_modeSecondes ? TexteAfficheur::nombre(valeur(), 3, chiffres)
+                                         : TexteAfficheur::horloge(valeur());
+    afficherTexte(TexteAfficheur::cases(texte) > chiffres ? TexteAfficheur::erreur() : texte);
 }

@@ -5,7 +5,7 @@
 
 // The stopwatch, fed with the engine's clock (paused time left out). It is
 // also the data logger's clock: an acquisition locks Start and Reset and
-// keeps it running for its duration.
+// keeps it running for its duration, deaf to Start and Reset however asked.
 class Chronometre : public Instrument
 {
     Q_OBJECT
@@ -28,6 +28,8 @@ public slots:
 
 private:
     double lecture() const;
+    // Start or stop, whoever asks.
+    void basculer();
     void afficher();
 
     QPushButton* m_start;
@@ -35,6 +37,7 @@ private:
     bool m_modeSecondes = true;
     bool m_arrete = false;
     bool m_demarreParAssimilation = false;
+    bool m_bloque = false;
     double m_tempsActuel = 0;
     double m_origine = 0;
     double m_decalage = 0;

@@ -17,11 +17,17 @@ Colorimetre::Colorimetre(General* general, QWidget* parent)
     , m_imageTransmittance(Images::tiers(QStringLiteral("data/assets/colorimetreT.png")))
 {
     poserImage(m_imageAbsorbance);
-    poserAfficheur(chiffres, QPoint(180, 67), QString(chiffres, QLatin1Char('-')));
+    poserAfficheur(chiffres, QRect(140, 62, 150, 36), QString(chiffres, QLatin1Char('-')));
     m_couleurs[0] = poserBouton(QStringLiteral("Rouge (633 nm)"), QRect(10, 56, 110, 23));
     m_couleurs[1] = poserBouton(QStringLiteral("Vert (528 nm)"), QRect(10, 78, 110, 23));
     m_couleurs[2] = poserBouton(QStringLiteral("Bleu (470 nm)"), QRect(10, 100, 110, 23));
     QPushButton* mode = poserBouton(QStringLiteral("Mode"), QRect(10, 133, 110, 23));
+    // The chosen colour's button stays pressed.
+    for (QPushButton* bouton : m_couleurs) {
+        bouton->setCheckable(true);
+        bouton->setAutoExclusive(true);
+    }
+    choisirCouleur(m_couleur);
     connect(m_couleurs[0], &QPushButton::clicked, this, &Colorimetre::rougeClicked);
     connect(m_couleurs[1], &QPushButton::clicked, this, &Colorimetre::vertClicked);
     connect(m_couleurs[2], &QPushButton::clicked, this, &Colorimetre::bleuClicked);
@@ -38,17 +44,31 @@ void Colorimetre::actualiser(double rouge, double vert, double bleu)
 
 void Colorimetre::rougeClicked()
 {
-    m_couleur = 0;
+    choisirCouleur(0);
 }
 
 void Colorimetre::vertClicked()
 {
-    m_couleur = 1;
+    choisirCouleur(1);
 }
 
 void Colorimetre::bleuClicked()
 {
-    m_couleur = 2;
+    choisirCouleur(2);
+}
+
+// Pressed and tinted with its light: the chosen colour shows at a glance.
+void Colorimetre::choisirCouleur(int couleur)
+{
+    static const QColor teintes[3] = {QColor(0xf2, 0xb8, 0xb8), QColor(0xb8, 0xe6, 0xb8), QColor(0xb8, 0xcc, 0xf2)};
+    m_couleur = couleur;
+    m_couleurs[couleur]->setChecked(true);
+    for (int i = 0; i < 3; ++i) {
+        QPalette teinte = palette();
+        teinte.setColor(QPalette::Button, teintes[i]);
+        teinte.setColor(QPalette::ButtonText, Qt::black);
+        m_couleurs[i]->setPalette(i == couleur ? teinte : palette());
+    }
 }
 
 void Colorimetre::modeClicked()

@@ -27,6 +27,7 @@ public slots:
 
 private:
     void afficher();
+    void choisirCouleur(int couleur);
 
     QPixmap m_imageAbsorbance;
     QPixmap m_imageTransmittance;

@@ -15,7 +15,7 @@ Conductimetre::Conductimetre(General* general, QWidget* parent)
     for (int i = 0; i < 3; ++i)
         m_images[i] = Images::tiers(QStringLiteral("data/assets/conductimetre%1.png").arg(QLatin1String(lettres[i])));
     poserImage(m_images[m_calibre]);
-    poserAfficheur(chiffres, QPoint(100, 165), QString(5, QLatin1Char('-')) + blancUnite);
+    poserAfficheur(chiffres, QRect(96, 160, 210, 40), QString(5, QLatin1Char('-')) + blancUnite);
     actualiser(0);
 }
 

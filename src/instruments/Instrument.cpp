@@ -1,7 +1,8 @@
 #include "instruments/Instrument.h"
 
+#include "instruments/AfficheurSegments.h"
+
 #include <QFontMetrics>
-#include <QLCDNumber>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,23 +27,24 @@ void Instrument::changerImage(const QPixmap& image)
     m_image->resize(image.size());
 }
 
-void Instrument::poserAfficheur(int chiffres, const QPoint& position, const QString& attente)
+void Instrument::poserAfficheur(int chiffres, const QRect& geometrie, const QString& attente)
 {
-    m_afficheur = new QLCDNumber(chiffres, this);
+    m_afficheur = new AfficheurSegments(chiffres, this);
     m_afficheur->setObjectName(QStringLiteral("afficheur"));
-    m_afficheur->setSmallDecimalPoint(true);
     m_afficheur->setFrameShape(QFrame::NoFrame); // the picture draws the window
-    m_afficheur->setPalette(QPalette(Qt::black));
-    // The pictures draw the display's window 100 x 30 at its place: the
-    // display fills it whatever size the toolkit would give it.
-    m_afficheur->setGeometry(QRect(position, QSize(100, 30)));
+    // Dark segments on the picture's liquid-crystal glass.
+    QPalette encre = m_afficheur->palette();
+    encre.setColor(QPalette::WindowText, QColor(0x1b, 0x1f, 0x23));
+    m_afficheur->setPalette(encre);
+    // The pictures draw the display's window at this place and size.
+    m_afficheur->setGeometry(geometrie);
     afficherTexte(attente);
 }
 
 void Instrument::afficherTexte(const QString& texte)
 {
     m_texte = texte;
-    m_afficheur->display(texte);
+    m_afficheur->afficher(texte);
 }
 
 // The buttons have fixed sizes: a label that would not fit takes a smaller

@@ -6,7 +6,7 @@
 
 class General;
 class QLabel;
-class QLCDNumber;
+class AfficheurSegments;
 class QPushButton;
 
 // Base of the meters: a picture of the device with a seven-segment display
@@ -30,7 +30,8 @@ protected:
     // The picture at one third of its size; the meter takes its size.
     void poserImage(const QPixmap& image);
     void changerImage(const QPixmap& image);
-    void poserAfficheur(int chiffres, const QPoint& position, const QString& attente);
+    // The display fills the window its picture draws for it.
+    void poserAfficheur(int chiffres, const QRect& geometrie, const QString& attente);
     void afficherTexte(const QString& texte);
     QPushButton* poserBouton(const QString& texte, const QRect& geometrie);
 
@@ -38,7 +39,7 @@ private:
     General* m_general;
     double m_valeur = 0;
     QLabel* m_image = nullptr;
-    QLCDNumber* m_afficheur = nullptr;
+    AfficheurSegments* m_afficheur = nullptr;
     QString m_texte;
 };
 

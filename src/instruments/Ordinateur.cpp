@@ -5,9 +5,12 @@
 #include "model/TexteNombre.h"
 #include "ui_Ordinateur.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
 #include <QToolTip>
@@ -16,9 +19,9 @@ namespace {
 
 const char* const noms[Ordinateur::nombreGrandeurs] = {
     "", "t (en s)", "V (en mL)", "Θ (en °C)", "T (en K)", "pH", "[H3O+] (en mol.L⁻¹)",
-    "[HO-] (en mol.L⁻¹)", "σ (en S.cm⁻¹)", "A", "T (en %)"};
+    "[HO-] (en mol.L⁻¹)", "σ (en S.m⁻¹)", "A", "T (en %)"};
 const char* const unites[Ordinateur::nombreGrandeurs] = {
-    "", " s", " mL", "°C", " K", "", " mol.L⁻¹", " mol.L⁻¹", " S.cm⁻¹", "", "%"};
+    "", " s", " mL", "°C", " K", "", " mol.L⁻¹", " mol.L⁻¹", " S.m⁻¹", "", "%"};
 const int pollInfobulle = 100;
 
 int couleurSuivante(int couleur)
@@ -37,6 +40,7 @@ Ordinateur::Ordinateur(QWidget* parent)
     m_minMax->move(width() / 2 - m_minMax->width() / 2, height() / 2 - m_minMax->height() / 2);
     m_minMax->hide();
     connect(m_minMax, &OrdinateurWidgetMinMax::changement, this, &Ordinateur::changementMinMax);
+    actualiserExport();
     QTimer::singleShot(pollInfobulle, this, &Ordinateur::toolTipLoop);
 }
 
@@ -84,9 +88,10 @@ void Ordinateur::assimiler()
         commencer();
     ui->Assimiler->setText(m_enAssimilation ? QStringLiteral("Fin de l'[A]ssimilation")
                                             : QStringLiteral("[A]ssimiler"));
-    const QList<QWidget*> commandes = {ui->Reset, ui->Assimilation, ui->MinMax, ui->Export};
+    const QList<QWidget*> commandes = {ui->Reset, ui->Assimilation, ui->MinMax};
     for (QWidget* commande : commandes)
         commande->setEnabled(!m_enAssimilation);
+    actualiserExport();
     emit assimiliationClic(m_enAssimilation);
 }
 
@@ -155,7 +160,14 @@ void Ordinateur::on_Reset_clicked()
     m_couleurD = -1;
     ui->Donnees->setEnabled(true);
     m_tableau.vider();
+    actualiserExport();
     update();
+}
+
+// An empty graph has nothing to export.
+void Ordinateur::actualiserExport()
+{
+    ui->Export->setEnabled(!m_enAssimilation && m_tableau.echantillons());
 }
 
 void Ordinateur::on_MinMax_clicked()
@@ -176,32 +188,45 @@ void Ordinateur::changementMinMax()
     update();
 }
 
+// The decimal mark is chosen first, so that the separators offered can
+// never be confused with it; cancelling a choice keeps its first item.
 void Ordinateur::on_Export_clicked()
 {
-    // Cancelling a choice keeps its first item.
-    const QString separateur =
-        QInputDialog::getItem(this, QStringLiteral("Séparateur"), QStringLiteral("Quel séparateur de données ?"),
-                              {QStringLiteral("Tabulation"), QStringLiteral("Virgule")}, 0, false)
-            == QLatin1String("Tabulation")
-        ? QStringLiteral("\t")
-        : QStringLiteral(",");
-    const QString pointDecimal =
+    if (!m_tableau.echantillons())
+        return;
+    const bool virgule =
         QInputDialog::getItem(this, QStringLiteral("Point décimal"), QStringLiteral("Quel point décimal ?"),
                               {QStringLiteral("Virgule"), QStringLiteral("Point")}, 0, false)
-            == QLatin1String("Virgule")
-        ? QStringLiteral(",")
-        : QStringLiteral(".");
-    const QString fichier = QFileDialog::getSaveFileName(this, QStringLiteral("Exporter en .csv"), QString(),
-                                                         QStringLiteral("csv *.csv"));
-    if (!fichier.isEmpty())
-        exporter(fichier, separateur, pointDecimal);
+        == QLatin1String("Virgule");
+    const QStringList separateurs = virgule
+        ? QStringList{QStringLiteral("Point-virgule"), QStringLiteral("Tabulation")}
+        : QStringList{QStringLiteral("Tabulation"), QStringLiteral("Virgule"), QStringLiteral("Point-virgule")};
+    const QString choix = QInputDialog::getItem(this, QStringLiteral("Séparateur"),
+                                                QStringLiteral("Quel séparateur de données ?"), separateurs, 0, false);
+    QString separateur = QStringLiteral("\t");
+    if (choix == QLatin1String("Virgule"))
+        separateur = QStringLiteral(",");
+    else if (choix == QLatin1String("Point-virgule"))
+        separateur = QStringLiteral(";");
+
+    QFileDialog dialogue(this, QStringLiteral("Exporter en .csv"), QString(), QStringLiteral("csv (*.csv)"));
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return;
+    QString fichier = dialogue.selectedFiles().constFirst();
+    if (QFileInfo(fichier).suffix().isEmpty())
+        fichier += QStringLiteral(".csv");
+    if (!exporter(fichier, separateur, virgule ? QStringLiteral(",") : QStringLiteral(".")))
+        QMessageBox::critical(this, QStringLiteral("Erreur"),
+                              QStringLiteral("Le graphique n'a pas pu être exporté dans %1").arg(fichier));
 }
 
-void Ordinateur::exporter(const QString& fichier, const QString& separateur, const QString& pointDecimal) const
+bool Ordinateur::exporter(const QString& fichier, const QString& separateur, const QString& pointDecimal) const
 {
     FileText csv;
     csv.append(m_tableau.lignes(separateur, pointDecimal));
-    csv.save(fichier);
+    return csv.save(fichier);
 }
 
 QString Ordinateur::texteInfobulle(const QPoint& position) const
@@ -218,11 +243,16 @@ QString Ordinateur::texteInfobulle(const QPoint& position) const
     return texte;
 }
 
+// Only where the pointer is on the logger itself: not over a dialog or
+// another window above it, nor over the limits panel.
 void Ordinateur::toolTipLoop()
 {
     if (isVisible() && m_indiceAbscisse != 0) {
         const QPoint curseur = QCursor::pos();
-        const QPoint position = mapFromGlobal(curseur);
+        const QWidget* sous = QApplication::widgetAt(curseur);
+        const bool dessus = sous && (sous == this || sous == ui->Graphique) && !QApplication::activePopupWidget()
+            && (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == window());
+        const QPoint position = dessus ? mapFromGlobal(curseur) : QPoint(-1, -1);
         if (m_curseur.suivre(position))
             QToolTip::showText(curseur, texteInfobulle(position), this);
     }

@@ -43,8 +43,9 @@ public:
     const TableauExport& tableau() const { return m_tableau; }
     // The coordinates under a point of the plot, as the tool tip shows them.
     QString texteInfobulle(const QPoint& position) const;
-    // Writes the table to a CSV file; nothing is written if it cannot be opened.
-    void exporter(const QString& fichier, const QString& separateur, const QString& pointDecimal) const;
+    // Writes the table to a CSV file; false when the file could not be
+    // written whole (it is then left as it was).
+    bool exporter(const QString& fichier, const QString& separateur, const QString& pointDecimal) const;
 
 public slots:
     // Starts or stops an acquisition (button, key A, end of the duration).
@@ -71,6 +72,7 @@ private:
     bool gaucheChoisie() const { return m_indiceOrdonneeG != 0; }
     bool droiteChoisie() const { return m_indiceOrdonneeD != 0; }
     void commencer();
+    void actualiserExport();
     void avancerCouleurs();
     void echantillonner(double x, double yG, double yD);
     void dessinerNoms(QPainter& painter) const;

@@ -13,7 +13,7 @@ PHMetre::PHMetre(General* general, QWidget* parent)
     : Instrument(general, parent)
 {
     poserImage(Images::tiers(QStringLiteral("data/assets/phmetre.png")));
-    poserAfficheur(chiffres, QPoint(125, 200), QString(chiffres, QLatin1Char('-')));
+    poserAfficheur(chiffres, QRect(118, 188, 124, 44), QString(chiffres, QLatin1Char('-')));
 }
 
 void PHMetre::actualiser(double pH)

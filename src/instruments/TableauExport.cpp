@@ -42,14 +42,27 @@ void TableauExport::ajouterValeur(const QString& texte, Sorte sorte, bool gauche
     ecrireCellule(texte, colonne, -1);
 }
 
+bool TableauExport::echantillons() const
+{
+    return m_colonnes.constFirst().size() > 1;
+}
+
+// The headers are texts and keep their points; a field holding the
+// separator or a quote is quoted, as spreadsheets read it, so that no line
+// can be read two ways.
 QStringList TableauExport::lignes(const QString& separateur, const QString& pointDecimal) const
 {
+    const QLatin1Char guillemet('"');
     QStringList lignes;
     for (int r = 0; r < m_colonnes[0].size(); ++r) {
         QStringList champs;
         for (const QStringList& colonne : m_colonnes) {
             QString champ = r < colonne.size() ? colonne[r] : QString();
-            champs.append(champ.replace(QLatin1Char('.'), pointDecimal));
+            if (r > 0)
+                champ.replace(QLatin1Char('.'), pointDecimal);
+            if (champ.contains(separateur) || champ.contains(guillemet))
+                champ = guillemet + champ.replace(guillemet, QStringLiteral("\"\"")) + guillemet;
+            champs.append(champ);
         }
         lignes.append(champs.join(separateur));
     }

@@ -24,8 +24,13 @@ public:
 
     const QList<QStringList>& colonnes() const { return m_colonnes; }
 
+    // Whether any sample was recorded.
+    bool echantillons() const;
+
     // One line per row, fields joined by the separator, every "." of a
-    // cell replaced by the decimal point; absent cells are empty fields.
+    // value replaced by the decimal point (headers kept as they are);
+    // absent cells are empty fields, a field holding the separator or a
+    // double quote is put in double quotes.
     QStringList lignes(const QString& separateur, const QString& pointDecimal) const;
 
 private:

@@ -14,7 +14,7 @@ Thermometre::Thermometre(General* general, QWidget* parent)
     : Instrument(general, parent)
 {
     poserImage(Images::tiers(QStringLiteral("data/assets/thermometre.png")));
-    poserAfficheur(chiffres, QPoint(10, 20), QString(chiffres, QLatin1Char('-')));
+    poserAfficheur(chiffres, QRect(6, 18, 108, 34), QString(chiffres, QLatin1Char('-')));
 }
 
 void Thermometre::actualiser(double temperature)
