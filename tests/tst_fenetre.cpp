@@ -563,7 +563,7 @@ private slots:
         repondeur.start(5);
         m_fenetre->findChild<QAction*>("actionChargerSimulation")->trigger();
         repondeur.stop();
-        QCOMPARE(question, especes ? QStringLiteral("Charger Simulation / Êtes vous sur ? Toutes données non "
+        QCOMPARE(question, especes ? QStringLiteral("Charger Simulation / Êtes-vous sûr ? Toutes données non "
                                                     "sauvegardées seront perdues")
                                    : QString());
         QWidget* ouvert = QApplication::activeModalWidget();
