@@ -4,6 +4,7 @@
 // the folder where the pictures go as the only argument.
 
 #include "app/MainWindow.h"
+#include "app/Traductions.h"
 #include "editors/DialogEditionParticule.h"
 #include "editors/DialogEditionReaction.h"
 #include "editors/DialogRemplissage.h"
@@ -49,8 +50,14 @@ void attendre(int ms)
     boucle.exec();
 }
 
-void enregistrer(const QPixmap& image, const char* nom)
+// The help viewer's pages are laid out for pictures at most this wide; a
+// wider window is scaled down to it.
+const int largeurAide = 720;
+
+void enregistrer(QPixmap image, const char* nom)
 {
+    if (image.width() > largeurAide)
+        image = image.scaledToWidth(largeurAide, Qt::SmoothTransformation);
     const QString chemin = sortie.filePath(QString::fromLatin1(nom) + QStringLiteral(".png"));
     if (!image.save(chemin))
         std::fprintf(stderr, "captures: %s not written\n", qPrintable(chemin));
@@ -248,6 +255,7 @@ int main(int argc, char* argv[])
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication application(argc, argv);
+    Traductions::installer(application);
     if (argc < 3) {
         std::fprintf(stderr, "usage: ondivar_captures <manual folder> <docs folder>\n");
         return 1;
