@@ -12,6 +12,7 @@
 #include "app/Preferences.h"
 #include "model/Remplissage.h"
 #include "engine/Simulation.h"
+#include "instruments/Chronometre.h"
 #include "instruments/Ordinateur.h"
 #include "instruments/Instrument.h"
 
@@ -581,9 +582,52 @@ private slots:
         QCOMPARE(int(m_fenetre->simulation()->laboratoire().particules().size()), especes ? 40 : 0);
     }
 
+    // The keys S and R reach the stopwatch as its buttons do: during an
+    // acquisition, whose clock it is, they do nothing; after it, they work.
+    void touchesDuChronometrePendantAssimilation_data()
+    {
+        QTest::addColumn<int>("touche");
+        QTest::newRow("S") << int(Qt::Key_S);
+        QTest::newRow("R") << int(Qt::Key_R);
+    }
+    void touchesDuChronometrePendantAssimilation()
+    {
+        QFETCH(int, touche);
+        Simulation* s = m_fenetre->simulation();
+        m_fenetre->findChild<QCheckBox*>("Pause")->setChecked(true); // the test sets the clock
+        m_fenetre->findChild<QAction*>("actionChronometre")->trigger();
+        m_fenetre->findChild<QAction*>("actionOrdinateur")->trigger();
+        auto* chrono = s->findChild<Chronometre*>();
+        auto* ordinateur = s->findChild<Ordinateur*>();
+        auto* grandeur = ordinateur->findChild<QComboBox*>("Grandeur");
+        grandeur->setCurrentIndex(1);
+        ordinateur->findChild<QPushButton*>("Abscisse")->click();
+        grandeur->setCurrentIndex(5);
+        ordinateur->findChild<QPushButton*>("OrdonneeG")->click();
+        chrono->actualiser(5000);
+        QTest::keyClick(s, Qt::Key_A);
+        QVERIFY(ordinateur->enAssimilation());
+        QTest::keyClick(s, Qt::Key(touche));
+        QVERIFY(!chrono->arrete());
+        QCOMPARE(chrono->valeur(), 5.0);
+        QTest::keyClick(s, Qt::Key_A);
+        QVERIFY(!ordinateur->enAssimilation());
+        QTest::keyClick(s, Qt::Key(touche));
+        chrono->actualiser(6000);
+        QCOMPARE(chrono->arrete(), touche == Qt::Key_S);
+        QCOMPARE(chrono->valeur(), touche == Qt::Key_S ? 5.0 : 1.0);
+    }
+
     // The side panel shows no picture that does nothing when clicked.
     void panneauSansImageInerte()
     {
+        // With the program's pictures, as it runs.
+        delete m_fenetre;
+        QDir().mkpath(QStringLiteral("data/assets"));
+        const QDir sources(QStringLiteral(ONDIVAR_SOURCE_DIR "/data/assets"), QStringLiteral("*.png"));
+        for (const QString& image : sources.entryList(QDir::Files))
+            QVERIFY(QFile::copy(sources.filePath(image), QStringLiteral("data/assets/") + image));
+        m_fenetre = new MainWindow;
         QWidget* panneau = m_fenetre->findChild<QWidget*>("elementsBox");
         QVERIFY(panneau);
         for (const QLabel* label : panneau->findChildren<QLabel*>())

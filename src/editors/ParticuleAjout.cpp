@@ -16,7 +16,8 @@ ParticuleAjout::ParticuleAjout(General* general, bool burette, QWidget* parent)
 {
     ui->setupUi(this);
     const QString limite = TexteNombre::reel(concentrationMaximale);
-    ui->Limite->setText(QStringLiteral("(au plus %1)").arg(limite));
+    ui->Limite->setText(QStringLiteral("≤ %1").arg(limite));
+    ui->Limite->setToolTip(QStringLiteral("Concentration maximale : %1 mol.L⁻¹").arg(limite));
     ui->Concentration->setToolTip(
         QStringLiteral("La concentration ne peut pas dépasser %1 mol.L⁻¹").arg(limite));
     for (const DonneeParticule* espece : m_general->particules())
