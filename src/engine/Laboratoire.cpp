@@ -318,6 +318,17 @@ int entrees(const Remplissage& remplir)
 
 } // namespace
 
+qint64 Laboratoire::particulesAjoutees(const Remplissage& remplir) const
+{
+    qint64 total = 0;
+    for (int entree = 0; entree < entrees(remplir); ++entree) {
+        const int n = nombreDeParticules(remplir.volume(), remplir.concentrations().at(entree));
+        if (especeDuRemplissage(remplir, entree) && n > 0)
+            total += n;
+    }
+    return total;
+}
+
 // Each species is spread evenly down the column from its liquid top to the
 // tip, with a jitter of 8 pixels either way.
 void Laboratoire::remplirBurette(const Remplissage& remplir)
@@ -327,6 +338,7 @@ void Laboratoire::remplirBurette(const Remplissage& remplir)
     m_temperatureBurette = remplir.temperature();
     retirerParticules([](const ParticuleMobile& p) { return Geometrie::videParRemplissageBurette(p.y()); });
 
+    m_particules.reserve(m_particules.size() + particulesAjoutees(remplir));
     const int yl = Geometrie::niveauBurette(m_volumeBurette, m_facteurBurette);
     const double haut = yl + 71;
     for (int entree = 0; entree < entrees(remplir); ++entree) {
@@ -358,13 +370,15 @@ void Laboratoire::remplirBecher(const Remplissage& remplir)
     const int haut = Geometrie::surfaceBecher(m_volumeBecher, m_facteurBecher) + 3;
     const quint32 hauteur = static_cast<quint32>(std::max(1, Geometrie::becherFond + 1 - haut));
     const quint32 largeur = Geometrie::becherDroite - Geometrie::becherGauche + 1;
+    // One reservation for every row: reserving row by row moved the whole
+    // list again with each row, a cost that grew with the square of the rows.
+    m_particules.reserve(m_particules.size() + particulesAjoutees(remplir));
     int crees = 0;
     for (int entree = 0; entree < entrees(remplir); ++entree) {
         DonneeParticule* espece = especeDuRemplissage(remplir, entree);
         const int n = nombreDeParticules(remplir.volume(), remplir.concentrations().at(entree));
         if (!espece || n <= 0)
             continue;
-        m_particules.reserve(m_particules.size() + n);
         for (int k = 0; k < n; ++k) {
             const double x = Geometrie::becherGauche + double(tirageEntier(largeur));
             m_particules.emplace_back(x, double(haut) + tirageEntier(hauteur), espece);

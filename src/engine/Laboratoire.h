@@ -34,6 +34,8 @@ public:
 
     // Commands. A fill replaces the content of its vessel.
     void remplir(const Remplissage& remplir);
+    // The particles a fill would lay, every row of it.
+    qint64 particulesAjoutees(const Remplissage& remplir) const;
     void setVolumeBecher(double volume) { m_volumeBecher = volume; }
     void setTemperatureBecher(double temperature) { m_temperatureBecher = temperature; }
     void vider();
