@@ -16,6 +16,7 @@
 #include "engine/Simulation.h"
 
 #include <QColorDialog>
+#include <QDialog>
 #include <QDesktopServices>
 #include <QInputDialog>
 #include <QLabel>
@@ -54,8 +55,18 @@ MainWindow::MainWindow(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
+// A dialog still open here (the event loop ended from outside, as when the
+// desktop session closes) would otherwise go with the base widget's
+// children, after the engine and the side panel, and report its end to this
+// half-destroyed window. Each goes first, heard by no one.
 MainWindow::~MainWindow()
 {
+    const QList<QDialog*> dialogues = findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QDialog* dialogue : dialogues) {
+        dialogue->disconnect(this);
+        disconnect(dialogue, nullptr, m_simulation, nullptr);
+        delete dialogue;
+    }
     m_general.detruireContenu();
     delete ui;
 }
