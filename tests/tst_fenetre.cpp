@@ -742,6 +742,36 @@ private slots:
         QVERIFY(moteurPresent);
     }
 
+    // A runaway reaction stops at the laboratory's ceiling; the status bar
+    // says so once, and again only after a new fill.
+    void plafondAnnonceUneFois()
+    {
+        auto* g = new General;
+        DonneeParticule a(0);
+        a.setNom("A");
+        g->ajouterParticule(a);
+        DonneeReaction r(0);
+        r.ajouterReactif(1, g->particule(0));
+        r.ajouterProduit(1000, g->particule(0));
+        r.setFacteurPreExponentiel(1e18);
+        g->ajouterReaction(r);
+        m_fenetre->dialogQuit(3, g);
+        Simulation* s = m_fenetre->simulation();
+        s->setPlafondParticules(5000);
+        QSignalSpy annonces(s, &Simulation::plafondAtteint);
+        auto* barre = m_fenetre->findChild<QStatusBar*>("statusbar");
+        for (int remplissage = 1; remplissage <= 2; ++remplissage) {
+            s->donneeRemplissageRecu(Remplissage(true, 1, 100, 25, {0}, {1e-5}));
+            for (int tick = 0; tick < 10; ++tick)
+                s->avancer(1.0);
+            QVERIFY(s->laboratoire().particules().size() <= 5000);
+            QCOMPARE(annonces.size(), remplissage);
+            QCOMPARE(barre->currentMessage(),
+                     QStringLiteral("Maximum de %1 particules atteint : les réactions qui en ajouteraient "
+                                    "ne se produisent plus.").arg(QLocale(QLocale::French).toString(5000)));
+        }
+    }
+
 private:
     QWidget* ouvrir(const char* action)
     {

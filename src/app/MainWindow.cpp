@@ -43,6 +43,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_simulation->setFixedSize(1700, 1000);
     connect(m_simulation, &Simulation::lagging, this, &MainWindow::lagging);
     connect(m_simulation, &Simulation::pause, this, &MainWindow::mettreEnPause);
+    connect(m_simulation, &Simulation::plafondAtteint, this,
+            [this](const QString& message) { ui->statusbar->showMessage(message); });
     ui->simulation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     lirePreferences();
@@ -272,6 +274,7 @@ void MainWindow::ouvrirRemplissage(bool becher)
     suspendrePourDialogue(true);
     auto* dialogue = new DialogRemplissage(
         becher, becher ? m_simulation->facteurBecher() : m_simulation->facteurBurette(), &m_general, this);
+    dialogue->setLaboratoire(&m_simulation->laboratoire());
     connect(dialogue, &DialogRemplissage::remplir, m_simulation, &Simulation::donneeRemplissageRecu);
     connect(dialogue, &DialogRemplissage::annuler, m_simulation, &Simulation::donneeAnnuler);
     ouvrirDialogue(dialogue);

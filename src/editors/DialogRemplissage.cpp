@@ -2,8 +2,11 @@
 #include "ui_DialogRemplissage.h"
 
 #include "editors/ParticuleAjout.h"
+#include "engine/Laboratoire.h"
 
 #include <QIcon>
+#include <QLocale>
+#include <QMessageBox>
 #include <QVBoxLayout>
 
 // The vessel is known before the form: the first capacity added selects
@@ -97,6 +100,25 @@ void DialogRemplissage::on_Ajouter_clicked()
     ParticuleAjout* ligne = new ParticuleAjout(m_general, !m_becher, ui->Elements);
     m_lignes << ligne;
     ui->Elements->layout()->addWidget(ligne);
+}
+
+void DialogRemplissage::accept()
+{
+    if (m_laboratoire) {
+        const Remplissage demande = requete();
+        if (!m_laboratoire->remplissageAdmis(demande)) {
+            const QLocale francais(QLocale::French);
+            QMessageBox::warning(
+                this, QStringLiteral("Remplissage refusé"),
+                QStringLiteral("Ce remplissage porterait le laboratoire à %1 particules, au-delà de son "
+                               "maximum de %2 (une particule par micromole). Réduisez le volume ou les "
+                               "concentrations.")
+                    .arg(francais.toString(m_laboratoire->particulesApres(demande)),
+                         francais.toString(m_laboratoire->plafondParticules())));
+            return;
+        }
+    }
+    QDialog::accept();
 }
 
 void DialogRemplissage::renvoyerDonnees()
