@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <QTextOption>
 
 namespace TexteCourt {
@@ -71,6 +72,24 @@ void couperPartout(QPlainTextEdit* boite)
 {
     boite->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     boite->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+int plusLongMot(const QString& texte)
+{
+    QTextBoundaryFinder lignes(QTextBoundaryFinder::Line, texte);
+    int plusLong = 0;
+    int precedente = 0;
+    while (lignes.toNextBoundary() >= 0) {
+        plusLong = qMax(plusLong, lignes.position() - precedente);
+        precedente = lignes.position();
+    }
+    return qMax(plusLong, texte.size() - precedente);
+}
+
+QTextOption::WrapMode coupure(const QString& texte)
+{
+    return plusLongMot(texte) > longueurMot ? QTextOption::WrapAnywhere
+                                             : QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
 } // namespace TexteCourt
