@@ -59,7 +59,7 @@ void DialogPriseEnMain::afficherPage()
         return;
     // Cut to what lays out at once; the wrapping chosen before the text
     // goes in, which lays it out.
-    ui->Titre->setText(TexteCourt::nom(m_titres.at(m_pageCourante)));
+    ui->Titre->setText(TexteCourt::motsCoupables(TexteCourt::nom(m_titres.at(m_pageCourante)), 30));
     const QString explication = TexteCourt::couper(m_explications.at(m_pageCourante), TexteCourt::longueurPage);
     ui->Explication->setWordWrapMode(TexteCourt::coupure(explication));
     ui->Explication->setPlainText(explication);

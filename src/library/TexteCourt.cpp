@@ -92,4 +92,30 @@ QTextOption::WrapMode coupure(const QString& texte)
                                              : QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 
+QString motsCoupables(const QString& texte, int longueur)
+{
+    if (plusLongMot(texte) <= longueur)
+        return texte;
+    QString coupe;
+    QTextBoundaryFinder lignes(QTextBoundaryFinder::Line, texte);
+    int debut = 0;
+    while (debut < texte.size()) {
+        int fin = lignes.toNextBoundary();
+        if (fin < 0)
+            fin = texte.size();
+        for (int k = debut; k < fin; k += longueur) {
+            if (k > debut)
+                coupe += QChar(0x200B);
+            int n = qMin(longueur, fin - k);
+            // Never between the halves of a surrogate pair.
+            if (k + n < fin && texte.at(k + n - 1).isHighSurrogate())
+                ++n;
+            coupe += texte.mid(k, n);
+            k += n - longueur;
+        }
+        debut = fin;
+    }
+    return coupe;
+}
+
 } // namespace TexteCourt

@@ -43,6 +43,10 @@ int plusLongMot(const QString& texte);
 // How a box should wrap the text: as usual, or anywhere when it holds a
 // word longer than longueurMot.
 QTextOption::WrapMode coupure(const QString& texte);
+// The text with an invisible break point (a zero-width space) every
+// longueur characters of a word longer than that, for a label, which can
+// only wrap at the ends of words. Only for showing: the text changes.
+QString motsCoupables(const QString& texte, int longueur);
 
 } // namespace TexteCourt
 
