@@ -107,8 +107,7 @@ private slots:
         general.setNom(QStringLiteral("Essai"));
         general.setDescription(description);
         auto* dialogue = new DialogSauvegardeSimulation(&general);
-        auto* boite = dialogue->findChild<ZoneTexteBornee*>("Description");
-        QVERIFY(boite);
+        auto* boite = dialogue->findChild<QPlainTextEdit*>("Description");
         dialogue->show();
         QApplication::processEvents();
         verifierMiseEnPage(boite->toPlainText(), boite->wordWrapMode());
@@ -136,6 +135,7 @@ private slots:
         General general;
         auto* dialogue = new DialogSauvegardeSimulation(&general);
         auto* boite = dialogue->findChild<ZoneTexteBornee*>("Description");
+        QVERIFY(boite);
         dialogue->show();
         boite->setTexte(QStringLiteral("Début "));
         boite->moveCursor(QTextCursor::End);
