@@ -30,6 +30,7 @@
 #include <QMap>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -798,6 +799,78 @@ private slots:
         QTRY_VERIFY(!m_fenetre->simulation()->enPause());
         QCOMPARE(int(m_fenetre->simulation()->laboratoire().particules().size()), 200);
         QCOMPARE(m_fenetre->simulation()->laboratoire().volumeBecher(), 20.0);
+    }
+
+    // The event loop may end from outside (the desktop session closes) with
+    // a dialog still open; the window then goes as the program ends. Each
+    // dialog goes first, while the engine and the side panel it reports to
+    // still exist, and what it reports on its way out reaches no one.
+    void fermetureAvecUnDialogueOuvert_data()
+    {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<QString>("dialogue");
+        QTest::newRow("charger") << "actionChargerSimulation" << "DialogChargerSimulation";
+        QTest::newRow("sauvegarder simulation") << "actionSauvegarderSimulation" << "DialogSauvegardeSimulation";
+        QTest::newRow("importer particules") << "actionImporterParticule" << "DialogImporterParticule";
+        QTest::newRow("sauvegarder particules") << "actionSauvegarderParticule" << "DialogSauvegardeParticule";
+        QTest::newRow("éditer") << "actionEditer" << "DialogSimulation";
+        QTest::newRow("remplir") << "Becher" << "DialogRemplissage";
+        QTest::newRow("aide") << "actionAide" << "DialogAide";
+        QTest::newRow("à propos") << "actionAPropos" << "DialogAPropos";
+    }
+    void fermetureAvecUnDialogueOuvert()
+    {
+        QFETCH(QString, commande);
+        QFETCH(QString, dialogue);
+        m_fenetre->dialogQuit(3, troisEspeces());
+        if (QAction* action = m_fenetre->findChild<QAction*>(commande))
+            action->trigger();
+        else
+            m_fenetre->findChild<QPushButton*>(commande)->click();
+        QWidget* ouvert = QApplication::activeModalWidget();
+        QVERIFY(ouvert);
+        QCOMPARE(QString(ouvert->metaObject()->className()), dialogue);
+
+        QPointer<Simulation> simulation = m_fenetre->simulation();
+        QPointer<ParticuleListe> ligne = m_fenetre->lignes().first();
+        bool moteurPresent = false;
+        connect(ouvert, &QObject::destroyed, [&] { moteurPresent = simulation && ligne; });
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(QApplication::activeModalWidget());
+        delete m_fenetre;
+        m_fenetre = nullptr;
+        QVERIFY(moteurPresent);
+    }
+
+    // A runaway reaction stops at the laboratory's ceiling; the status bar
+    // says so once, and again only after a new fill.
+    void plafondAnnonceUneFois()
+    {
+        auto* g = new General;
+        DonneeParticule a(0);
+        a.setNom("A");
+        g->ajouterParticule(a);
+        DonneeReaction r(0);
+        r.ajouterReactif(1, g->particule(0));
+        r.ajouterProduit(1000, g->particule(0));
+        r.setFacteurPreExponentiel(1e18);
+        g->ajouterReaction(r);
+        m_fenetre->dialogQuit(3, g);
+        Simulation* s = m_fenetre->simulation();
+        s->setPlafondParticules(5000);
+        QSignalSpy annonces(s, &Simulation::plafondAtteint);
+        auto* barre = m_fenetre->findChild<QStatusBar*>("statusbar");
+        for (int remplissage = 1; remplissage <= 2; ++remplissage) {
+            s->donneeRemplissageRecu(Remplissage(true, 1, 100, 25, {0}, {1e-5}));
+            for (int tick = 0; tick < 10; ++tick)
+                s->avancer(1.0);
+            QVERIFY(s->laboratoire().particules().size() <= 5000);
+            QCOMPARE(annonces.size(), remplissage);
+            QCOMPARE(barre->currentMessage(),
+                     QStringLiteral("Maximum de %1 particules atteint : les réactions qui en ajouteraient "
+                                    "ne se produisent plus.").arg(QLocale(QLocale::French).toString(5000)));
+        }
     }
 
 private:

@@ -6,6 +6,8 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLayout>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPointer>
 #include <QLabel>
 #include <QPushButton>
@@ -586,6 +588,48 @@ private slots:
         QCOMPARE(becher ? s->laboratoire().volumeBecher() : s->laboratoire().volumeBurette(), volume);
         QCOMPARE(becher ? s->laboratoire().temperatureBecher() : s->laboratoire().temperatureBurette(), temperature);
         QCOMPARE(becher ? s->facteurBecher() : s->facteurBurette(), facteur);
+    }
+
+    // A fill past the laboratory's ceiling of particles is refused on OK with
+    // the reason; the dialog stays open for a smaller one.
+    void auDelaDuPlafond()
+    {
+        SimulationTest m(2);
+        Simulation* s = m.simulation;
+        s->setPlafondParticules(1000);
+        s->suspendre(true, false);
+        Dialogue f(true, 1, &m.general);
+        f.d->setLaboratoire(&s->laboratoire());
+        QObject::connect(f.d.data(), &DialogRemplissage::remplir, s, &Simulation::donneeRemplissageRecu);
+        f.d->show();
+        f.remplir()->setValue(100);
+        ParticuleAjout* ligne = f.ajouter();
+        especeDe(ligne)->setCurrentIndex(1);
+        concentrationDe(ligne)->setValue(0.0101);
+
+        QString vu;
+        QTimer::singleShot(0, [&vu] {
+            if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                vu = boite->windowTitle() + " / " + boite->text();
+                boite->button(QMessageBox::Ok)->click();
+            }
+        });
+        f.bouton(QDialogButtonBox::Ok);
+        const QLocale francais(QLocale::French);
+        QCOMPARE(vu, QStringLiteral("Remplissage refusé / Ce remplissage porterait le laboratoire à %1 "
+                                    "particules, au-delà de son maximum de %2 (une particule par micromole). "
+                                    "Réduisez le volume ou les concentrations.")
+                         .arg(francais.toString(1010), francais.toString(1000)));
+        QVERIFY(!f.d.isNull());
+        QVERIFY(f.d->isVisible());
+        QVERIFY(f.requetes.isEmpty());
+        QCOMPARE(int(s->laboratoire().particules().size()), 0);
+
+        concentrationDe(ligne)->setValue(0.01);
+        f.bouton(QDialogButtonBox::Ok);
+        QVERIFY(f.d.isNull());
+        QCOMPARE(f.requetes.size(), 1);
+        QCOMPARE(int(s->laboratoire().particules().size()), 1000);
     }
 
     void annulerLeveLaPause_data()

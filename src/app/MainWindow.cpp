@@ -16,6 +16,7 @@
 #include "engine/Simulation.h"
 
 #include <QColorDialog>
+#include <QDialog>
 #include <QDesktopServices>
 #include <QInputDialog>
 #include <QLabel>
@@ -42,6 +43,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_simulation->setFixedSize(1700, 1000);
     connect(m_simulation, &Simulation::lagging, this, &MainWindow::lagging);
     connect(m_simulation, &Simulation::pause, this, &MainWindow::mettreEnPause);
+    connect(m_simulation, &Simulation::plafondAtteint, this,
+            [this](const QString& message) { ui->statusbar->showMessage(message); });
     ui->simulation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     lirePreferences();
@@ -53,8 +56,18 @@ MainWindow::MainWindow(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
+// A dialog still open here (the event loop ended from outside, as when the
+// desktop session closes) would otherwise go with the base widget's
+// children, after the engine and the side panel, and report its end to this
+// half-destroyed window. Each goes first, heard by no one.
 MainWindow::~MainWindow()
 {
+    const QList<QDialog*> dialogues = findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QDialog* dialogue : dialogues) {
+        dialogue->disconnect(this);
+        disconnect(dialogue, nullptr, m_simulation, nullptr);
+        delete dialogue;
+    }
     m_general.detruireContenu();
     delete ui;
 }
@@ -272,6 +285,7 @@ void MainWindow::ouvrirRemplissage(bool becher)
     suspendrePourDialogue(true);
     auto* dialogue = new DialogRemplissage(
         becher, becher ? m_simulation->facteurBecher() : m_simulation->facteurBurette(), &m_general, this);
+    dialogue->setLaboratoire(&m_simulation->laboratoire());
     connect(dialogue, &DialogRemplissage::remplir, m_simulation, &Simulation::donneeRemplissageRecu);
     connect(dialogue, &DialogRemplissage::annuler, m_simulation, &Simulation::donneeAnnuler);
     ouvrirDialogue(dialogue);

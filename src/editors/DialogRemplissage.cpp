@@ -2,9 +2,12 @@
 #include "ui_DialogRemplissage.h"
 
 #include "editors/ParticuleAjout.h"
+#include "engine/Laboratoire.h"
 
 #include <QDialogButtonBox>
 #include <QIcon>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -161,6 +164,25 @@ void DialogRemplissage::ajusterHauteur()
     const QRect cadre = frameGeometry();
     if (isVisible() && cadre.bottom() > place.bottom())
         move(x(), qMax(place.top(), place.bottom() - cadre.height()) + (y() - cadre.y()));
+}
+
+void DialogRemplissage::accept()
+{
+    if (m_laboratoire) {
+        const Remplissage demande = requete();
+        if (!m_laboratoire->remplissageAdmis(demande)) {
+            const QLocale francais(QLocale::French);
+            QMessageBox::warning(
+                this, QStringLiteral("Remplissage refusé"),
+                QStringLiteral("Ce remplissage porterait le laboratoire à %1 particules, au-delà de son "
+                               "maximum de %2 (une particule par micromole). Réduisez le volume ou les "
+                               "concentrations.")
+                    .arg(francais.toString(m_laboratoire->particulesApres(demande)),
+                         francais.toString(m_laboratoire->plafondParticules())));
+            return;
+        }
+    }
+    QDialog::accept();
 }
 
 void DialogRemplissage::renvoyerDonnees()

@@ -7,6 +7,7 @@
 #include <QList>
 
 class General;
+class Laboratoire;
 class ParticuleAjout;
 
 namespace Ui {
@@ -29,6 +30,10 @@ public:
     QList<ParticuleAjout*> lignes() const { return m_lignes; }
     // The request OK would send now.
     Remplissage requete() const;
+    // The laboratory that judges the request: one past its ceiling of
+    // particles is refused on OK, with a message, and the dialog stays.
+    void setLaboratoire(const Laboratoire* laboratoire) { m_laboratoire = laboratoire; }
+    void accept() override;
 
     // Capacity box: item 2 is the factor 4, the others factor - 1.
     static int indiceCapacite(int facteur);
@@ -58,6 +63,7 @@ private:
     bool m_becher;
     int m_facteur = 1;
     General* m_general;
+    const Laboratoire* m_laboratoire = nullptr;
     QList<ParticuleAjout*> m_lignes;
 };
 

@@ -45,7 +45,10 @@ int Laboratoire::avancer(double f, int robinet)
     // However strong the cooling, nothing gets colder than absolute zero.
     m_temperatureBecher = std::max(zeroAbsolu, m_temperatureBecher
                                        + m_reactions.reagir(*m_general, m_occupation, m_particules, m_alea,
-                                                            m_temperatureBecher, m_pH, m_volumeBecher, f));
+                                                            m_temperatureBecher, m_pH, m_volumeBecher, f,
+                                                            m_plafond));
+    if (m_reactions.retenues())
+        m_plafondAtteint = true;
     supprimerEtCompter(c.ys);
     mesurer();
     calculerPHDuBecher();
@@ -266,6 +269,7 @@ void Laboratoire::vider()
     m_reactions.remettreBilanAZero();
     m_gazDegage.clear();
     m_zonesReactionPretes = false;
+    m_plafondAtteint = false;
 }
 
 // A particle whose species no longer exists cannot be drawn or moved: it goes.
@@ -279,12 +283,26 @@ void Laboratoire::relierEspeces()
 
 // ---------------------------------------------------------------- filling
 
-void Laboratoire::remplir(const Remplissage& remplir)
+bool Laboratoire::remplir(const Remplissage& remplir)
 {
+    if (!remplissageAdmis(remplir))
+        return false;
     if (remplir.becher())
         remplirBecher(remplir);
     else
         remplirBurette(remplir);
+    m_plafondAtteint = false;
+    return true;
+}
+
+// What the fill keeps (the other vessel's particles) and what it lays.
+qint64 Laboratoire::particulesApres(const Remplissage& remplir) const
+{
+    const bool becher = remplir.becher();
+    const qint64 gardees = std::count_if(m_particules.begin(), m_particules.end(), [becher](const ParticuleMobile& p) {
+        return becher ? !Geometrie::appartientAuBecher(p.y()) : !Geometrie::videParRemplissageBurette(p.y());
+    });
+    return gardees + particulesAjoutees(remplir);
 }
 
 // w scaled to k: an integer from 0 to k - 1.
@@ -306,9 +324,11 @@ DonneeParticule* Laboratoire::especeDuRemplissage(const Remplissage& remplir, in
 namespace {
 
 // One particle per micromole.
+// Held within an int: a request beyond the ceiling is refused anyway.
 int nombreDeParticules(double volume, double concentration)
 {
-    return static_cast<int>((volume / 1000) * 1e6 * concentration);
+    const double n = (volume / 1000) * 1e6 * concentration;
+    return n > 0 ? static_cast<int>(std::min(n, 2147483647.0)) : 0;
 }
 
 int entrees(const Remplissage& remplir)
@@ -317,6 +337,17 @@ int entrees(const Remplissage& remplir)
 }
 
 } // namespace
+
+qint64 Laboratoire::particulesAjoutees(const Remplissage& remplir) const
+{
+    qint64 total = 0;
+    for (int entree = 0; entree < entrees(remplir); ++entree) {
+        const int n = nombreDeParticules(remplir.volume(), remplir.concentrations().at(entree));
+        if (especeDuRemplissage(remplir, entree) && n > 0)
+            total += n;
+    }
+    return total;
+}
 
 // Each species is spread evenly down the column from its liquid top to the
 // tip, with a jitter of 8 pixels either way.
@@ -327,6 +358,7 @@ void Laboratoire::remplirBurette(const Remplissage& remplir)
     m_temperatureBurette = remplir.temperature();
     retirerParticules([](const ParticuleMobile& p) { return Geometrie::videParRemplissageBurette(p.y()); });
 
+    m_particules.reserve(m_particules.size() + particulesAjoutees(remplir));
     const int yl = Geometrie::niveauBurette(m_volumeBurette, m_facteurBurette);
     const double haut = yl + 71;
     for (int entree = 0; entree < entrees(remplir); ++entree) {
@@ -358,13 +390,15 @@ void Laboratoire::remplirBecher(const Remplissage& remplir)
     const int haut = Geometrie::surfaceBecher(m_volumeBecher, m_facteurBecher) + 3;
     const quint32 hauteur = static_cast<quint32>(std::max(1, Geometrie::becherFond + 1 - haut));
     const quint32 largeur = Geometrie::becherDroite - Geometrie::becherGauche + 1;
+    // One reservation for every row: reserving row by row moved the whole
+    // list again with each row, a cost that grew with the square of the rows.
+    m_particules.reserve(m_particules.size() + particulesAjoutees(remplir));
     int crees = 0;
     for (int entree = 0; entree < entrees(remplir); ++entree) {
         DonneeParticule* espece = especeDuRemplissage(remplir, entree);
         const int n = nombreDeParticules(remplir.volume(), remplir.concentrations().at(entree));
         if (!espece || n <= 0)
             continue;
-        m_particules.reserve(m_particules.size() + n);
         for (int k = 0; k < n; ++k) {
             const double x = Geometrie::becherGauche + double(tirageEntier(largeur));
             m_particules.emplace_back(x, double(haut) + tirageEntier(hauteur), espece);

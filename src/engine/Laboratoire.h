@@ -32,15 +32,43 @@ public:
     // afterwards: 100 when a full beaker or an empty burette closed it.
     int avancer(double f, int robinet);
 
-    // Commands. A fill replaces the content of its vessel.
-    void remplir(const Remplissage& remplir);
+    // The most particles the laboratory holds: ten million, ten moles. A
+    // school computer often has no more than 4 GB of memory, of which the
+    // system, the desktop and a browser leave about two; a particle costs
+    // 32 bytes in the list and some 8 more in the tick's tables, and the list
+    // may hold twice its particles for the length of a tick (those consumed
+    // go at its end), so ten million keep the laboratory near a gigabyte at
+    // worst. The fill dialog lays at most 40,000 particles a row in the
+    // largest beaker: a class experiment stays far below. Beyond the ceiling
+    // a fill is refused whole and a reaction that would add particles does
+    // not fire; those that keep or lower the count still do.
+    static constexpr int plafondParticulesDefaut = 10000000;
+    int plafondParticules() const { return m_plafond; }
+    // A lower ceiling, for the tests: the rule, without ten million particles.
+    void setPlafondParticules(int plafond) { m_plafond = plafond; }
+    // Reactions were held back at the ceiling since the last fill or emptying.
+    bool plafondAtteint() const { return m_plafondAtteint; }
+
+    // Commands. A fill replaces the content of its vessel; one that would
+    // take the laboratory past its ceiling changes nothing and returns false.
+    bool remplir(const Remplissage& remplir);
+    // The particles a fill would lay, every row of it.
+    qint64 particulesAjoutees(const Remplissage& remplir) const;
+    // The particles the laboratory would hold after that fill.
+    qint64 particulesApres(const Remplissage& remplir) const;
+    bool remplissageAdmis(const Remplissage& remplir) const
+    {
+        return particulesApres(remplir) <= m_plafond;
+    }
     void setVolumeBecher(double volume) { m_volumeBecher = volume; }
     void setTemperatureBecher(double temperature) { m_temperatureBecher = temperature; }
     void vider();
     void relierEspeces();
+    // A particle placed by hand, unless the laboratory is full.
     void ajouterParticule(double x, double y, DonneeParticule* espece)
     {
-        m_particules.emplace_back(x, y, espece);
+        if (static_cast<qint64>(m_particules.size()) < m_plafond)
+            m_particules.emplace_back(x, y, espece);
     }
 
     // pH from the excess of oxonium over hydroxide (mol/L), as after a
@@ -102,6 +130,8 @@ private:
 
     General* m_general;
     std::vector<ParticuleMobile> m_particules;
+    qint64 m_plafond = plafondParticulesDefaut;
+    bool m_plafondAtteint = false;
 
     double m_volumeBecher = 0;
     double m_volumeBurette = 0;

@@ -15,6 +15,18 @@ namespace {
 
 const qint64 sansLimite = 1000000000;
 
+// Room for n more products. Near the ceiling the list grows by no more than
+// the ceiling allows in one tick (the consumed particles stay in it until
+// the tick's end, so twice the ceiling), rather than doubling past it.
+void reserverProduits(std::vector<ParticuleMobile>& particules, qint64 n, qint64 plafond)
+{
+    const std::size_t voulue = particules.size() + static_cast<std::size_t>(n);
+    if (voulue <= particules.capacity())
+        return;
+    const std::size_t borne = static_cast<std::size_t>(2 * plafond);
+    particules.reserve(std::max(voulue, std::min(2 * particules.capacity(), borne)));
+}
+
 } // namespace
 
 void Reactions::redimensionner(int especes)
@@ -144,8 +156,12 @@ void Reactions::construirePartenairePresent(const Occupation& occupation)
 
 double Reactions::reagir(General& general, Occupation& occupation,
                          std::vector<ParticuleMobile>& particules, TirageAleatoire& alea,
-                         double temperature, double pH, double volume, double f)
+                         double temperature, double pH, double volume, double f, qint64 plafond)
 {
+    m_retenues = false;
+    // The particles alive: those in the list less those consumed so far.
+    qint64 consommees = 0;
+
     // A random order: each index goes in at a random place of those before it.
     m_ordre.clear();
     for (int i = 0; i < general.nombreReactions(); ++i)
@@ -166,6 +182,14 @@ double Reactions::reagir(General& general, Occupation& occupation,
         const QList<int> produits = reaction.idProduits();
         const QList<int> coefficientsProduits = reaction.coefficientsProduits();
         const QList<DonneeParticule*> especesProduits = reaction.produits();
+        // What one firing adds to the laboratory, products less reactants.
+        qint64 produitsParReaction = 0;
+        qint64 ajoutParReaction = 0;
+        for (int c : coefficientsProduits)
+            produitsParReaction += c;
+        ajoutParReaction = produitsParReaction;
+        for (int c : coefficients)
+            ajoutParReaction -= std::max(0, c);
 
         for (int i = 0; i < Occupation::zonesReactionCote; ++i)
             for (int j = 0; j < Occupation::zonesReactionCote; ++j) {
@@ -190,9 +214,20 @@ double Reactions::reagir(General& general, Occupation& occupation,
                     m += alea.r() < chance;
                 if (m == 0)
                     continue;
+                if (ajoutParReaction > 0) {
+                    const qint64 vivantes = static_cast<qint64>(particules.size()) - consommees;
+                    const qint64 place = std::max<qint64>(0, plafond - vivantes) / ajoutParReaction;
+                    if (m > place) {
+                        m = static_cast<int>(place);
+                        m_retenues = true;
+                        if (m == 0)
+                            continue;
+                    }
+                }
                 ajouter(m_declenchements, r, m);
                 for (int k2 = 0; k2 < reactifs.size(); ++k2)
-                    consommer(occupation, particules, reactifs.at(k2), zone, coefficients.at(k2) * m);
+                    consommees += consommer(occupation, particules, reactifs.at(k2), zone, coefficients.at(k2) * m);
+                reserverProduits(particules, produitsParReaction * m, plafond);
                 for (int p = 0; p < produits.size(); ++p) {
                     for (int n = 0; n < coefficientsProduits.at(p) * m; ++n)
                         particules.emplace_back(Geometrie::becherGauche + Geometrie::tailleZoneReaction * i,
@@ -208,11 +243,11 @@ double Reactions::reagir(General& general, Occupation& occupation,
 }
 
 // The first particles of the zone's list not consumed yet.
-void Reactions::consommer(Occupation& occupation, std::vector<ParticuleMobile>& particules,
-                          int espece, int zone, int nombre)
+int Reactions::consommer(Occupation& occupation, std::vector<ParticuleMobile>& particules,
+                         int espece, int zone, int nombre)
 {
     if (nombre <= 0)
-        return;
+        return 0;
     const int* liste = occupation.particulesReaction(espece, zone);
     const int taille = occupation.tailleListeReaction(espece, zone);
     int pris = 0;
@@ -226,4 +261,5 @@ void Reactions::consommer(Occupation& occupation, std::vector<ParticuleMobile>& 
     // What was taken, so that a shortfall shows in the balance.
     ajouter(m_consommees, espece, pris);
     occupation.retirerReaction(espece, zone, nombre);
+    return pris;
 }

@@ -29,8 +29,14 @@ public:
     // the previous tick, consumed partners included.
     void construirePartenairePresent(const Occupation& occupation);
     // Fires the reactions zone by zone; returns the beaker's temperature change.
+    // A firing that adds particles fires only while the particles, those it
+    // consumes left out, stay within plafond; every particle in the list is
+    // taken for alive when it starts (the previous tick swept the others).
     double reagir(General& general, Occupation& occupation, std::vector<ParticuleMobile>& particules,
-                  TirageAleatoire& alea, double temperature, double pH, double volume, double f);
+                  TirageAleatoire& alea, double temperature, double pH, double volume, double f,
+                  qint64 plafond);
+    // The last reagir held firings back at the ceiling.
+    bool retenues() const { return m_retenues; }
 
     const std::vector<qint64>& avancements() const { return m_avancements; }
     const std::vector<int>& partenaires(int espece) const { return m_partenaires[espece]; }
@@ -53,8 +59,8 @@ private:
 
     void construirePartenaires(General& general, double temperature, double pH);
     void marquerAttirees(const General& general, std::vector<ParticuleMobile>& particules) const;
-    void consommer(Occupation& occupation, std::vector<ParticuleMobile>& particules, int espece,
-                   int zone, int nombre);
+    int consommer(Occupation& occupation, std::vector<ParticuleMobile>& particules, int espece,
+                  int zone, int nombre);
     static qint64 lire(const std::vector<qint64>& comptes, int i)
     {
         return i >= 0 && i < static_cast<int>(comptes.size()) ? comptes[i] : 0;
@@ -77,6 +83,7 @@ private:
     std::vector<qint64> m_crees;
     std::vector<qint64> m_consommees;
     std::vector<qint64> m_declenchements;
+    bool m_retenues = false;
 };
 
 #endif

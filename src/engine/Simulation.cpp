@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSlider>
@@ -244,6 +245,12 @@ void Simulation::avancer(double f)
     m_facteurPrecedent = f;
     ++m_ticksSeconde;
     m_robinet->setValue(m_laboratoire.avancer(f, m_robinet->value()));
+    // Said once, until a fill or an emptying lowers the engine's flag.
+    if (m_laboratoire.plafondAtteint() != m_plafondAnnonce) {
+        m_plafondAnnonce = m_laboratoire.plafondAtteint();
+        if (m_plafondAnnonce)
+            emit plafondAtteint(textePlafond());
+    }
     majInfoBulles();
     majLignes();
     alimenterInstruments();
@@ -258,6 +265,13 @@ QString volumeTexte(double volume)
 }
 
 } // namespace
+
+QString Simulation::textePlafond() const
+{
+    return QStringLiteral("Maximum de %1 particules atteint : les réactions qui en ajouteraient "
+                          "ne se produisent plus.")
+        .arg(QLocale(QLocale::French).toString(m_laboratoire.plafondParticules()));
+}
 
 void Simulation::majInfoBulles()
 {

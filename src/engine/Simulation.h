@@ -49,6 +49,10 @@ public:
     int facteurBurette() const { return m_laboratoire.facteurBurette(); }
     void setVolumeBecher(double volume) { m_laboratoire.setVolumeBecher(volume); }
     void setTemperatureBecher(double temperature) { m_laboratoire.setTemperatureBecher(temperature); }
+    void setPlafondParticules(int plafond) { m_laboratoire.setPlafondParticules(plafond); }
+    // What the status bar says when reactions are first held back at the
+    // laboratory's ceiling.
+    QString textePlafond() const;
 
     void afficherChronometre(bool afficher);
     void afficherThermometre(bool afficher);
@@ -104,6 +108,8 @@ signals:
     void chronoMode();
     void pause();
     void lagging(QString lag);
+    // Once a fill: reactions were held back at the ceiling of particles.
+    void plafondAtteint(QString message);
 
 private:
     void creerEnfants();
@@ -129,6 +135,7 @@ private:
     int m_secondesLentes = 0;
     int m_ticksTotal = 0;
     bool m_chuteDetectee = false;
+    bool m_plafondAnnonce = false;
     double m_facteurPrecedent = 1.0;
     QElapsedTimer m_horloge;
     QElapsedTimer m_chronoTick;

@@ -2,6 +2,7 @@
 #include "ui_DialogAide.h"
 
 #include "files/FichierAide.h"
+#include "library/TexteCourt.h"
 
 #include <QIcon>
 #include <QImage>
@@ -44,24 +45,37 @@ void DialogAide::on_Fermer_clicked()
     close();
 }
 
-// An entry without a page of its own shows nothing.
+// An entry without a page of its own shows nothing. A page lays out at
+// most TexteCourt::longueurPage characters of its text; it is built wrapping
+// anywhere, which lays out any word in linear time, then wraps as usual
+// unless it holds a word too long for that.
 void DialogAide::afficherPage(int indice)
 {
     if (indice < 0 || indice >= m_pages.size())
         return;
+    ui->Aide->setWordWrapMode(QTextOption::WrapAnywhere);
+    int reste = TexteCourt::longueurPage;
     for (const FichierAide::Morceau& morceau : FichierAide::decouper(m_pages.at(indice))) {
+        if (reste <= 0)
+            break;
+        const QString contenu = morceau.genre == FichierAide::Morceau::Image
+            ? morceau.contenu
+            : TexteCourt::couper(morceau.contenu, reste);
+        if (morceau.genre != FichierAide::Morceau::Image)
+            reste -= morceau.contenu.size();
         switch (morceau.genre) {
         case FichierAide::Morceau::Texte:
-            ui->Aide->setText(morceau.contenu);
+            ui->Aide->setText(contenu);
             break;
         case FichierAide::Morceau::Image:
-            insererImage(morceau.contenu);
+            insererImage(contenu);
             break;
         case FichierAide::Morceau::Paragraphe:
-            ui->Aide->append(morceau.contenu);
+            ui->Aide->append(contenu);
             break;
         }
     }
+    ui->Aide->setWordWrapMode(TexteCourt::coupure(ui->Aide->toPlainText()));
 }
 
 // The picture becomes a resource of the page's document, so a missing file

@@ -2,6 +2,7 @@
 #include "ui_DialogPriseEnMain.h"
 
 #include "files/FichierPriseEnMain.h"
+#include "library/TexteCourt.h"
 
 #include <QIcon>
 
@@ -10,6 +11,8 @@ DialogPriseEnMain::DialogPriseEnMain(QWidget* parent)
     , ui(new Ui::DialogPriseEnMain)
 {
     ui->setupUi(this);
+    // A title wider than the window wraps rather than widening it.
+    ui->Titre->setWordWrap(true);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
     chargerPages();
@@ -54,7 +57,11 @@ void DialogPriseEnMain::afficherPage()
     ui->Suivant->setEnabled(m_pageCourante + 1 < nombre);
     if (m_pageCourante < 0 || m_pageCourante >= nombre)
         return;
-    ui->Titre->setText(m_titres.at(m_pageCourante));
-    ui->Explication->setPlainText(m_explications.at(m_pageCourante));
+    // Cut to what lays out at once; the wrapping chosen before the text
+    // goes in, which lays it out.
+    ui->Titre->setText(TexteCourt::motsCoupables(TexteCourt::nom(m_titres.at(m_pageCourante)), 30));
+    const QString explication = TexteCourt::couper(m_explications.at(m_pageCourante), TexteCourt::longueurPage);
+    ui->Explication->setWordWrapMode(TexteCourt::coupure(explication));
+    ui->Explication->setPlainText(explication);
     ui->Pages->setText(QStringLiteral("%1/%2").arg(m_pageCourante + 1).arg(nombre));
 }

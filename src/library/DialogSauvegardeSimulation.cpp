@@ -20,7 +20,7 @@ DialogSauvegardeSimulation::DialogSauvegardeSimulation(General* general, QWidget
     if (m_general->sauvegardee()) {
         ui->NomFichier->setText(m_general->nomFichier());
         ui->Nom->setText(m_general->nom());
-        ui->Description->setPlainText(m_general->description());
+        ui->Description->setTexte(m_general->description());
     }
 }
 
@@ -37,7 +37,7 @@ void DialogSauvegardeSimulation::on_NomFichier_textChanged()
 
 void DialogSauvegardeSimulation::on_Sauvegarder_clicked()
 {
-    const QString description = ui->Description->toPlainText();
+    const QString description = ui->Description->texte();
     if (!FichierSimulation::descriptionValide(description)) {
         QMessageBox::critical(this, QStringLiteral("Erreur"),
                               QStringLiteral("ENDOFTHEDESCRIPTION ne doit pas figurer dans la description"));

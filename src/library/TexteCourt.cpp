@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <QTextOption>
 
 namespace TexteCourt {
@@ -71,6 +72,50 @@ void couperPartout(QPlainTextEdit* boite)
 {
     boite->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     boite->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+int plusLongMot(const QString& texte)
+{
+    QTextBoundaryFinder lignes(QTextBoundaryFinder::Line, texte);
+    int plusLong = 0;
+    int precedente = 0;
+    while (lignes.toNextBoundary() >= 0) {
+        plusLong = qMax(plusLong, lignes.position() - precedente);
+        precedente = lignes.position();
+    }
+    return qMax(plusLong, texte.size() - precedente);
+}
+
+QTextOption::WrapMode coupure(const QString& texte)
+{
+    return plusLongMot(texte) > longueurMot ? QTextOption::WrapAnywhere
+                                             : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+QString motsCoupables(const QString& texte, int longueur)
+{
+    if (plusLongMot(texte) <= longueur)
+        return texte;
+    QString coupe;
+    QTextBoundaryFinder lignes(QTextBoundaryFinder::Line, texte);
+    int debut = 0;
+    while (debut < texte.size()) {
+        int fin = lignes.toNextBoundary();
+        if (fin < 0)
+            fin = texte.size();
+        for (int k = debut; k < fin; k += longueur) {
+            if (k > debut)
+                coupe += QChar(0x200B);
+            int n = qMin(longueur, fin - k);
+            // Never between the halves of a surrogate pair.
+            if (k + n < fin && texte.at(k + n - 1).isHighSurrogate())
+                ++n;
+            coupe += texte.mid(k, n);
+            k += n - longueur;
+        }
+        debut = fin;
+    }
+    return coupe;
 }
 
 } // namespace TexteCourt
