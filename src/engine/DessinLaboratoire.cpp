@@ -67,6 +67,7 @@ void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoir
         m_image = QImage(largeurScene, hauteurScene, QImage::Format_ARGB32_Premultiplied);
     const std::vector<QRgb> couleurs = couleursVisibles(laboratoire, visibles);
     const std::vector<ParticuleMobile>& particules = laboratoire.particules();
+    const Equipe::Tour tour(m_equipe, static_cast<int>(particules.size()), m_particulesParBande);
     const int membres = m_equipe.membresPour(static_cast<int>(particules.size()), m_particulesParBande);
     limiterBandes(membres);
     m_image.bits(); // detached once, before the bands share its rows

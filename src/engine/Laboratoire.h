@@ -60,6 +60,8 @@ public:
     bool zonesReactionPretes() const { return m_zonesReactionPretes; }
     const Occupation& occupation() const { return m_occupation; }
     int fils() const { return m_equipe.taille(); }
+    // The team that shares a tick's work, for the tests' hooks.
+    Equipe& equipe() { return m_equipe; }
     const Reactions& reactions() const { return m_reactions; }
 
     // Measures of the last tick.
@@ -132,7 +134,8 @@ private:
     static constexpr int tailleBloc = 4096;
     TirageAleatoire m_alea;
     std::vector<quint64> m_grainesBlocs;
-    std::vector<int> m_debutsMembres;
+    static constexpr int partsParMembre = 16;
+    std::vector<int> m_debutsParts;
     std::vector<int> m_arriveesMembres;
     Mouvement m_mouvement;
     Equipe m_equipe;
