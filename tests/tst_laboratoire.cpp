@@ -496,8 +496,11 @@ private slots:
             partage.labo.equipe().setHorloge(std::ref(horloge));
             partage.labo.equipe().commencerEssai();
         }
-        seul.avancer(2 * Equipe::toursDEssai + 20);
-        partage.avancer(2 * Equipe::toursDEssai + 20);
+        // A few ticks are enough to mix up which member takes which part;
+        // the trial needs its rounds.
+        const int ticks = essai ? 2 * Equipe::toursDEssai + 4 : 24;
+        seul.avancer(ticks);
+        partage.avancer(ticks);
         QVERIFY(seul.labo.gazDegage().at(3) > 0);
         comparer(seul, partage);
         if (essai) {

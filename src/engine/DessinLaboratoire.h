@@ -22,7 +22,8 @@ class DessinLaboratoire
 {
 public:
     // fils: the threads that share the picture by bands of rows, 0 for one
-    // per core; a band is worth a thread from particulesParBande particles
+    // per core the process may run on, then a trial that may keep one
+    // (Equipe); a band is worth a thread from particulesParBande particles
     // on (0: always).
     explicit DessinLaboratoire(int fils = 0, int particulesParBande = 65536);
 

@@ -23,7 +23,8 @@ class Remplissage;
 class Laboratoire
 {
 public:
-    // fils: the threads that share the work of a tick, 0 for one per core.
+    // fils: the threads that share the work of a tick, 0 for one per core
+    // the process may run on, then a trial that may keep one (Equipe).
     // Their number changes nothing in the results.
     explicit Laboratoire(General* general, int fils = 0);
 
