@@ -554,10 +554,14 @@ private slots:
             QCOMPARE(equipe.membresPour(2 * parMembre, parMembre), equipe.actifs());
             // The parts go round whoever is active, each once.
             std::vector<std::atomic<int>> faites(50);
+            std::atomic<int> membreMax {0};
             equipe.distribuer(50, [&](int part, int membre) {
-                QVERIFY(membre < equipe.actifs());
+                int vu = membreMax.load();
+                while (membre > vu && !membreMax.compare_exchange_weak(vu, membre)) {
+                }
                 ++faites[part];
             });
+            QVERIFY(membreMax.load() < equipe.actifs());
             for (const std::atomic<int>& f : faites)
                 QCOMPARE(f.load(), 1);
         }
