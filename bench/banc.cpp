@@ -3,7 +3,11 @@
 // slowly, and a burette of 5,000; each tick is one step of the laboratory
 // then one paint of its scene into an offscreen image. No widget is built.
 // The figures come with every core working, and the _1t ones with a single
-// thread. Prints one figure a line as "name: value".
+// thread. The _charge ones come with another program beside: a thread of
+// the benchmark, held on one core, spins 3 ms of each 10 ms (a duty cycle
+// of 30 %) while the 400,000 are timed with the laboratory's own team and
+// with a single thread, a tick of each in turns so that both see the same
+// load. Prints one figure a line as "name: value".
 
 #include "engine/DessinLaboratoire.h"
 #include "engine/Laboratoire.h"
@@ -16,9 +20,18 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <thread>
+#include <utility>
 #include <vector>
+
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -94,6 +107,73 @@ Mesures mesurer(Banc& banc, int ticks)
     return {mediane(pas), mediane(peinture), mediane(total)};
 }
 
+// Another program beside the laboratory: spins actifMs of each periodeMs,
+// on one core of those the process may run on, until destroyed.
+class Charge
+{
+public:
+    Charge(int actifMs, int periodeMs)
+        : m_fil([this, actifMs, periodeMs] { tourner(actifMs, periodeMs); })
+    {
+#ifdef __linux__
+        cpu_set_t permis;
+        if (sched_getaffinity(0, sizeof(permis), &permis) == 0) {
+            int dernier = CPU_SETSIZE - 1;
+            while (dernier > 0 && !CPU_ISSET(dernier, &permis))
+                --dernier;
+            cpu_set_t un;
+            CPU_ZERO(&un);
+            CPU_SET(dernier, &un);
+            pthread_setaffinity_np(m_fil.native_handle(), sizeof(un), &un);
+        }
+#endif
+    }
+    ~Charge()
+    {
+        m_arret = true;
+        m_fil.join();
+    }
+
+private:
+    void tourner(int actifMs, int periodeMs)
+    {
+        using Horloge = std::chrono::steady_clock;
+        Horloge::time_point debut = Horloge::now();
+        while (!m_arret) {
+            volatile unsigned tours = 0;
+            while (Horloge::now() - debut < std::chrono::milliseconds(actifMs))
+                tours = tours + 1;
+            debut += std::chrono::milliseconds(periodeMs);
+            std::this_thread::sleep_until(debut);
+        }
+    }
+
+    std::atomic<bool> m_arret {false};
+    std::thread m_fil;
+};
+
+// Two laboratories timed a tick of each in turns.
+std::pair<Mesures, Mesures> mesurerEnAlternance(Banc& a, Banc& b, int ticks)
+{
+    QImage cible(1700, 1000, QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> pas[2], peinture[2], total[2];
+    Banc* bancs[2] = {&a, &b};
+    for (int i = 0; i < ticks; ++i)
+        for (int k = 0; k < 2; ++k) {
+            Banc& banc = *bancs[k];
+            const double t1 = chronometrer([&] { banc.labo.avancer(1.0, 100); });
+            const double t2 = chronometrer([&] {
+                QPainter painter(&cible);
+                banc.dessin.peindre(painter, banc.labo, fond, {});
+            });
+            pas[k].push_back(t1);
+            peinture[k].push_back(t2);
+            total[k].push_back(t1 + t2);
+        }
+    return {{mediane(pas[0]), mediane(peinture[0]), mediane(total[0])},
+            {mediane(pas[1]), mediane(peinture[1]), mediane(total[1])}};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -140,6 +220,18 @@ int main(int argc, char* argv[])
     const int particules400k = static_cast<int>(tres.labo.particules().size());
     Banc tresSeul(4.0, 1);
     const Mesures quatreCentsSeul = mesurer(tresSeul, 300);
+    const int actifs400k = tres.labo.equipe().actifs();
+
+    // Under load, new laboratories: the team's trial runs under it too.
+    std::pair<Mesures, Mesures> charge;
+    int actifsCharge = 0;
+    {
+        Banc tresCharge(4.0, 0);
+        Banc tresSeulCharge(4.0, 1);
+        const Charge autreProgramme(3, 10);
+        charge = mesurerEnAlternance(tresCharge, tresSeulCharge, 300);
+        actifsCharge = tresCharge.labo.equipe().actifs();
+    }
 
     std::printf("threads: %d\n", grand.labo.fils());
     std::printf("particles: %d\n", particules);
@@ -156,6 +248,12 @@ int main(int argc, char* argv[])
     std::printf("step_ms_400k: %.3f\n", quatreCents.step);
     std::printf("paint_ms_400k: %.3f\n", quatreCents.paint);
     std::printf("paint_ms_400k_1t: %.3f\n", quatreCentsSeul.paint);
+    std::printf("tick_ms_400k_charge: %.3f\n", charge.first.tick);
+    std::printf("tick_ms_400k_1t_charge: %.3f\n", charge.second.tick);
+    std::printf("step_ms_400k_charge: %.3f\n", charge.first.step);
+    std::printf("paint_ms_400k_charge: %.3f\n", charge.first.paint);
+    std::printf("threads_used_400k: %d\n", actifs400k);
+    std::printf("threads_used_400k_charge: %d\n", actifsCharge);
     std::printf("literal_paint_ms: %.3f\n", mediane(litteral));
     std::printf("paint_ratio: %.1f\n", mediane(litteral) / mediane(rapide));
     return 0;

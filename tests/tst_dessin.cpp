@@ -156,6 +156,41 @@ private slots:
         QCOMPARE(rapide.pixel(310, 500), couleurs[0].rgb());
     }
 
+    // A dense beaker, its list sorted in many pieces handed out to whichever
+    // member is free: the particles still overlap in list order, as through
+    // the painter, even when a member sleeps after each piece it takes.
+    void piecesEgalesAuPeintre_data()
+    {
+        QTest::addColumn<int>("fils");
+        QTest::addColumn<int>("ralenti");
+        QTest::newRow("deux fils") << 2 << -1;
+        QTest::newRow("trois fils") << 3 << -1;
+        QTest::newRow("deux fils, le second ralenti") << 2 << 1;
+        QTest::newRow("deux fils, le premier ralenti") << 2 << 0;
+        QTest::newRow("trois fils, le dernier ralenti") << 3 << 2;
+    }
+    void piecesEgalesAuPeintre()
+    {
+        QFETCH(int, fils);
+        QFETCH(int, ralenti);
+        LaboratoireTest m({0, 0, 0});
+        const QColor couleurs[] = {QColor(230, 30, 30), QColor(30, 200, 90), QColor(20, 40, 250)};
+        for (int e = 0; e < 3; ++e)
+            m.general.particule(e)->setCouleur(couleurs[e]);
+        m.labo.remplir(Remplissage(true, 2, 150, 25, {0, 1, 2}, {0.25, 0.25, 0.25}));
+        m.ticks(2);
+        // Many pieces of the list for each member.
+        QVERIFY(m.labo.particules().size() > 4 * 8192 * static_cast<std::size_t>(fils));
+        DessinLaboratoire dessin(fils, 0);
+        if (ralenti >= 0)
+            dessin.equipe().setRalentissement(ralenti, 2000);
+        const std::vector<bool> visibles = {true, true, true};
+        const QImage rapide = peindreAvec(dessin, m.labo, false, visibles);
+        QCOMPARE(pixelsDifferents(rapide, peindreAvec(dessin, m.labo, true, visibles)), 0);
+        for (const QColor& c : couleurs)
+            QVERIFY(pixelsDe(rapide, c) > 0);
+    }
+
     // The same painter paints twice: the second time the bands share out
     // the rows by the particles of the first, so they end elsewhere.
     void deuxPeinturesEgalesAuPeintre_data()

@@ -1,10 +1,16 @@
 #include "LaboratoireTest.h"
+#include "engine/Equipe.h"
 #include "engine/Geometrie.h"
 #include "model/DonneeReaction.h"
 
 #include <QtTest>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -35,6 +41,88 @@ void verifierFini(const LaboratoireTest& m, int tick)
             QVERIFY2(!texte.contains("nan") && !texte.contains("inf"), qPrintable(texte));
         }
 }
+
+// A seeded laboratory of every state with a reaction, the tap open and a
+// gas escaping, its tick shared by a team of the given size.
+struct LaboratoirePartage {
+    explicit LaboratoirePartage(int fils)
+        : labo(&general, fils)
+    {
+        const int etats[] = {DonneeParticule::Aqueux, DonneeParticule::Aqueux, DonneeParticule::Solide,
+                             DonneeParticule::Gazeux};
+        for (int etat : etats) {
+            DonneeParticule espece(general.nombreParticules());
+            espece.setEtat(etat);
+            espece.setConductiviteMolaire(3);
+            espece.setAbsorbanceBleu(0.4);
+            general.ajouterParticule(espece);
+        }
+        DonneeReaction r(0);
+        r.ajouterReactif(1, general.particule(0));
+        r.ajouterReactif(1, general.particule(1));
+        r.ajouterProduit(1, general.particule(2));
+        r.ajouterProduit(1, general.particule(3));
+        r.setFacteurPreExponentiel(40);
+        r.setEnergieThermique(20e3);
+        general.ajouterReaction(r);
+        general.generateur()->seed(11);
+        labo.remplir(Remplissage(true, 2, 200, 25, {0, 1, 3}, {0.25, 0.25, 0.02}));
+        labo.remplir(Remplissage(false, 1, 20, 30, {0}, {0.05}));
+    }
+    ~LaboratoirePartage() { general.detruireContenu(); }
+
+    void avancer(int ticks)
+    {
+        for (int t = 0; t < ticks; ++t)
+            robinet = labo.avancer(1.0, robinet);
+    }
+
+    General general;
+    Laboratoire labo;
+    int robinet = 40;
+};
+
+void comparer(const LaboratoirePartage& a, const LaboratoirePartage& b)
+{
+    const std::vector<ParticuleMobile>& pa = a.labo.particules();
+    const std::vector<ParticuleMobile>& pb = b.labo.particules();
+    QCOMPARE(pb.size(), pa.size());
+    for (std::size_t i = 0; i < pa.size(); ++i) {
+        if (pb[i].x() != pa[i].x() || pb[i].y() != pa[i].y() || pb[i].idEspece() != pa[i].idEspece()
+            || pb[i].attiree() != pa[i].attiree())
+            QFAIL(qPrintable(QStringLiteral("particule %1 differe").arg(i)));
+    }
+    QCOMPARE(b.labo.temperatureBecher(), a.labo.temperatureBecher());
+    QCOMPARE(b.labo.conductivite(), a.labo.conductivite());
+    QCOMPARE(b.labo.gazDegage(), a.labo.gazDegage());
+    QCOMPARE(b.labo.compteBecher(), a.labo.compteBecher());
+    QCOMPARE(b.robinet, a.robinet);
+}
+
+// A clock for the trial that runs a round of one member in dureeSeul and a
+// round of the whole team in dureeEquipe; every interruption-th round of
+// one is held up a long while, as by the system.
+struct HorlogeFactice {
+    Equipe* equipe;
+    qint64 dureeSeul, dureeEquipe;
+    int interruption = 0;
+    qint64 maintenant = 0;
+    bool fin = false;
+    int toursSeul = 0;
+    qint64 operator()()
+    {
+        // Called at the start then at the end of each round.
+        if (fin) {
+            const bool seul = equipe->actifs() == 1;
+            qint64 duree = seul ? dureeSeul : dureeEquipe;
+            if (seul && interruption > 0 && ++toursSeul % interruption == 0)
+                duree += 1000000;
+            maintenant += duree;
+        }
+        fin = !fin;
+        return maintenant;
+    }
+};
 
 } // namespace
 
@@ -370,6 +458,153 @@ private slots:
             QCOMPARE(autre->labo.gazDegage(), un.labo.gazDegage());
             QCOMPARE(autre->labo.compteBecher(), un.labo.compteBecher());
         }
+    }
+
+    // The tick's work is handed out part by part to whichever member is
+    // free: a member made to sleep after each part it takes does fewer,
+    // and the laboratory still comes out particle for particle as with one
+    // thread; so with a trial that ends on one member.
+    void memeLaboratoireQuelQueSoitLePartage_data()
+    {
+        QTest::addColumn<int>("fils");
+        QTest::addColumn<int>("ralenti");
+        QTest::addColumn<bool>("essai");
+
+        QTest::newRow("deux membres") << 2 << -1 << false;
+        QTest::newRow("trois membres") << 3 << -1 << false;
+        QTest::newRow("deux membres, le second ralenti") << 2 << 1 << false;
+        QTest::newRow("deux membres, le premier ralenti") << 2 << 0 << false;
+        QTest::newRow("trois membres, le dernier ralenti") << 3 << 2 << false;
+        QTest::newRow("essai qui garde un membre") << 2 << -1 << true;
+    }
+    void memeLaboratoireQuelQueSoitLePartage()
+    {
+        QFETCH(int, fils);
+        QFETCH(int, ralenti);
+        QFETCH(bool, essai);
+
+        LaboratoirePartage seul(1), partage(fils);
+        QCOMPARE(seul.labo.fils(), 1);
+        QCOMPARE(partage.labo.fils(), fils);
+        // Enough blocks for every member to take several parts of every
+        // phase.
+        QVERIFY(seul.labo.particules().size() > 12 * 4096);
+        if (ralenti >= 0)
+            partage.labo.equipe().setRalentissement(ralenti, 2000);
+        HorlogeFactice horloge {&partage.labo.equipe(), 5, 8};
+        if (essai) {
+            partage.labo.equipe().setHorloge(std::ref(horloge));
+            partage.labo.equipe().commencerEssai();
+        }
+        // A few ticks are enough to mix up which member takes which part;
+        // the trial needs its rounds.
+        const int ticks = essai ? 2 * Equipe::toursDEssai + 4 : 24;
+        seul.avancer(ticks);
+        partage.avancer(ticks);
+        QVERIFY(seul.labo.gazDegage().at(3) > 0);
+        comparer(seul, partage);
+        if (essai) {
+            QVERIFY(!partage.labo.equipe().essaiEnCours());
+            QCOMPARE(partage.labo.equipe().actifs(), 1);
+        }
+    }
+
+    // The trial times rounds of the whole team and of one member in turns
+    // and keeps the faster by the medians; rounds of too little work do not
+    // count. The clock is a fake one: the decision, not the machine, is
+    // tested.
+    void essaiGardeLePlusRapide_data()
+    {
+        QTest::addColumn<qint64>("dureeSeul");
+        QTest::addColumn<qint64>("dureeEquipe");
+        QTest::addColumn<int>("interruption");
+        QTest::addColumn<int>("actifs");
+
+        QTest::newRow("un seul plus rapide") << qint64(5) << qint64(8) << 0 << 1;
+        QTest::newRow("l'equipe plus rapide") << qint64(8) << qint64(5) << 0 << 2;
+        QTest::newRow("egalite: l'equipe") << qint64(6) << qint64(6) << 0 << 2;
+        // One round of one in four held up by a millisecond: the median
+        // sees through it.
+        QTest::newRow("un seul plus rapide, parfois interrompu") << qint64(5) << qint64(8) << 4 << 1;
+    }
+    void essaiGardeLePlusRapide()
+    {
+        QFETCH(qint64, dureeSeul);
+        QFETCH(qint64, dureeEquipe);
+        QFETCH(int, interruption);
+        QFETCH(int, actifs);
+
+        Equipe equipe(2);
+        QVERIFY(!equipe.essaiEnCours());
+        HorlogeFactice horloge {&equipe, dureeSeul, dureeEquipe, interruption};
+        equipe.setHorloge(std::ref(horloge));
+        equipe.commencerEssai();
+        QVERIFY(equipe.essaiEnCours());
+        const int parMembre = 1000;
+        std::vector<int> vus;
+        for (int tour = 0; tour < 2 * Equipe::toursDEssai; ++tour) {
+            {
+                // Too little work for the team: not a round of the trial.
+                const Equipe::Tour petit(equipe, parMembre, parMembre);
+                QCOMPARE(equipe.actifs(), 2);
+            }
+            QVERIFY(equipe.essaiEnCours());
+            const Equipe::Tour plein(equipe, 2 * parMembre, parMembre);
+            vus.push_back(equipe.actifs());
+            QCOMPARE(equipe.membresPour(2 * parMembre, parMembre), equipe.actifs());
+            // The parts go round whoever is active, each once.
+            std::vector<std::atomic<int>> faites(50);
+            std::atomic<int> membreMax {0};
+            equipe.distribuer(50, [&](int part, int membre) {
+                int vu = membreMax.load();
+                while (membre > vu && !membreMax.compare_exchange_weak(vu, membre)) {
+                }
+                ++faites[part];
+            });
+            QVERIFY(membreMax.load() < equipe.actifs());
+            for (const std::atomic<int>& f : faites)
+                QCOMPARE(f.load(), 1);
+        }
+        QVERIFY(!equipe.essaiEnCours());
+        QCOMPARE(equipe.actifs(), actifs);
+        QCOMPARE(equipe.taille(), 2);
+        // The rounds alternated, the whole team first.
+        for (int tour = 0; tour < static_cast<int>(vus.size()); ++tour)
+            QCOMPARE(vus[tour], tour % 2 == 0 ? 2 : 1);
+        // Decided: rounds change nothing any more.
+        {
+            const Equipe::Tour apres(equipe, 2 * parMembre, parMembre);
+            QCOMPARE(equipe.actifs(), actifs);
+        }
+        QCOMPARE(equipe.actifs(), actifs);
+    }
+
+    // A team built for the machine takes one member per core the process
+    // may run on, not per core of the machine.
+    void membresSelonLAffinite()
+    {
+#ifdef __linux__
+        cpu_set_t avant;
+        QCOMPARE(sched_getaffinity(0, sizeof(avant), &avant), 0);
+        int premier = 0;
+        while (!CPU_ISSET(premier, &avant))
+            ++premier;
+        cpu_set_t un;
+        CPU_ZERO(&un);
+        CPU_SET(premier, &un);
+        QCOMPARE(sched_setaffinity(0, sizeof(un), &un), 0);
+        const int coeurs = Equipe::coeursDisponibles();
+        const int taille = Equipe().taille();
+        const bool essai = Equipe().essaiEnCours();
+        QCOMPARE(sched_setaffinity(0, sizeof(avant), &avant), 0);
+        QCOMPARE(coeurs, 1);
+        QCOMPARE(taille, 1);
+        QVERIFY(!essai);
+        QCOMPARE(Equipe::coeursDisponibles(), std::min<int>(CPU_COUNT(&avant),
+                                                            std::max(1u, std::thread::hardware_concurrency())));
+#else
+        QSKIP("affinity read on Linux only");
+#endif
     }
 
     // The bounds every field of the dialogs allows: temperatures of absolute

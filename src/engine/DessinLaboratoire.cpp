@@ -56,10 +56,10 @@ std::vector<QRgb> DessinLaboratoire::couleursVisibles(const Laboratoire& laborat
 }
 
 // With one member the particles are stamped straight from the list. With
-// more, each member first sorts its part of the list into compact touches,
-// one bucket per band of rows; then each member clears its band and stamps
-// the buckets made for it, member after member, so in list order. Neither
-// pass streams the whole list more than once.
+// more, the members first sort the pieces of the list into compact touches,
+// one bucket per piece and band of rows; then each member clears its band
+// and stamps the buckets made for it, piece after piece, so in list order.
+// Neither pass streams the whole list more than once.
 void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond,
                                 const std::vector<bool>& visibles)
 {
@@ -67,6 +67,7 @@ void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoir
         m_image = QImage(largeurScene, hauteurScene, QImage::Format_ARGB32_Premultiplied);
     const std::vector<QRgb> couleurs = couleursVisibles(laboratoire, visibles);
     const std::vector<ParticuleMobile>& particules = laboratoire.particules();
+    const Equipe::Tour tour(m_equipe, static_cast<int>(particules.size()), m_particulesParBande);
     const int membres = m_equipe.membresPour(static_cast<int>(particules.size()), m_particulesParBande);
     limiterBandes(membres);
     m_image.bits(); // detached once, before the bands share its rows
@@ -80,7 +81,17 @@ void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoir
         QImage tout = bandeEffacee(0, hauteurScene, laboratoire, fond, effacees);
         m_salies.ajouter(m_tampon.dessiner(tout, particules, couleurs));
     } else {
-        m_equipe.repartir([&](int membre, int) { trier(membre, membres, particules, couleurs); }, membres);
+        // The list is sorted piece by piece, each piece to whichever member
+        // is free: a member slowed by another program takes fewer.
+        const int n = static_cast<int>(particules.size());
+        m_morceaux = std::max(1, std::min((n + tailleMorceau - 1) / tailleMorceau, morceauxParMembre * membres));
+        if (m_seaux.size() < static_cast<std::size_t>(m_morceaux * membres))
+            m_seaux.resize(m_morceaux * membres);
+        for (int m = 0; m < membres; ++m)
+            m_parLigneMembre[m].assign(hauteurScene, 0);
+        m_equipe.distribuer(m_morceaux, [&](int morceau, int membre) {
+            trier(morceau, membre, membres, particules, couleurs);
+        }, membres);
         m_parLigne.assign(hauteurScene, 0);
         for (int m = 0; m < membres; ++m)
             std::transform(m_parLigne.begin(), m_parLigne.end(), m_parLigneMembre[m].begin(),
@@ -129,23 +140,21 @@ void DessinLaboratoire::limiterBandes(int bandes)
         const bool seule = premiere <= derniere && m_bandeDeLigne[premiere] == m_bandeDeLigne[derniere];
         m_bandeSeule[y + marge] = seule ? m_bandeDeLigne[premiere] : -1;
     }
-    if (m_seaux.size() != static_cast<std::size_t>(bandes * bandes))
-        m_seaux.resize(bandes * bandes);
     m_parLigneMembre.resize(bandes);
 }
 
-// The member's contiguous part of the list, in order, into its buckets.
-void DessinLaboratoire::trier(int membre, int membres, const std::vector<ParticuleMobile>& particules,
+// One piece of the list, in order, into its buckets; its particles by row
+// onto the member's count.
+void DessinLaboratoire::trier(int morceau, int membre, int bandes, const std::vector<ParticuleMobile>& particules,
                               const std::vector<QRgb>& couleurs)
 {
     const int n = static_cast<int>(particules.size());
-    const int debut = Equipe::debutPart(n, membre, membres);
-    const int fin = Equipe::debutPart(n, membre + 1, membres);
-    Seau* seaux = m_seaux.data() + membre * membres;
-    for (int b = 0; b < membres; ++b)
+    const int debut = Equipe::debutPart(n, morceau, m_morceaux);
+    const int fin = Equipe::debutPart(n, morceau + 1, m_morceaux);
+    Seau* seaux = m_seaux.data() + morceau * bandes;
+    for (int b = 0; b < bandes; ++b)
         seaux[b].nombre = 0;
     std::vector<int>& histogramme = m_parLigneMembre[membre];
-    histogramme.assign(hauteurScene, 0);
     // Through plain pointers, which the stores into the buckets leave in
     // registers.
     int* parLigne = histogramme.data();
@@ -194,8 +203,8 @@ void DessinLaboratoire::peindreBande(int bande, int bandes, const Laboratoire& l
     if (haut == m_limites[bande + 1])
         return;
     QImage image = bandeEffacee(haut, m_limites[bande + 1], laboratoire, fond, effacees);
-    for (int m = 0; m < bandes; ++m) {
-        const Seau& seau = m_seaux[m * bandes + bande];
+    for (int morceau = 0; morceau < m_morceaux; ++morceau) {
+        const Seau& seau = m_seaux[morceau * bandes + bande];
         m_saliesBandes[bande].ajouter(
             m_tampon.dessiner(image, seau.touches.data(), seau.touches.data() + seau.nombre, haut));
     }

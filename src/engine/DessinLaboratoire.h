@@ -22,7 +22,8 @@ class DessinLaboratoire
 {
 public:
     // fils: the threads that share the picture by bands of rows, 0 for one
-    // per core; a band is worth a thread from particulesParBande particles
+    // per core the process may run on, then a trial that may keep one
+    // (Equipe); a band is worth a thread from particulesParBande particles
     // on (0: always).
     explicit DessinLaboratoire(int fils = 0, int particulesParBande = 65536);
 
@@ -40,6 +41,8 @@ public:
     // The bands of rows of the last paint: band b from limites()[b] to
     // limites()[b + 1], excluded.
     const std::vector<int>& limites() const { return m_limites; }
+    // The team that shares a paint, for the tests' hooks.
+    Equipe& equipe() { return m_equipe; }
 
 private:
     // The particles one member found for one band, in list order; kept from
@@ -66,7 +69,7 @@ private:
                                               const std::vector<bool>& visibles);
 
     void limiterBandes(int bandes);
-    void trier(int membre, int membres, const std::vector<ParticuleMobile>& particules,
+    void trier(int morceau, int membre, int bandes, const std::vector<ParticuleMobile>& particules,
                const std::vector<QRgb>& couleurs);
     void ajouterAuxBandes(Seau* seaux, int x, int y, QRgb couleur) const;
     // effacees: the columns given the background again.
@@ -84,7 +87,11 @@ private:
     // By row + marge: the one band a stamp there touches, -1 if it touches
     // several or none.
     std::vector<int> m_bandeSeule;
-    std::vector<Seau> m_seaux; // [membre * bandes + bande]
+    // The pieces the list is sorted by: several a member, so that a slowed
+    // one leaves more to the others, of some thousands of particles each.
+    static constexpr int tailleMorceau = 8192, morceauxParMembre = 8;
+    int m_morceaux = 1;
+    std::vector<Seau> m_seaux; // [morceau * bandes + bande]
     std::vector<std::vector<int>> m_parLigneMembre;
     // The visible particles by row at the last paint shared out, empty
     // before.

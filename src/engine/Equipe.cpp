@@ -1,6 +1,11 @@
 #include "engine/Equipe.h"
 
 #include <algorithm>
+#include <chrono>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -18,14 +23,57 @@ bool attendreUnPeu(Condition condition)
     return false;
 }
 
+qint64 horlogeStable()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+qint64 mediane(std::vector<qint64> durees)
+{
+    std::nth_element(durees.begin(), durees.begin() + durees.size() / 2, durees.end());
+    return durees[durees.size() / 2];
+}
+
 } // namespace
 
-Equipe::Equipe(int membres)
+// The machine may count cores the process is not allowed on (a container,
+// taskset, a batch system): a member beyond them only shares a core with
+// another and waits for it.
+int Equipe::coeursDisponibles()
 {
-    if (membres <= 0)
-        membres = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int coeurs = static_cast<int>(std::thread::hardware_concurrency());
+#ifdef __linux__
+    cpu_set_t permis;
+    CPU_ZERO(&permis);
+    if (sched_getaffinity(0, sizeof(permis), &permis) == 0) {
+        const int affinite = CPU_COUNT(&permis);
+        if (affinite > 0)
+            coeurs = coeurs > 0 ? std::min(coeurs, affinite) : affinite;
+    }
+#endif
+    return std::max(1, coeurs);
+}
+
+Equipe::Equipe(int membres)
+    : m_horloge(horlogeStable)
+{
+    const bool pourLaMachine = membres <= 0;
+    if (pourLaMachine)
+        membres = coeursDisponibles();
     for (int m = 1; m < membres; ++m)
         m_fils.emplace_back(&Equipe::travailler, this, m);
+    m_actifs = membres;
+    if (pourLaMachine)
+        commencerEssai();
+}
+
+void Equipe::commencerEssai()
+{
+    m_actifs = taille();
+    m_essai = taille() > 1;
+    m_dureesSeul.clear();
+    m_dureesEquipe.clear();
 }
 
 Equipe::~Equipe()
@@ -43,14 +91,14 @@ Equipe::~Equipe()
 int Equipe::membresPour(int travail, int parMembre) const
 {
     if (parMembre <= 0)
-        return taille();
-    return std::max(1, std::min(taille(), travail / parMembre));
+        return m_actifs;
+    return std::max(1, std::min(m_actifs, travail / parMembre));
 }
 
 void Equipe::repartir(const std::function<void(int, int)>& tache, int membres)
 {
-    if (membres <= 0 || membres > taille())
-        membres = taille();
+    if (membres <= 0 || membres > m_actifs)
+        membres = m_actifs;
     if (membres == 1) {
         tache(0, 1);
         return;
@@ -68,6 +116,27 @@ void Equipe::repartir(const std::function<void(int, int)>& tache, int membres)
         return;
     std::unique_lock<std::mutex> verrou(m_verrou);
     m_fin.wait(verrou, [this] { return m_restants.load() == 0; });
+}
+
+// The counter only hands out numbers: what a part reads and writes is
+// ordered by the start and the end of the hand-out, as for repartir.
+void Equipe::distribuer(int parts, const std::function<void(int, int)>& tache, int membres)
+{
+    std::atomic<int> suivante {0};
+    repartir([&](int membre, int) {
+        for (int part = suivante.fetch_add(1, std::memory_order_relaxed); part < parts;
+             part = suivante.fetch_add(1, std::memory_order_relaxed)) {
+            tache(part, membre);
+            if (membre == m_membreRalenti)
+                std::this_thread::sleep_for(std::chrono::microseconds(m_ralentissement));
+        }
+    }, std::min(membres <= 0 ? m_actifs : membres, std::max(1, parts)));
+}
+
+void Equipe::setRalentissement(int membre, int microsecondes)
+{
+    m_membreRalenti = microsecondes > 0 ? membre : -1;
+    m_ralentissement = microsecondes;
 }
 
 void Equipe::travailler(int membre)
@@ -94,4 +163,41 @@ void Equipe::travailler(int membre)
         }
         m_fin.notify_one();
     }
+}
+
+// ---------------------------------------------------------------- trial
+
+// The rounds of the trial alternate, the whole team first, so that both
+// see the same stretch of the machine's load and of the laboratory's
+// filling; the rounds in between (too little work) use the whole team.
+Equipe::Tour::Tour(Equipe& equipe, int travail, int parMembre)
+    : m_equipe(equipe)
+{
+    if (!equipe.m_essai || parMembre <= 0 || travail / parMembre < equipe.taille())
+        return;
+    m_compte = true;
+    const bool seul = equipe.m_dureesSeul.size() < equipe.m_dureesEquipe.size();
+    equipe.m_actifs = seul ? 1 : equipe.taille();
+    m_debut = equipe.m_horloge();
+}
+
+Equipe::Tour::~Tour()
+{
+    if (m_compte)
+        m_equipe.mesurerTour(m_equipe.m_actifs == 1, m_equipe.m_horloge() - m_debut);
+}
+
+void Equipe::mesurerTour(bool seul, qint64 duree)
+{
+    (seul ? m_dureesSeul : m_dureesEquipe).push_back(duree);
+    m_actifs = taille();
+    if (static_cast<int>(m_dureesSeul.size()) < toursDEssai || static_cast<int>(m_dureesEquipe.size()) < toursDEssai)
+        return;
+    // Medians: a round the system interrupted for a while says nothing of
+    // the team.
+    if (mediane(m_dureesSeul) < mediane(m_dureesEquipe))
+        m_actifs = 1;
+    m_essai = false;
+    m_dureesSeul = {};
+    m_dureesEquipe = {};
 }

@@ -1,6 +1,7 @@
 #ifndef EQUIPE_H
 #define EQUIPE_H
 
+#include <QtGlobal>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -10,25 +11,45 @@
 
 // A fixed team of threads sharing out the work of a tick. repartir runs a
 // task once for each member (the calling thread is member 0) and returns
-// when all are done; a task learns its member's number and the team's size
-// and takes its own share of the work by that alone, so which share a
-// member does never depends on timing. Built on the standard library's
-// threads, whose every synchronisation the thread sanitizer sees.
+// when all are done. distribuer hands out numbered parts of a work one at a
+// time, from a shared counter, to whichever member is free: a member that
+// loses its core for a while (another program runs beside) takes fewer
+// parts instead of holding the others up. Which member does a part then
+// depends on timing, so a part's result must depend on the part alone.
+// Built on the standard library's threads, whose every synchronisation the
+// thread sanitizer sees.
+//
+// A team built for the machine (0 members asked) takes one member per core
+// the process may run on, then times its first rounds of real work with the
+// whole team and with the calling thread alone, in turns, and keeps one
+// thread when one was faster (see Tour).
 class Equipe
 {
 public:
-    // membres: 0 for one per core.
+    // membres: 0 for one per core the process may run on, then a trial.
     explicit Equipe(int membres = 0);
     ~Equipe();
     Equipe(const Equipe&) = delete;
     Equipe& operator=(const Equipe&) = delete;
 
+    // The cores the process may run on: its affinity, within what the
+    // machine reports.
+    static int coeursDisponibles();
+
     int taille() const { return static_cast<int>(m_fils.size()) + 1; }
+    // The members the hand-outs use: the whole team, or one alone where it
+    // was measured faster, or during the trial's rounds of one.
+    int actifs() const { return m_actifs; }
     // How many members a work of that size is worth sharing among, at
-    // parMembre items at least each (0: all of them).
+    // parMembre items at least each (0: all of them), within the active
+    // ones.
     int membresPour(int travail, int parMembre) const;
-    // membres: how many members take part, 0 for all.
+    // membres: how many members take part, 0 for all the active ones.
     void repartir(const std::function<void(int membre, int taille)>& tache, int membres = 0);
+    // Runs tache(part, membre) for each part from 0 to parts - 1, each part
+    // once, the parts taken in increasing order by whichever member is
+    // free. membres: as for repartir.
+    void distribuer(int parts, const std::function<void(int part, int membre)>& tache, int membres = 0);
 
     // Item i of n goes to member i * taille / n: contiguous shares, in order.
     static int debutPart(int n, int membre, int taille)
@@ -36,8 +57,40 @@ public:
         return static_cast<int>(static_cast<long long>(n) * membre / taille);
     }
 
+    // One round of work (a tick, a paint), timed for the trial while it is
+    // on: a round with travail items, worth the whole team at parMembre
+    // items each, counts; the trial runs its rounds by turns with the whole
+    // team and with one member, and after toursDEssai of each keeps the
+    // faster by their medians. Outside the trial a round changes nothing.
+    class Tour
+    {
+    public:
+        Tour(Equipe& equipe, int travail, int parMembre);
+        ~Tour();
+        Tour(const Tour&) = delete;
+        Tour& operator=(const Tour&) = delete;
+
+    private:
+        Equipe& m_equipe;
+        bool m_compte = false;
+        qint64 m_debut = 0;
+    };
+    static constexpr int toursDEssai = 30;
+    bool essaiEnCours() const { return m_essai; }
+    // Starts the trial anew (a team built for the machine starts with one),
+    // the whole team active until it decides; nothing for a team of one.
+    void commencerEssai();
+
+    // For the tests: the clock the trial reads, in nanoseconds (a steady
+    // clock by default); and a member made to sleep that long after each
+    // part it takes, as if another program held its core. Set between
+    // hand-outs.
+    void setHorloge(std::function<qint64()> horloge) { m_horloge = std::move(horloge); }
+    void setRalentissement(int membre, int microsecondes);
+
 private:
     void travailler(int membre);
+    void mesurerTour(bool seul, qint64 duree);
 
     std::vector<std::thread> m_fils;
     std::mutex m_verrou;
@@ -47,6 +100,13 @@ private:
     std::atomic<unsigned> m_generation {0};
     std::atomic<int> m_restants {0};
     bool m_arret = false;
+
+    int m_actifs = 1;
+    bool m_essai = false;
+    std::vector<qint64> m_dureesEquipe, m_dureesSeul;
+    std::function<qint64()> m_horloge;
+    int m_membreRalenti = -1;
+    int m_ralentissement = 0;
 };
 
 #endif

@@ -27,6 +27,7 @@ Laboratoire::Laboratoire(General* general, int fils)
 // escaped particles go and the measures follow.
 int Laboratoire::avancer(double f, int robinet)
 {
+    const Equipe::Tour tour(m_equipe, static_cast<int>(m_particules.size()), 4 * tailleBloc);
     m_alea.semer(m_general->generateur()->generate64());
     preparerEspeces();
 
@@ -57,8 +58,9 @@ int Laboratoire::avancer(double f, int robinet)
 
 // Each block of particles draws from a stream of its own, seeded in block
 // order: a particle's move depends on its block, not on the member of the
-// team that moves it. The reaction zones of a block are counted as soon as
-// it has moved, while it is still in the cache.
+// team that moves it. The blocks are handed out in parts of a few, one part
+// at a time to whichever member is free; the reaction zones of a part are
+// counted as soon as it has moved, while it is still in the cache.
 int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
 {
     const int n = static_cast<int>(m_particules.size());
@@ -67,20 +69,24 @@ int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
     for (quint64& graine : m_grainesBlocs)
         graine = m_general->generateur()->generate64();
     const int membres = m_equipe.membresPour(n, 4 * tailleBloc);
-    m_debutsMembres.resize(membres + 1);
-    for (int membre = 0; membre <= membres; ++membre)
-        m_debutsMembres[membre] = std::min(n, Equipe::debutPart(blocs, membre, membres) * tailleBloc);
+    // Several parts a member, so that a slowed one leaves more to the
+    // others; not one a block, since each part has its own table of
+    // reaction-zone counts to clear and add up.
+    const int parts = membres == 1 ? 1 : std::min(blocs, partsParMembre * membres);
+    m_debutsParts.resize(parts + 1);
+    for (int part = 0; part <= parts; ++part)
+        m_debutsParts[part] = std::min(n, Equipe::debutPart(blocs, part, parts) * tailleBloc);
     m_arriveesMembres.assign(membres, 0);
-    m_occupation.commencerZonesReaction(n, membres);
-    m_equipe.repartir([&](int membre, int) {
-        for (int debut = m_debutsMembres[membre]; debut < m_debutsMembres[membre + 1]; debut += tailleBloc) {
+    m_occupation.commencerZonesReaction(n, parts);
+    m_equipe.distribuer(parts, [&](int part, int membre) {
+        for (int debut = m_debutsParts[part]; debut < m_debutsParts[part + 1]; debut += tailleBloc) {
             ParticuleMobile* p = m_particules.data() + debut;
             const int nombre = std::min(tailleBloc, n - debut);
             m_arriveesMembres[membre] += m_mouvement.deplacer(p, p + nombre, m_etats, c, m_grainesBlocs[debut / tailleBloc]);
-            m_occupation.compterZonesReaction(p, p + nombre, debut, membre);
+            m_occupation.compterZonesReaction(p, p + nombre, debut, part);
         }
     }, membres);
-    m_occupation.placerZonesReaction(m_debutsMembres, m_equipe);
+    m_occupation.placerZonesReaction(m_debutsParts, m_equipe);
     int arrivees = 0;
     for (int a : m_arriveesMembres)
         arrivees += a;

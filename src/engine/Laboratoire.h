@@ -23,7 +23,8 @@ class Remplissage;
 class Laboratoire
 {
 public:
-    // fils: the threads that share the work of a tick, 0 for one per core.
+    // fils: the threads that share the work of a tick, 0 for one per core
+    // the process may run on, then a trial that may keep one (Equipe).
     // Their number changes nothing in the results.
     explicit Laboratoire(General* general, int fils = 0);
 
@@ -88,6 +89,8 @@ public:
     bool zonesReactionPretes() const { return m_zonesReactionPretes; }
     const Occupation& occupation() const { return m_occupation; }
     int fils() const { return m_equipe.taille(); }
+    // The team that shares a tick's work, for the tests' hooks.
+    Equipe& equipe() { return m_equipe; }
     const Reactions& reactions() const { return m_reactions; }
 
     // Measures of the last tick.
@@ -162,7 +165,8 @@ private:
     static constexpr int tailleBloc = 4096;
     TirageAleatoire m_alea;
     std::vector<quint64> m_grainesBlocs;
-    std::vector<int> m_debutsMembres;
+    static constexpr int partsParMembre = 16;
+    std::vector<int> m_debutsParts;
     std::vector<int> m_arriveesMembres;
     Mouvement m_mouvement;
     Equipe m_equipe;

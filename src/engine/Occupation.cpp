@@ -51,9 +51,12 @@ void Occupation::compterAvantMouvement(const std::vector<ParticuleMobile>& parti
         }
         vider(c.solides, c.solidesComptes);
     }
-    equipe.repartir([&](int membre, int taille) {
-        const ParticuleMobile* debut = particules.data() + Equipe::debutPart(n, membre, taille);
-        const ParticuleMobile* fin = particules.data() + Equipe::debutPart(n, membre + 1, taille);
+    // Handed out piece by piece: a member's counts are its own, and added
+    // up they are the same whichever pieces it took.
+    const int morceaux = (n + tailleMorceau - 1) / tailleMorceau;
+    equipe.distribuer(morceaux, [&](int morceau, int membre) {
+        const ParticuleMobile* debut = particules.data() + morceau * tailleMorceau;
+        const ParticuleMobile* fin = particules.data() + std::min(n, (morceau + 1) * tailleMorceau);
         if (membre == 0) {
             compterPart(debut, fin, etats, m_zones.data(), m_bandes.data(), m_solides.data(), m_solidesComptes);
         } else {
@@ -178,22 +181,22 @@ void Occupation::choisirZonesDenses(TirageAleatoire& alea)
 }
 
 // A counting sort shared out by the contiguous parts of the list the team
-// moved: each member counts its part's keys right after moving it, the
-// places follow from the counts in the members' order, and each member
-// writes its part's indices to them, so every list keeps the particles in
-// list order.
-void Occupation::commencerZonesReaction(int particules, int membres)
+// moved: the part's keys are counted right after it moved, whichever member
+// moved it; the places follow from the counts in the parts' order, and each
+// part's indices are written to them, so every list keeps the particles in
+// list order whoever wrote which part.
+void Occupation::commencerZonesReaction(int particules, int parts)
 {
     m_clesReaction.resize(particules);
-    m_placesMembres.resize(membres);
-    for (std::vector<int>& comptes : m_placesMembres)
+    m_placesParts.resize(parts);
+    for (std::vector<int>& comptes : m_placesParts)
         comptes.assign(m_comptesReaction.size(), 0);
 }
 
 void Occupation::compterZonesReaction(const ParticuleMobile* debut, const ParticuleMobile* fin, int premier,
-                                      int membre)
+                                      int part)
 {
-    int* comptes = m_placesMembres[membre].data();
+    int* comptes = m_placesParts[part].data();
     int* cles = m_clesReaction.data() + premier;
     for (const ParticuleMobile* p = debut; p != fin; ++p, ++cles) {
         int cle = -1;
@@ -205,27 +208,33 @@ void Occupation::compterZonesReaction(const ParticuleMobile* debut, const Partic
     }
 }
 
-void Occupation::placerZonesReaction(const std::vector<int>& debutsMembres, Equipe& equipe)
+void Occupation::placerZonesReaction(const std::vector<int>& debutsParts, Equipe& equipe)
 {
-    const int cles = static_cast<int>(m_comptesReaction.size());
+    const std::size_t cles = m_comptesReaction.size();
+    std::fill(m_comptesReaction.begin(), m_comptesReaction.end(), 0);
+    for (const std::vector<int>& comptes : m_placesParts)
+        for (std::size_t k = 0; k < cles; ++k)
+            m_comptesReaction[k] += comptes[k];
     int debut = 0;
-    for (int k = 0; k < cles; ++k) {
+    for (std::size_t k = 0; k < cles; ++k) {
         m_debutsReaction[k] = debut;
-        int compte = 0;
-        for (std::vector<int>& places : m_placesMembres) {
-            const int nombre = places[k];
-            places[k] = debut + compte;
-            compte += nombre;
-        }
-        m_comptesReaction[k] = compte;
-        debut += compte;
+        debut += m_comptesReaction[k];
     }
     m_debutsReaction.back() = debut;
+    // Part after part, each key's next place: the counts become the places
+    // where each part's particles of that key begin.
+    m_curseursReaction.assign(m_debutsReaction.begin(), m_debutsReaction.end() - 1);
+    for (std::vector<int>& places : m_placesParts)
+        for (std::size_t k = 0; k < cles; ++k) {
+            const int nombre = places[k];
+            places[k] = m_curseursReaction[k];
+            m_curseursReaction[k] += nombre;
+        }
     m_particulesReaction.resize(debut);
-    equipe.repartir([&](int membre, int) {
-        std::vector<int>& places = m_placesMembres[membre];
-        for (int k = debutsMembres[membre]; k < debutsMembres[membre + 1]; ++k)
+    equipe.distribuer(static_cast<int>(m_placesParts.size()), [&](int part, int) {
+        std::vector<int>& places = m_placesParts[part];
+        for (int k = debutsParts[part]; k < debutsParts[part + 1]; ++k)
             if (m_clesReaction[k] >= 0)
                 m_particulesReaction[places[m_clesReaction[k]]++] = k;
-    }, static_cast<int>(m_placesMembres.size()));
+    });
 }

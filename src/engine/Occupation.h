@@ -44,19 +44,19 @@ public:
     void redimensionner(int especes);
     int especes() const { return m_especes; }
 
-    // The counts are shared out among the team by contiguous parts of the
-    // list and added up afterwards: the tables come out the same whatever
-    // the team's size.
+    // The counts are shared out among the team by pieces of the list and
+    // added up afterwards: the tables come out the same whatever the team's
+    // size and whichever member counted which piece.
     void compterAvantMouvement(const std::vector<ParticuleMobile>& particules, const std::vector<int>& etats,
                                Equipe& equipe);
     void choisirZonesDenses(TirageAleatoire& alea);
     // The particles' lists by species and 12-pixel zone are built while the
-    // team moves them: each member counts the part it just moved (members
-    // take contiguous parts, in order, member m from debutsMembres[m]), then
-    // the lists are placed.
-    void commencerZonesReaction(int particules, int membres);
-    void compterZonesReaction(const ParticuleMobile* debut, const ParticuleMobile* fin, int premier, int membre);
-    void placerZonesReaction(const std::vector<int>& debutsMembres, Equipe& equipe);
+    // team moves them: the list is cut into contiguous parts, in order,
+    // part q from debutsParts[q]; the keys of each part are counted as soon
+    // as it has moved (by whichever member), then the lists are placed.
+    void commencerZonesReaction(int particules, int parts);
+    void compterZonesReaction(const ParticuleMobile* debut, const ParticuleMobile* fin, int premier, int part);
+    void placerZonesReaction(const std::vector<int>& debutsParts, Equipe& equipe);
 
     static bool dansZones(int i, int j) { return i >= 0 && i < zonesX && j >= 0 && j < zonesY; }
     int zone(int espece, int i, int j) const
@@ -138,6 +138,8 @@ private:
     static constexpr int zonesReaction = zonesReactionCote * zonesReactionCote;
     // Below that many particles a member costs more to wake than it saves.
     static constexpr int parMembre = 16384;
+    // The pieces the counts are handed out by.
+    static constexpr int tailleMorceau = 4096;
 
     int m_especes = 0;
     std::vector<int> m_zones;
@@ -151,11 +153,12 @@ private:
     std::vector<int> m_comptesReaction, m_debutsReaction;
     std::vector<int> m_particulesReaction;
     std::vector<int> m_clesReaction; // species and zone of each particle, -1 outside the box
-    // Members beyond the first: their counts before the move, and per
-    // species and 12-pixel zone how many particles of their part come
-    // before, then where they go.
+    // Members beyond the first: their counts before the move.
     std::vector<Comptes> m_partiels;
-    std::vector<std::vector<int>> m_placesMembres;
+    // Per part of the list, per species and 12-pixel zone, how many of its
+    // particles there are, then where they go.
+    std::vector<std::vector<int>> m_placesParts;
+    std::vector<int> m_curseursReaction;
 };
 
 #endif
