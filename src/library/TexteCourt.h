@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "files/FichierSimulation.h"
+
 class ErreursLecture;
 class QPlainTextEdit;
 
@@ -24,6 +26,9 @@ QString description(const QString& texte);
 QString messages(const QString& lignes);
 // The same of a reading's messages, counting those it did not keep.
 QString messages(const ErreursLecture& erreurs);
+// The outcome of a simulation save: its first line and each reason whole,
+// the file names cut like a name, at most nombreMessages files.
+QString messages(const FichierSimulation::ResultatSauvegarde& resultat);
 // A word longer than the box breaks where it reaches the edge.
 void couperPartout(QPlainTextEdit* boite);
 
