@@ -2,7 +2,8 @@
 // import list with N particle files, the load list with M simulation files
 // (defaults 10,000 and 200), each dialog built, shown and laid out. Prints
 // one figure a line as "name: value", times in ms, memory in MB (the
-// process's peak resident size after each step).
+// process's peak resident size after each step). The first search in the
+// import list, which reads every file, is timed too.
 //
 //   ondivar-bench-listes [particules] [simulations] [tours]
 
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -73,6 +75,22 @@ double ouvrir(General& general)
     return ms;
 }
 
+double chercher(General& general)
+{
+    auto* dialogue = new DialogImporterParticule(&general);
+    dialogue->show();
+    QApplication::processEvents();
+    QElapsedTimer chrono;
+    chrono.start();
+    dialogue->findChild<QLineEdit*>(QStringLiteral("Recherche"))->setText(QStringLiteral("E9999"));
+    dialogue->on_Recherche_textEdited();
+    QApplication::processEvents();
+    const double ms = chrono.nsecsElapsed() / 1e6;
+    dialogue->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ms;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -86,19 +104,23 @@ int main(int argc, char** argv)
     remplir(particules, simulations);
 
     General general;
-    std::vector<double> import, charge;
+    std::vector<double> import, charge, recherche;
     // The peak after the first opening is that of the import list alone.
     for (int t = 0; t < tours; ++t) {
         import.push_back(ouvrir<DialogImporterParticule>(general));
         if (t == 0)
             std::printf("import_pic_mo: %.0f\n", pic());
         charge.push_back(ouvrir<DialogChargerSimulation>(general));
+        recherche.push_back(chercher(general));
     }
     std::printf("particules: %d\nsimulations: %d\n", particules, simulations);
     std::printf("import_ms: %.1f (min %.1f, max %.1f)\n", mediane(import),
                 *std::min_element(import.begin(), import.end()), *std::max_element(import.begin(), import.end()));
     std::printf("chargement_ms: %.1f (min %.1f, max %.1f)\n", mediane(charge),
                 *std::min_element(charge.begin(), charge.end()), *std::max_element(charge.begin(), charge.end()));
+    std::printf("recherche_ms: %.1f (min %.1f, max %.1f)\n", mediane(recherche),
+                *std::min_element(recherche.begin(), recherche.end()),
+                *std::max_element(recherche.begin(), recherche.end()));
     std::printf("pic_mo: %.0f\n", pic());
     general.detruireContenu();
     return 0;
