@@ -90,7 +90,6 @@ bool lireListe(const QStringList& bloc, int& position, QStringList& liste)
 // Why a reaction block was left out, for its message; empty when it read.
 struct Echec
 {
-    bool echoue = false;
     QString raison;
 };
 
