@@ -2,7 +2,10 @@
 // The input is cut at each line "%%%%": the first part is the simulation
 // file; each other part is a particle file whose first line is its base
 // name (a name the reader itself would refuse is not written). Whatever
-// loads only points at species it holds, and saved back loads the same.
+// loads only points at species it holds, each reaction on the species the
+// file's list names at its positions (never another one when a file is
+// missing), a file without its end markers never loads in silence, and
+// saved back loads the same.
 #include "DossierFuzz.h"
 #include "files/FichierParticule.h"
 #include "files/ErreursLecture.h"
@@ -13,6 +16,7 @@
 #include "model/General.h"
 
 #include <QList>
+#include <QStringList>
 
 namespace {
 
@@ -97,19 +101,131 @@ bool memesReactions(const General& a, const General& b)
     return true;
 }
 
-// What the format does not give back: a species filed as ENDPARTICLES ends
-// the species list.
-bool relisible(const General& general)
+// The file as its reader splits it into lines.
+QStringList lignesDe(const QByteArray& octets)
 {
-    for (const DonneeParticule* espece : general.particules())
-        if (espece->fichier() == QLatin1String("ENDPARTICLES"))
+    QStringList lignes = QString::fromUtf8(octets).split(QLatin1Char('\n'));
+    for (QString& l : lignes)
+        l.remove(QLatin1Char('\r'));
+    return lignes;
+}
+
+bool estMarqueur(const QString& l)
+{
+    return l == QLatin1String("ENDOFTHEDESCRIPTION") || l == QLatin1String("ENDPARTICLES")
+        || l == QLatin1String("ENDLIST") || l == QLatin1String("ENDREACTION") || l == QLatin1String("ENDREACTIONS");
+}
+
+// Read here on its own, from the text: the entries of the species list, and
+// the reaction blocks (each a list of lists) that come after it.
+struct Structure
+{
+    QStringList entrees;
+    QList<QList<QStringList>> blocs;
+    bool finParticules = false;
+    bool finReactions = false;
+};
+
+Structure structure(const QStringList& lignes)
+{
+    Structure s;
+    int i = lignes.indexOf(QStringLiteral("ENDOFTHEDESCRIPTION"), 1);
+    if (i < 0)
+        return s;
+    for (++i; i < lignes.size() && !estMarqueur(lignes.at(i)); ++i)
+        s.entrees << lignes.at(i);
+    s.finParticules = i < lignes.size() && lignes.at(i) == QLatin1String("ENDPARTICLES");
+    if (s.finParticules)
+        ++i;
+    QList<QStringList> bloc{QStringList()};
+    for (; i < lignes.size(); ++i) {
+        const QString& l = lignes.at(i);
+        if (l == QLatin1String("ENDREACTIONS")) {
+            s.finReactions = true;
+            break;
+        }
+        if (l == QLatin1String("ENDREACTION")) {
+            s.blocs << bloc;
+            bloc = {QStringList()};
+        } else if (l == QLatin1String("ENDLIST")) {
+            bloc << QStringList();
+        } else {
+            bloc.last() << l;
+        }
+    }
+    return s;
+}
+
+// The entries named by the positions of one kind of participant, as many
+// as there are values, and whether each one is a valid position.
+bool entreesNommees(const QList<QStringList>& bloc, int liste, const Structure& s, QStringList& noms)
+{
+    if (bloc.size() <= liste + 1 || bloc.at(liste + 1).size() < bloc.at(liste).size())
+        return false;
+    for (int j = 0; j < bloc.at(liste).size(); ++j) {
+        bool ok = false;
+        const int p = bloc.at(liste + 1).at(j).toInt(&ok);
+        if (!ok || p < 0 || p >= s.entrees.size())
             return false;
+        noms << s.entrees.at(p);
+    }
     return true;
+}
+
+QStringList fichiers(const QList<DonneeParticule*>& especes)
+{
+    QStringList noms;
+    for (const DonneeParticule* e : especes)
+        noms << e->fichier();
+    return noms;
+}
+
+// Each species loaded is, in order, an entry of the list whose file read;
+// each reaction that loaded binds to the entries its positions name, and
+// one naming an entry that did not load is left out with its message.
+void verifierLiaisons(const General& general, const ErreursLecture& erreurs, const Structure& s)
+{
+    QStringList chargees;
+    for (const QString& entree : s.entrees) {
+        DonneeParticule espece(0);
+        if (FichierParticule::lire(entree, 0, espece) == FichierParticule::Lu)
+            chargees << entree;
+    }
+    EXIGER(chargees == fichiers(general.particules()));
+    // The messages name each block left out, unless there were too many
+    // to keep.
+    if (erreurs.nombreOmis() > 0)
+        return;
+    int r = 0;
+    for (int k = 0; k < s.blocs.size(); ++k) {
+        const QString echec = QStringLiteral("La réaction n°%1 n'a pas pu être chargée").arg(k);
+        bool laissee = false;
+        for (const QString& m : erreurs.gardes())
+            laissee = laissee || m == echec || m.startsWith(echec + QStringLiteral(" ("));
+        const QList<QStringList>& bloc = s.blocs.at(k);
+        QStringList reactifs, produits, catalyseurs;
+        const bool lisible = entreesNommees(bloc, 0, s, reactifs) && entreesNommees(bloc, 2, s, produits)
+            && entreesNommees(bloc, 4, s, catalyseurs);
+        if (lisible) {
+            bool absente = false;
+            for (const QString& n : reactifs + produits + catalyseurs)
+                absente = absente || !chargees.contains(n);
+            if (absente)
+                EXIGER(laissee);
+        }
+        if (laissee)
+            continue;
+        EXIGER(lisible && r < general.nombreReactions());
+        const DonneeReaction* reaction = general.reaction(r++);
+        EXIGER(fichiers(reaction->reactifs()) == reactifs && fichiers(reaction->produits()) == produits
+               && fichiers(reaction->catalyseurs()) == catalyseurs);
+    }
+    EXIGER(r == general.nombreReactions());
 }
 
 void verifierRetour(General& general)
 {
-    if (!FichierSimulation::descriptionValide(general.description()) || !relisible(general))
+    if (!FichierSimulation::descriptionValide(general.description()))
         return;
     const QString nom = general.nom();
     const QString description = general.description();
@@ -145,6 +261,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
         return 0;
     }
     verifier(*general);
+    // A list without its end marker is reported, whatever else loads.
+    const Structure s = structure(lignesDe(morceaux.first()));
+    EXIGER((s.finParticules && s.finReactions) || !erreurs.estVide());
+    verifierLiaisons(*general, erreurs, s);
     verifierRetour(*general);
     detruire(general);
     return 0;

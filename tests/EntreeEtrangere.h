@@ -61,6 +61,17 @@ public:
         return false;
     }
 
+    // What a reader with that limit says of the entry: the cause, where it
+    // is known.
+    static QString raison(const QString& genre, qint64 tailleMax)
+    {
+        if (genre == "fifo" || genre == "zero" || genre == "dossier")
+            return QStringLiteral("ce n'est pas un fichier ordinaire");
+        if (genre == "binaire")
+            return QStringLiteral("ce n'est pas du texte UTF-8");
+        return QStringLiteral("fichier trop volumineux : plus de %1 Ko").arg(tailleMax / 1024);
+    }
+
     // Lines of text, exactly taille bytes.
     static QByteArray texteDeTaille(qint64 taille)
     {

@@ -56,6 +56,30 @@ QStringList description(const General& g)
     return lignes;
 }
 
+// A reaction by the files of its participants: "1 H3O+ + 1 HO- > / ".
+QString signature(const DonneeReaction& r)
+{
+    auto termes = [](const QList<DonneeParticule*>& especes, const QStringList& nombres) {
+        QStringList t;
+        for (int i = 0; i < especes.size(); ++i)
+            t << nombres.at(i) + " " + especes.at(i)->fichier();
+        return t.join(" + ");
+    };
+    return termes(r.reactifs(), textes(r.coefficientsReactifs())) + " > "
+        + termes(r.produits(), textes(r.coefficientsProduits())) + " / "
+        + termes(r.catalyseurs(), textes(r.energiesActivationCatalyseurs())) + " | "
+        + TexteNombre::reel(r.facteurPreExponentiel()) + " " + TexteNombre::reel(r.energieActivation());
+}
+
+bool nomme(const DonneeReaction& r, const QString& fichier)
+{
+    for (const QList<DonneeParticule*>& liste : {r.reactifs(), r.produits(), r.catalyseurs()})
+        for (const DonneeParticule* e : liste)
+            if (e->fichier() == fichier)
+                return true;
+    return false;
+}
+
 } // namespace
 
 // The library shipped with the program: every file loads whole, and saving
@@ -138,6 +162,89 @@ private slots:
                  DossierTest::lire(FichierSimulation::dossier() + fichier));
         liberer(original);
         liberer(relu);
+    }
+
+    // One species file of an experiment removed: every other reaction
+    // loads on the species its file names, each one naming the missing
+    // species is left out with its message, and a save writes back only
+    // what loaded, as it loaded.
+    void especeManquante_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QString>("espece");
+        // Run before init: the rows come from a library of their own.
+        DossierTest dossier;
+        QVERIFY(BibliothequeTest::copier());
+        for (const QString& f : BibliothequeTest::fichiers("simulations")) {
+            ErreursLecture erreurs;
+            General* g = FichierSimulation::lire(f, erreurs);
+            QVERIFY(g);
+            for (int i = 0; i < g->nombreParticules(); ++i)
+                QTest::newRow(qPrintable(f + " sans " + g->particule(i)->fichier())) << f << g->particule(i)->fichier();
+            liberer(g);
+        }
+    }
+    void especeManquante()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(QString, espece);
+        ErreursLecture erreurs;
+        General* entier = FichierSimulation::lire(fichier, erreurs);
+        QVERIFY(entier);
+        QStringList attendues, messages{espece + ".ovpart n'a pas pu être chargé (fichier introuvable)"};
+        for (int k = 0; k < entier->nombreReactions(); ++k) {
+            if (nomme(*entier->reaction(k), espece))
+                messages << QString("La réaction n°%1 n'a pas pu être chargée (%2.ovpart n'a pas été chargé)")
+                                .arg(k)
+                                .arg(espece);
+            else
+                attendues << signature(*entier->reaction(k));
+        }
+        liberer(entier);
+
+        QVERIFY(QFile::remove(FichierParticule::chemin(espece)));
+        General* partiel = FichierSimulation::lire(fichier, erreurs);
+        QVERIFY(partiel);
+        QCOMPARE(erreurs.gardes(), messages);
+        QStringList lues;
+        for (int k = 0; k < partiel->nombreReactions(); ++k) {
+            QVERIFY(partiel->reaction(k)->participantsValides());
+            lues << signature(*partiel->reaction(k));
+        }
+        QCOMPARE(lues, attendues);
+
+        QVERIFY(FichierSimulation::ecrire(*partiel, "copie", "Copie", "d").reussi);
+        liberer(partiel);
+        General* relu = FichierSimulation::lire("copie.ovsim", erreurs);
+        QVERIFY(relu);
+        QVERIFY(erreurs.estVide());
+        lues.clear();
+        for (int k = 0; k < relu->nombreReactions(); ++k)
+            lues << signature(*relu->reaction(k));
+        QCOMPARE(lues, attendues);
+        liberer(relu);
+    }
+
+    // A file cut short, here at each line of an experiment: never a
+    // silent loss. Either the file is refused with its reason, or what
+    // was read loads and a message names the missing end marker.
+    void fichierCoupe_data() { simulations_data(); }
+    void fichierCoupe()
+    {
+        QFETCH(QString, fichier);
+        const QByteArray entier = DossierTest::lire(FichierSimulation::dossier() + fichier);
+        const QList<QByteArray> lignes = entier.split('\n');
+        for (int n = 1; n < lignes.size(); ++n) {
+            QByteArray coupe;
+            for (int i = 0; i < n; ++i)
+                coupe += lignes.at(i) + "\n";
+            DossierTest::ecrire(FichierSimulation::chemin("coupe"), coupe);
+            ErreursLecture erreurs;
+            General* g = FichierSimulation::lire("coupe.ovsim", erreurs);
+            QVERIFY2(!erreurs.estVide(), qPrintable(QString("coupé après %1 lignes").arg(n)));
+            QVERIFY(erreurs.texte().contains(" manquant"));
+            liberer(g);
+        }
     }
 
 private:

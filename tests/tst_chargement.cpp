@@ -187,8 +187,9 @@ private slots:
         QTest::newRow("sans marqueur")
             << QStringList{"Cassee", "texte", "ENDPARTICLES", "ENDREACTIONS"}
             << "Cassee" << corrompu << false;
+        // Loaded, with a message for the missing end of the species list.
         QTest::newRow("marqueur en derniere ligne")
-            << QStringList{"Courte", "texte", "ENDOFTHEDESCRIPTION"} << "Courte" << corrompu << false;
+            << QStringList{"Courte", "texte", "ENDOFTHEDESCRIPTION"} << "Courte" << "texte" << true;
         QTest::newRow("marqueur en minuscules")
             << QStringList{"Minuscules", "texte", "endofthedescription", "ENDPARTICLES", "ENDREACTIONS"}
             << "Minuscules" << corrompu << false;
@@ -221,6 +222,43 @@ private slots:
             QVERIFY(!ligne->estCochee());
         }
         QCOMPARE(c.d->cheminCoche(), lisible ? QStringLiteral("essai.ovsim") : QString());
+    }
+
+    // The list offers only what the loader opens, with the same checks:
+    // the extension as written, the loader's size, UTF-8 text.
+    void listeCommeLeChargement_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<bool>("montre");
+        const QByteArray simple = "Sim\nd\nENDOFTHEDESCRIPTION\nENDPARTICLES\nENDREACTIONS";
+        const QByteArray description = "Sim\n" + QByteArray(int(FichierSimulation::tailleMax), 'd')
+            + "\nENDOFTHEDESCRIPTION\nENDPARTICLES\nENDREACTIONS";
+        QTest::newRow("ordinaire") << "s.ovsim" << simple << true;
+        QTest::newRow("extension en majuscules") << "S.OVSIM" << simple << false;
+        QTest::newRow("deux mégaoctets") << "gros.ovsim" << QByteArray(description).repeated(2) << false;
+        QTest::newRow("un octet de trop") << "gros.ovsim" << description.mid(int(description.size() - FichierSimulation::tailleMax - 1)) << false;
+        QTest::newRow("à la limite") << "limite.ovsim" << "Sim\n" + description.right(int(FichierSimulation::tailleMax) - 4) << true;
+        QTest::newRow("pas de l'UTF-8") << "latin.ovsim" << QByteArray("Caf\xe9\nd\nENDOFTHEDESCRIPTION\nENDPARTICLES\nENDREACTIONS") << false;
+    }
+    void listeCommeLeChargement()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(QByteArray, octets);
+        QFETCH(bool, montre);
+        DossierTest d;
+        QDir().mkpath(FichierSimulation::dossier());
+        DossierTest::ecrire(FichierSimulation::dossier() + fichier, octets);
+        Chargement c;
+        QCOMPARE(c.chemins(), montre ? QStringList{fichier} : QStringList{});
+        if (!montre)
+            return;
+        Repondeur repondeur;
+        caseDe(c.ligne(fichier))->click();
+        c.cliquer("Importer");
+        QCOMPARE(repondeur.titres, QStringList{});
+        QCOMPARE(c.recus.size(), 1);
+        QVERIFY(c.recus.first().second);
     }
 
     void ordreDesFichiers()
@@ -405,7 +443,7 @@ private slots:
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("texte");
 
-        const QString manque = QStringLiteral(".ovpart n'a pas pu être chargé (Impossible d'ouvrir le fichier)");
+        const QString manque = QStringLiteral(".ovpart n'a pas pu être chargé (fichier introuvable)");
         QTest::newRow("complete") << QStringList{"H3O+", "Eau"} << QStringList{"H3O+", "Eau"} << false
                                   << QStringList{"Ion oxonium", "Eau liquide"} << "" << "";
         QTest::newRow("sans espece") << QStringList() << QStringList() << false << QStringList() << "" << "";
@@ -417,7 +455,7 @@ private slots:
             << QStringList{"Eau liquide"} << "Erreur(s)" << "Perdue" + manque + "\nOubliee" + manque;
         QTest::newRow("fichier disparu") << QStringList{"Eau"} << QStringList{"Eau"} << true << QStringList()
                                          << "Erreur"
-                                         << "la simulation n'a pas pu être chargé (Impossible d'ouvrir le fichier)";
+                                         << "La simulation n'a pas pu être chargée (fichier introuvable)";
     }
     void charger()
     {
@@ -522,13 +560,14 @@ private slots:
         QCOMPARE(TexteCourt::messages(lignes), montre);
     }
 
-    // A name of a megabyte without a break, a description as long: the
+    // A name of half a megabyte without a break, a description as long: the
     // row shows their beginning and lays out at once.
     void texteTresLong()
     {
         DossierTest d;
-        const QString nom(1 << 20, QLatin1Char('N'));
-        const QString description = QString(1 << 20, QLatin1Char('d'));
+        // Together within the loader's megabyte.
+        const QString nom((1 << 19) - 100, QLatin1Char('N'));
+        const QString description = QString((1 << 19) - 100, QLatin1Char('d'));
         ecrireSimulation("long.ovsim", simulation(nom, description, {}));
         ecrireSimulation("vide.ovsim", simulation("", "", {}));
 
@@ -575,7 +614,7 @@ private slots:
         QCOMPARE(repondeur.titres, QStringList{"Erreur(s)"});
         const QStringList lignes = repondeur.textes.first().split('\n');
         QCOMPARE(lignes.size(), TexteCourt::nombreMessages + 1);
-        QCOMPARE(lignes.first(), QStringLiteral("p0.ovpart n'a pas pu être chargé (Impossible d'ouvrir le fichier)"));
+        QCOMPARE(lignes.first(), QStringLiteral("p0.ovpart n'a pas pu être chargé (fichier introuvable)"));
         QCOMPARE(lignes.last(), QStringLiteral("… et 990 autres messages."));
         verifierTaille(repondeur.tailles.first());
     }

@@ -209,7 +209,9 @@ private slots:
         QVERIFY(particule);
         cliquerDans(particule, "Sauvegarder");
         QCOMPARE(repondeur.titres.last(), QStringLiteral("Sauvegarde"));
-        QCOMPARE(repondeur.textes.last(), QStringLiteral("Le fichier n'a pas pu être sauvegardé"));
+        // With the reason, whole.
+        QVERIFY2(repondeur.textes.last().startsWith(QStringLiteral("Le fichier n'a pas pu être sauvegardé (")),
+                 qPrintable(repondeur.textes.last()));
         QCOMPARE(repondeur.icones.last(), QMessageBox::Critical);
         cliquerDans(particule, "Annuler");
 

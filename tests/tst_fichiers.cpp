@@ -29,7 +29,12 @@ using GeneralTenu = QScopedPointer<General, Liberer>;
 
 const QString dossierParticules = QStringLiteral("data/bibliotheque/particules/");
 const QString dossierSimulations = QStringLiteral("data/bibliotheque/simulations/");
-const QString nonOuvert = QStringLiteral(" n'a pas pu être chargé (Impossible d'ouvrir le fichier)");
+const QString nonOuvert = QStringLiteral(" n'a pas pu être chargé (fichier introuvable)");
+const QString nomRefuse = QStringLiteral(" n'a pas pu être chargé (nom de fichier refusé)");
+QString reactionSans(int k, const QString& fichier)
+{
+    return QStringLiteral("La réaction n°%1 n'a pas pu être chargée (%2.ovpart n'a pas été chargé)").arg(k).arg(fichier);
+}
 
 DonneeParticule oxonium(int id)
 {
@@ -328,7 +333,7 @@ private slots:
         QStringList illisible = onze;
         illisible[2] = "rouge";
         illisible[10] = "12,5";
-        QTest::newRow("nombres illisibles") << illisible << int(FichierParticule::Lu) << "Nom" << 0 << 0.0;
+        QTest::newRow("nombres illisibles") << illisible << int(FichierParticule::Incomplet) << "" << 0 << 0.0;
         QStringList horsBornes = onze;
         horsBornes[2] = "300";
         QTest::newRow("couleur hors bornes") << horsBornes << int(FichierParticule::Lu) << "Nom" << 255 << 12.5;
@@ -487,7 +492,8 @@ private slots:
         ErreursLecture erreurs;
         GeneralTenu simulation(FichierSimulation::lire("x.ovsim", erreurs));
         QVERIFY(!simulation);
-        QCOMPARE(erreurs.texte(), QStringLiteral("la simulation n'a pas pu être chargé (Impossible d'ouvrir le fichier)"));
+        QCOMPARE(erreurs.texte(), FichierSimulation::messageIllisible(
+                                      EntreeEtrangere::raison(genre, FichierSimulation::tailleMax)));
         QCOMPARE(erreurs.nombre(), 1);
 
         const QString nom = QString::fromUtf8("Хлорид натрия ") + genre;
@@ -495,17 +501,20 @@ private slots:
         DonneeParticule espece(0);
         const FichierParticule::Resultat attendu = genre == "binaire" ? FichierParticule::Incomplet
                                                                        : FichierParticule::Absent;
-        QCOMPARE(FichierParticule::lire(nom, 0, espece), attendu);
+        QString raison;
+        QCOMPARE(FichierParticule::lire(nom, 0, espece, &raison), attendu);
+        QCOMPARE(raison, EntreeEtrangere::raison(genre, FichierParticule::tailleMax));
         QCOMPARE(espece.nom(), QStringLiteral("Erreur"));
 
         // Named in a simulation among species of the library.
         ecrireLignes(dossierParticules + "A.ovpart", lignesParticule("A", "A"));
-        ecrireLignes(dossierSimulations + "s.ovsim", fichierSimulation({nom, "A"}, bloc({"1"}, {"0"})));
+        ecrireLignes(dossierSimulations + "s.ovsim", fichierSimulation({nom, "A"}, bloc({"1"}, {"1"})));
         GeneralTenu lu(FichierSimulation::lire("s.ovsim", erreurs));
         QVERIFY(lu);
         QCOMPARE(formules(*lu), QStringList{"A"});
-        QCOMPARE(erreurs.texte(), FichierParticule::messageEchec(nom, attendu));
+        QCOMPARE(erreurs.texte(), FichierParticule::messageEchec(nom, attendu, raison));
         QCOMPARE(lu->nombreReactions(), 1);
+        QCOMPARE(resume(lu->reaction(0), *lu), QStringLiteral("1A>/"));
     }
 
     // A name in another script is a name like any other.
@@ -557,7 +566,8 @@ private slots:
         GeneralTenu general(FichierSimulation::lire("s.ovsim", erreurs));
         QCOMPARE(bool(general), lu);
         if (!lu) {
-            QCOMPARE(erreurs.texte(), QStringLiteral("la simulation n'a pas pu être chargé (Impossible d'ouvrir le fichier)"));
+            QVERIFY(erreurs.texte().startsWith(QStringLiteral("La simulation n'a pas pu être chargée (")));
+            QCOMPARE(erreurs.nombre(), 1);
             return;
         }
         QVERIFY(erreurs.estVide());
@@ -751,18 +761,20 @@ private slots:
 
         const QString reactionRatee = QStringLiteral("La réaction n°%1 n'a pas pu être chargée");
         const QStringList ab{"A", "B"};
+        // A reaction names the entries of the file's list: one on a species
+        // that did not load is left out, never moved onto another one.
         QTest::newRow("particule absente")
             << fichierSimulation({"A", "X", "B"}, bloc({"1"}, {"1"}))
-            << "X.ovpart" + nonOuvert << ab << QStringList{"1B>/"};
+            << "X.ovpart" + nonOuvert + "\n" + reactionSans(0, "X") << ab << QStringList{};
         QTest::newRow("particule incomplète")
             << fichierSimulation({"A", "Court", "B"}, {})
-            << QString::fromUtf8("Court.ovpart n'a pas pu être chargé (Données incomplètes)") << ab
+            << QString::fromUtf8("Court.ovpart n'a pas pu être chargé (Données incomplètes : 10 lignes sur 11)") << ab
             << QStringList{};
-        QTest::newRow("particules manquantes puis réaction hors liste")
-            << fichierSimulation({"X", "A", "Court"}, bloc({"1"}, {"1"}))
-            << "X.ovpart" + nonOuvert + QString::fromUtf8("\nCourt.ovpart n'a pas pu être chargé (Données incomplètes)\n")
-                   + reactionRatee.arg(0)
-            << QStringList{"A"} << QStringList{};
+        QTest::newRow("particules manquantes, réaction sur celle chargée")
+            << fichierSimulation({"X", "A", "Court"}, bloc({"1"}, {"1"}) + bloc({"1"}, {"2"}))
+            << "X.ovpart" + nonOuvert + QString::fromUtf8("\nCourt.ovpart n'a pas pu être chargé (Données incomplètes : 10 lignes sur 11)\n")
+                   + reactionSans(1, "Court")
+            << QStringList{"A"} << QStringList{"1A>/"};
         // Six empty lists and five numbers: what the program writes for a
         // reaction left without any participant reads back.
         const QStringList onzeLignes = bloc({}, {});
@@ -783,15 +795,17 @@ private slots:
             << reactionRatee.arg(0) + "\n" + reactionRatee.arg(2) << ab
             << QStringList{"2B>1A/", "3A>/"};
         QTest::newRow("espèces décalées")
-            << fichierSimulation({"A", "X", "B"}, bloc({"1"}, {"0"}, {"1"}, {"1"}))
-            << "X.ovpart" + nonOuvert << ab << QStringList{"1A>1B/"};
+            << fichierSimulation({"A", "X", "B"}, bloc({"1"}, {"0"}, {"1"}, {"2"}) + bloc({"1"}, {"0"}, {"1"}, {"1"})
+                                 + bloc({"1"}, {"2"}, {}, {}, {"5"}, {"1"}) + bloc({"2"}, {"2"}, {}, {}, {"5"}, {"0"}))
+            << "X.ovpart" + nonOuvert + "\n" + reactionSans(1, "X") + "\n" + reactionSans(2, "X") << ab
+            << QStringList{"1A>1B/", "2B>/5@A"};
 
         // Blocks of at least twelve lines, damaged.
         QTest::newRow("ENDLIST manquant")
             << fichierSimulation({"A", "B"}, QStringList{"1", "1", "ENDLIST", "0", "1", "ENDLIST", "ENDLIST",
                                                          "ENDLIST", "ENDLIST", "200", "0", "0", "1", "-99",
                                                          "ENDREACTION"})
-            << reactionRatee.arg(0) << ab << QStringList{};
+            << reactionRatee.arg(0) + " (ENDLIST manquant)" << ab << QStringList{};
         QTest::newRow("positions moins nombreuses")
             << fichierSimulation({"A", "B"}, bloc({"1", "1", "1"}, {"0", "1"}))
             << reactionRatee.arg(0) << ab << QStringList{};
@@ -813,17 +827,50 @@ private slots:
                                                   {"200", "0", "0", "1"}))
             << reactionRatee.arg(0) << ab << QStringList{};
 
-        // Missing markers.
+        // Missing markers: a file cut short loads what came before the cut
+        // and says which marker is missing and what was read.
+        const QString tronque = QStringLiteral("Fichier incomplet (%1 manquant) : seuls %2 ont pu être lus");
+        const QStringList debut{"Sim", "d", "ENDOFTHEDESCRIPTION", "A", "B", "ENDPARTICLES"};
+        const QStringList deux = bloc({"1"}, {"0"}) + bloc({"2"}, {"1"}, {"1"}, {"0"});
         QTest::newRow("sans ENDREACTIONS")
-            << QStringList{"Sim", "d", "ENDOFTHEDESCRIPTION", "A", "ENDPARTICLES"} + bloc({"1"}, {"0"})
-                   + QStringList{"fin"}
-            << "" << QStringList{"A"} << QStringList{"1A>/"};
-        QTest::newRow("sans ENDPARTICLES")
+            << debut + deux
+            << tronque.arg("ENDREACTIONS", "le nom, la description, 2 espèces et 2 réactions") << ab
+            << QStringList{"1A>/", "2B>1A/"};
+        QTest::newRow("sans ENDREACTIONS, saut de ligne final")
+            << debut + deux + QStringList{""}
+            << tronque.arg("ENDREACTIONS", "le nom, la description, 2 espèces et 2 réactions") << ab
+            << QStringList{"1A>/", "2B>1A/"};
+        QTest::newRow("coupé dans une réaction")
+            << debut + deux.mid(0, deux.size() - 3)
+            << tronque.arg("ENDREACTION", "le nom, la description, 2 espèces et 1 réaction")
+                   + " ; la réaction n°1 est incomplète"
+            << ab << QStringList{"1A>/"};
+        QTest::newRow("lignes après le dernier ENDREACTION, sans ENDREACTIONS")
+            << debut + bloc({"1"}, {"0"}) + QStringList{"fin"}
+            << tronque.arg("ENDREACTION", "le nom, la description, 2 espèces et 1 réaction")
+                   + " ; la réaction n°1 est incomplète"
+            << ab << QStringList{"1A>/"};
+        QTest::newRow("coupé après ENDPARTICLES")
+            << debut << tronque.arg("ENDREACTIONS", "le nom, la description, 2 espèces et aucune réaction")
+            << ab << QStringList{};
+        QTest::newRow("coupé après ENDPARTICLES, saut de ligne final")
+            << debut + QStringList{""}
+            << tronque.arg("ENDREACTIONS", "le nom, la description, 2 espèces et aucune réaction")
+            << ab << QStringList{};
+        QTest::newRow("coupé dans la liste des espèces")
+            << QStringList(debut.mid(0, 5))
+            << tronque.arg("ENDPARTICLES", "le nom, la description et 2 noms d'espèce") << ab << QStringList{};
+        QTest::newRow("coupé après une espèce, saut de ligne final")
+            << QStringList(debut.mid(0, 4)) + QStringList{""}
+            << tronque.arg("ENDPARTICLES", "le nom, la description et 1 nom d'espèce") << QStringList{"A"}
+            << QStringList{};
+        QTest::newRow("coupé après la description")
+            << QStringList(debut.mid(0, 3))
+            << tronque.arg("ENDPARTICLES", "le nom, la description et aucun nom d'espèce") << QStringList{}
+            << QStringList{};
+        QTest::newRow("sans ENDPARTICLES, ENDREACTIONS à sa place")
             << QStringList{"Sim", "d", "ENDOFTHEDESCRIPTION", "A", "B", "ENDREACTIONS"}
-            << "" << ab << QStringList{};
-        QTest::newRow("sans ENDOFTHEDESCRIPTION")
-            << QStringList{"Sim", "d", "A", "ENDPARTICLES", "ENDREACTIONS"}
-            << "" << QStringList{} << QStringList{};
+            << tronque.arg("ENDPARTICLES", "le nom, la description et 2 noms d'espèce") << ab << QStringList{};
         QTest::newRow("marqueurs en minuscules")
             << QStringList{"Sim", "d", "ENDOFTHEDESCRIPTION", "A", "endparticles", "ENDPARTICLES", "ENDREACTIONS"}
             << "endparticles.ovpart" + nonOuvert << QStringList{"A"} << QStringList{};
@@ -853,26 +900,38 @@ private slots:
         QCOMPARE(lu->nom(), QStringLiteral("Sim"));
     }
 
+    // Without its end, the description may hold the rest of the file:
+    // nothing of the laboratory is taken from it, and the message says why.
+    void descriptionSansMarqueur_data()
+    {
+        QTest::addColumn<QStringList>("lignes");
+        QTest::newRow("description seule") << QStringList{"Sim", "un", "deux", "trois"};
+        QTest::newRow("espèces et réactions") << QStringList{"Sim", "d", "A", "ENDPARTICLES", "ENDREACTIONS"};
+    }
     void descriptionSansMarqueur()
     {
-        ecrireLignes(dossierSimulations + "s.ovsim", {"Sim", "un", "deux", "trois"});
+        QFETCH(QStringList, lignes);
+        ecrireLignes(dossierParticules + "A.ovpart", lignesParticule("A", "A"));
+        ecrireLignes(dossierSimulations + "s.ovsim", lignes);
         ErreursLecture erreurs;
         GeneralTenu lu(FichierSimulation::lire("s.ovsim", erreurs));
-        QVERIFY(lu);
-        QCOMPARE(lu->description(), QStringLiteral("un\ndeux\ntrois"));
-        QCOMPARE(lu->nombreParticules(), 0);
-        QCOMPARE(erreurs.texte(), QString());
+        QVERIFY(!lu);
+        QCOMPARE(erreurs.texte(), QStringLiteral("La simulation n'a pas pu être chargée "
+                                                 "(fichier incomplet : ENDOFTHEDESCRIPTION manquant)"));
     }
 
     void simulationIntrouvable_data()
     {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("fichierPresent");
-        QTest::newRow("absente") << "absente.ovsim" << "";
-        QTest::newRow("remontée") << "../secret.ovsim" << "data/bibliotheque/secret.ovsim";
-        QTest::newRow("sous-dossier") << "a/b.ovsim" << "data/bibliotheque/simulations/a/b.ovsim";
-        QTest::newRow("cachée") << ".b.ovsim" << "data/bibliotheque/simulations/.b.ovsim";
-        QTest::newRow("vide") << "" << "";
+        QTest::addColumn<QString>("message");
+        const QString refuse = FichierSimulation::messageIllisible("nom de fichier refusé");
+        QTest::newRow("absente") << "absente.ovsim" << ""
+                                 << FichierSimulation::messageIllisible("fichier introuvable");
+        QTest::newRow("remontée") << "../secret.ovsim" << "data/bibliotheque/secret.ovsim" << refuse;
+        QTest::newRow("sous-dossier") << "a/b.ovsim" << "data/bibliotheque/simulations/a/b.ovsim" << refuse;
+        QTest::newRow("cachée") << ".b.ovsim" << "data/bibliotheque/simulations/.b.ovsim" << refuse;
+        QTest::newRow("vide") << "" << "" << refuse;
     }
     void simulationIntrouvable()
     {
@@ -883,7 +942,7 @@ private slots:
         ErreursLecture erreurs;
         GeneralTenu lu(FichierSimulation::lire(nom, erreurs));
         QVERIFY(!lu);
-        QCOMPARE(erreurs.texte(), QStringLiteral("la simulation n'a pas pu être chargé (Impossible d'ouvrir le fichier)"));
+        QTEST(erreurs.texte(), "message");
     }
 
     // The list of the library names the files as they are on disk: a name
@@ -924,9 +983,9 @@ private slots:
         ErreursLecture erreurs;
         GeneralTenu lu(FichierSimulation::lire("s.ovsim", erreurs));
         QVERIFY(lu);
-        QCOMPARE(erreurs.texte(), nom + ".ovpart" + nonOuvert);
+        QCOMPARE(erreurs.texte(), nom + ".ovpart" + nomRefuse + "\n" + reactionSans(0, nom));
         QCOMPARE(formules(*lu), (QStringList{"A", "B"}));
-        QCOMPARE(resume(lu->reaction(0), *lu), QStringLiteral("1B>/"));
+        QCOMPARE(lu->nombreReactions(), 0);
     }
 
     void sauvegardeHorsBibliotheque_data()
@@ -1003,6 +1062,182 @@ private slots:
                                                  "data/bibliotheque/simulations/s.ovsim"}));
     }
 
+    // Two species of a simulation never share a file, and a new species
+    // never replaces a file holding other data: each gets the first free
+    // name derived from its own. A name the format reserves is never a
+    // species file.
+    void fichiersDistincts_data()
+    {
+        QTest::addColumn<QStringList>("noms");
+        QTest::addColumn<QStringList>("fichiers");
+        QTest::newRow("même nom") << QStringList{"Nouvelle particule", "Nouvelle particule"}
+                                  << QStringList{"Nouvelle particule", "Nouvelle particule (2)"};
+        QTest::newRow("trois fois") << QStringList{"N", "N", "N"} << QStringList{"N", "N (2)", "N (3)"};
+        QTest::newRow("points") << QStringList{"..", "."} << QStringList{"particule", "particule (2)"};
+        QTest::newRow("marqueurs") << QStringList{"ENDPARTICLES", "ENDLIST", "ENDREACTIONS"}
+                                   << QStringList{"ENDPARTICLES (2)", "ENDLIST (2)", "ENDREACTIONS (2)"};
+        QTest::newRow("casse") << QStringList{"Acide", "acide"} << QStringList{"Acide", "acide (2)"};
+        QTest::newRow("fichier de la bibliothèque") << QStringList{"H3O+"} << QStringList{"H3O+ (2)"};
+    }
+    void fichiersDistincts()
+    {
+        QFETCH(QStringList, noms);
+        QFETCH(QStringList, fichiers);
+        const QByteArray livre = "Ion Hydroxonium\nH3O+\n196\n98\n98\n0\n-1\n0\n0\n0\n34.97";
+        QDir().mkpath(dossierParticules);
+        DossierTest::ecrire(dossierParticules + "H3O+.ovpart", livre);
+        GeneralTenu g(new General);
+        for (int i = 0; i < noms.size(); ++i)
+            g->ajouterParticule(neutre(i, noms.at(i), QString("F%1").arg(i)));
+        const auto r = FichierSimulation::ecrire(*g, "s", "S", "d");
+        QVERIFY(r.reussi);
+        QStringList attendu{"La simulation a bien été sauvegardée"};
+        for (int i = 0; i < noms.size(); ++i) {
+            QCOMPARE(g->particule(i)->fichier(), fichiers.at(i));
+            attendu << fichiers.at(i) + " a été créée dans le dossier particule";
+        }
+        QCOMPARE(r.message, attendu.join('\n'));
+        QCOMPARE(DossierTest::lire(dossierParticules + "H3O+.ovpart"), livre);
+
+        ErreursLecture erreurs;
+        GeneralTenu relu(FichierSimulation::lire("s.ovsim", erreurs));
+        QVERIFY(relu);
+        QVERIFY(erreurs.estVide());
+        QCOMPARE(relu->nombreParticules(), noms.size());
+        for (int i = 0; i < noms.size(); ++i) {
+            QCOMPARE(relu->particule(i)->formule(), QString("F%1").arg(i));
+            QCOMPARE(relu->particule(i)->nom(), noms.at(i));
+        }
+    }
+
+    // A new species identical to a file of the library is filed there; it
+    // replaces nothing and creates nothing.
+    void especeIdentiqueReprise()
+    {
+        GeneralTenu premier(simulationTest());
+        QVERIFY(FichierSimulation::ecrire(*premier, "a", "A", "d").reussi);
+        GeneralTenu g(new General);
+        g->ajouterParticule(oxonium(0));
+        DonneeParticule proche = oxonium(1);
+        proche.setNom("H3O+");
+        g->ajouterParticule(proche);
+        const auto r = FichierSimulation::ecrire(*g, "s", "S", "d");
+        QVERIFY(r.reussi);
+        QCOMPARE(g->particule(0)->fichier(), QStringLiteral("Ion Hydroxonium"));
+        QCOMPARE(g->particule(1)->fichier(), QStringLiteral("H3O+ (2)"));
+        QVERIFY(FichierSimulation::fichiersRemplaces(*premier).isEmpty());
+    }
+
+    // Two species filed under one name (imported twice, one of them edited
+    // since): the second gets a file of its own.
+    void memeFichierDeuxFois()
+    {
+        GeneralTenu g(new General);
+        g->ajouterParticule(rangee(neutre(0, "Un", "U"), "A"));
+        g->ajouterParticule(rangee(neutre(1, "Deux", "D"), "A"));
+        QVERIFY(FichierSimulation::ecrire(*g, "s", "S", "d").reussi);
+        QCOMPARE(g->particule(0)->fichier(), QStringLiteral("A"));
+        QCOMPARE(g->particule(1)->fichier(), QStringLiteral("A (2)"));
+        ErreursLecture erreurs;
+        GeneralTenu relu(FichierSimulation::lire("s.ovsim", erreurs));
+        QCOMPARE(formules(*relu), (QStringList{"U", "D"}));
+    }
+
+    // A species edited since it was loaded holds other data than its file:
+    // the save names the file for the user to be asked, and replaces it
+    // only when told to, else files the species under a new name.
+    void especeModifiee_data()
+    {
+        QTest::addColumn<bool>("remplacer");
+        QTest::newRow("nouveau fichier") << false;
+        QTest::newRow("remplacé") << true;
+    }
+    void especeModifiee()
+    {
+        QFETCH(bool, remplacer);
+        GeneralTenu premier(simulationTest());
+        QVERIFY(FichierSimulation::ecrire(*premier, "test", "Test", "d").reussi);
+        const QByteArray avant = DossierTest::lire(dossierParticules + "H3O+.ovpart");
+        ErreursLecture erreurs;
+        GeneralTenu g(FichierSimulation::lire("test.ovsim", erreurs));
+        QVERIFY(FichierSimulation::fichiersRemplaces(*g).isEmpty());
+        g->particule(0)->setCouleur(QColor(1, 2, 3));
+        QCOMPARE(FichierSimulation::fichiersRemplaces(*g), QStringList{"H3O+"});
+
+        const auto r = FichierSimulation::ecrire(*g, "test", "Test", "d", remplacer);
+        QVERIFY(r.reussi);
+        const QString fichier = remplacer ? "H3O+" : "H3O+ (2)";
+        QCOMPARE(g->particule(0)->fichier(), fichier);
+        QCOMPARE(r.message, remplacer ? QStringLiteral("La simulation a bien été sauvegardée")
+                                      : QStringLiteral("La simulation a bien été sauvegardée"
+                                                       "\nH3O+ (2) a été créée dans le dossier particule"));
+        QCOMPARE(DossierTest::lire(dossierParticules + "H3O+.ovpart") == avant, !remplacer);
+        QVERIFY(FichierSimulation::fichiersRemplaces(*g).isEmpty());
+        GeneralTenu relu(FichierSimulation::lire("test.ovsim", erreurs));
+        QCOMPARE(relu->particule(0)->couleur(), QColor(1, 2, 3));
+        QCOMPARE(relu->particule(0)->fichier(), fichier);
+    }
+
+    void nomsReserves_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("valide");
+        for (const char* m : {"ENDOFTHEDESCRIPTION", "ENDPARTICLES", "ENDLIST", "ENDREACTION", "ENDREACTIONS"})
+            QTest::newRow(m) << QString(m) << false;
+        QTest::newRow("minuscules") << "endparticles" << true;
+        QTest::newRow("dans un nom") << "ENDPARTICLES 2" << true;
+    }
+    void nomsReserves()
+    {
+        QFETCH(QString, nom);
+        QFETCH(bool, valide);
+        QCOMPARE(FichierParticule::nomValide(nom), valide);
+        QCOMPARE(FichierParticule::ecrire(neutre(0, "N", "F"), nom), valide);
+        QCOMPARE(QFile::exists(FichierParticule::chemin(nom)), valide);
+        // Filed under it by hand: the save files it elsewhere.
+        GeneralTenu g(new General);
+        g->ajouterParticule(rangee(neutre(0, "N", "F"), nom));
+        QVERIFY(FichierSimulation::ecrire(*g, "s", "S", "d").reussi);
+        QCOMPARE(g->particule(0)->fichier() == nom, valide);
+    }
+
+    // A line break typed or pasted into a species' name or formula becomes
+    // a space, as in the simulation's name: the file keeps its eleven lines.
+    void especeSurUneLigne()
+    {
+        GeneralTenu g(new General);
+        g->ajouterParticule(neutre(0, "Deux\r\nlignes\n", "A\nB"));
+        const auto r = FichierSimulation::ecrire(*g, "s", "S", "d");
+        QVERIFY(r.reussi);
+        QCOMPARE(g->particule(0)->nom(), QStringLiteral("Deux  lignes "));
+        QCOMPARE(g->particule(0)->formule(), QStringLiteral("A B"));
+        const QString fichier = g->particule(0)->fichier();
+        QCOMPARE(DossierTest::lire(FichierParticule::chemin(fichier)).count('\n'), 10);
+        ErreursLecture erreurs;
+        GeneralTenu relu(FichierSimulation::lire("s.ovsim", erreurs));
+        QVERIFY(erreurs.estVide());
+        QCOMPARE(formules(*relu), QStringList{"A B"});
+        QCOMPARE(relu->particule(0)->nom(), QStringLiteral("Deux  lignes "));
+        // The particle file alone too.
+        QVERIFY(FichierParticule::ecrire(neutre(0, "X\nY", "Z\rW"), "p"));
+        QCOMPARE(DossierTest::lire(FichierParticule::chemin("p")).left(8), QByteArray("X Y\nZ W\n"));
+    }
+
+    // The reason of a failed save is given whole, whatever the file name.
+    void raisonDeLEchec()
+    {
+        GeneralTenu g(new General);
+        const QString long200 = QString(200, QChar(0xe9));
+        g->ajouterParticule(rangee(neutre(0, "N", "F"), long200));
+        const auto r = FichierSimulation::ecrire(*g, "s", "S", "d");
+        QVERIFY(!r.reussi);
+        QCOMPARE(r.entete, QStringLiteral("La simulation n'a pas pu être sauvegardée"));
+        QCOMPARE(r.lignes.size(), 1);
+        QCOMPARE(r.lignes.at(0).fichier, long200);
+        QCOMPARE(r.lignes.at(0).texte, QStringLiteral(" n'a pas pu être sauvegardé "
+                                                      "(nom de fichier trop long (plus de 255 octets))"));
+    }
+
     void sauvegardeEchouee_data()
     {
         QTest::addColumn<QString>("dossierBloquant");
@@ -1010,11 +1245,11 @@ private slots:
         QTest::addColumn<bool>("bloqueEcrite");
         QTest::newRow("particule") << "data/bibliotheque/particules/Bloque.ovpart"
                                    << QStringLiteral("La simulation n'a pas pu être sauvegardée"
-                                                     "\nBloque n'a pas pu être sauvegardé"
+                                                     "\nBloque n'a pas pu être sauvegardé (un dossier porte ce nom)"
                                                      "\nAcide a été créée dans le dossier particule")
                                    << false;
         QTest::newRow("simulation") << "data/bibliotheque/simulations/s.ovsim"
-                                    << QStringLiteral("La simulation n'a pas pu être sauvegardée"
+                                    << QStringLiteral("La simulation n'a pas pu être sauvegardée (un dossier porte ce nom)"
                                                       "\nAcide a été créée dans le dossier particule")
                                     << true;
     }

@@ -195,15 +195,15 @@ private slots:
     }
 
     // A folder the user cannot write to: no temporary file can be made
-    // there, so a file the user may write is written in place, and any other
-    // stays as it was. Root writes anywhere, so the save runs in a child
-    // process that has become an ordinary user.
+    // there, so the file stays as it was, even one the user may write (a
+    // write in place would leave it cut short by a full disk or a kill),
+    // and the reason says so. Root writes anywhere, so the save runs in a
+    // child process that has become an ordinary user.
     void dossierNonInscriptible_data()
     {
         QTest::addColumn<bool>("fichierInscriptible");
-        QTest::addColumn<QByteArray>("contenu");
-        QTest::newRow("fichier en lecture seule") << false << QByteArray("ancien");
-        QTest::newRow("fichier inscriptible") << true << QByteArray("nouveau");
+        QTest::newRow("fichier en lecture seule") << false;
+        QTest::newRow("fichier inscriptible") << true;
     }
     void dossierNonInscriptible()
     {
@@ -220,26 +220,48 @@ private slots:
         FileText f;
         f.append("nouveau");
 
+        // 0: refused with the reason, 1: saved, 3: refused without it.
         const pid_t enfant = fork();
         if (enfant == 0) {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
                 _exit(2);
-            _exit(f.save("ro/p.txt") ? 1 : 0);
+            QString raison;
+            if (f.save("ro/p.txt", &raison))
+                _exit(1);
+            _exit(raison == QStringLiteral("le dossier n'accepte pas de fichier temporaire : "
+                                           "l'ancien fichier est gardé") ? 0 : 3);
         }
         int statut = -1;
         waitpid(enfant, &statut, 0);
         QFile::setPermissions("ro", lecture | QFileDevice::WriteOwner);
         QVERIFY(WIFEXITED(statut));
-        QCOMPARE(WEXITSTATUS(statut), fichierInscriptible ? 1 : 0);
-        QTEST(DossierTest::lire("ro/p.txt"), "contenu");
+        QCOMPARE(WEXITSTATUS(statut), 0);
+        QCOMPARE(DossierTest::lire("ro/p.txt"), QByteArray("ancien"));
+        QCOMPARE(QDir("ro").entryList(QDir::Files | QDir::Hidden), QStringList{"p.txt"});
+    }
+
+    // A name over the file system's 255 bytes (200 "é" are 400) fails
+    // with its reason, whole.
+    void nomTropLong()
+    {
+        FileText f;
+        f.append("x");
+        const QString nom = QString(200, QChar(0xe9)) + ".txt";
+        QString raison;
+        QVERIFY(!f.save(nom, &raison));
+        QCOMPARE(raison, QStringLiteral("nom de fichier trop long (plus de 255 octets)"));
+        QVERIFY(f.save(QString(125, QChar(0xe9)) + ".txt", &raison));
+        QCOMPARE(raison, QString());
     }
 
     void dossierAbsentEchoue()
     {
         FileText f;
         f.append("x");
-        QVERIFY(!f.save("pas/de/dossier.txt"));
+        QString raison;
+        QVERIFY(!f.save("pas/de/dossier.txt", &raison));
         QVERIFY(!QFile::exists("pas/de/dossier.txt"));
+        QCOMPARE(raison, QStringLiteral("le dossier n'existe pas"));
     }
 
     // A write that fails after the file was opened (here the file-size
@@ -256,11 +278,14 @@ private slots:
         limite.rlim_cur = 100;
         signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &limite);
-        const bool ok = f.save("p.txt");
+        QString raison;
+        const bool ok = f.save("p.txt", &raison);
         setrlimit(RLIMIT_FSIZE, &avant);
         signal(SIGXFSZ, SIG_DFL);
 
         QVERIFY(!ok);
+        QCOMPARE(raison, QStringLiteral("écriture interrompue (disque plein ?) : l'ancien fichier est gardé"));
+        QCOMPARE(QDir(".").entryList(QDir::Files | QDir::Hidden), QStringList{"p.txt"});
         QCOMPARE(DossierTest::lire("p.txt"), QByteArray("ancien"));
     }
 

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -145,6 +146,85 @@ private slots:
         QCOMPARE(formules(*m_general), QStringList{formule});
     }
 
+    // The list offers only what the import takes, with the same checks:
+    // the extension as written, a name the save accepts, a file within
+    // the reader's size.
+    void listeCommeLImport_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<bool>("montre");
+        QTest::newRow("extension en majuscules") << "X.OVPART" << false;
+        QTest::newRow("marqueur") << "ENDPARTICLES.ovpart" << false;
+        QTest::newRow("point final") << "fin..ovpart" << false;
+        QTest::newRow("deux points") << "a:b.ovpart" << false;
+        QTest::newRow("espace au début") << " sel.ovpart" << false;
+        QTest::newRow("trop gros") << "gros.ovpart" << false;
+        QTest::newRow("à la limite") << "limite.ovpart" << true;
+        QTest::newRow("ordinaire") << "Sel.ovpart" << true;
+    }
+    void listeCommeLImport()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(bool, montre);
+        QByteArray octets = "Sel\nNaCl\n1\n2\n3\n0\n0\n0\n0\n0\n5\n";
+        if (fichier == "gros.ovpart" || fichier == "limite.ovpart")
+            octets += QByteArray(int(FichierParticule::tailleMax) - octets.size() + (fichier == "gros.ovpart"), 'x');
+        DossierTest::ecrire(FichierParticule::dossier() + fichier, octets);
+        Importation i(m_general.data());
+        QStringList chemins;
+        for (const DescriptionFichier* l : i.d->lignes())
+            chemins << l->chemin();
+        QCOMPARE(chemins.contains(fichier), montre);
+        QCOMPARE(chemins.size(), montre ? 4 : 3);
+        if (!montre)
+            return;
+        // What it shows, it imports.
+        Repondeur repondeur;
+        i.cocher({fichier});
+        i.cliquer("Importer");
+        QCOMPARE(repondeur.textes, QStringList{"Toutes les particules ont été chargées"});
+        QCOMPARE(formules(*m_general), QStringList{"NaCl"});
+    }
+
+    // A library of thousands of species: only the rows in view (and a
+    // screen below) are built and their files read; the others are read
+    // when scrolled to or searched.
+    void grandeBibliotheque()
+    {
+        for (int k = 0; k < 500; ++k)
+            ecrireParticule(QString("p%1").arg(k, 3, 10, QLatin1Char('0')), QString("Nom %1").arg(k),
+                            QString("F%1").arg(k));
+        // Removed once listed: a row that read it would show its name.
+        Importation i(m_general.data());
+        i.d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(i.d.data()));
+        const QList<DescriptionFichier*> lignes = i.d->lignes();
+        QCOMPARE(lignes.size(), 503);
+        QVERIFY(lignes.first()->estConstruite());
+        QVERIFY(!lignes.last()->estConstruite());
+        QVERIFY(QFile::remove(FichierParticule::chemin("p499")));
+        QVERIFY(QFile::remove(FichierParticule::chemin("p000")));
+        int construites = 0;
+        for (const DescriptionFichier* l : lignes)
+            construites += l->estConstruite();
+        QVERIFY2(construites < 60, qPrintable(QString::number(construites)));
+
+        auto* barre = i.enfant<QScrollArea>("Liste")->verticalScrollBar();
+        barre->setValue(barre->maximum());
+        QVERIFY(lignes.last()->estConstruite());
+        QCOMPARE(lignes.last()->chemin(), QStringLiteral("p499.ovpart"));
+        QCOMPARE(lignes.last()->nom(), QString());
+        QCOMPARE(lignes.at(3)->chemin(), QStringLiteral("p000.ovpart"));
+        QCOMPARE(lignes.at(3)->nom(), QStringLiteral("F0"));
+        QCOMPARE(lignes.at(3)->findChild<QPlainTextEdit*>("Nom")->toPlainText(), QStringLiteral("F0"));
+
+        // A search reads what it looks at.
+        QLineEdit* recherche = i.enfant<QLineEdit>("Recherche");
+        recherche->setFocus();
+        QTest::keyClicks(recherche, "F250");
+        QCOMPARE(i.montres(), QStringList{"p250.ovpart"});
+    }
+
     // Formula above, name below; files that are no particle file are left out.
     void liste()
     {
@@ -229,8 +309,8 @@ private slots:
         QTest::addColumn<QStringList>("importees");
         QTest::addColumn<QString>("titre");
         QTest::addColumn<QString>("texte");
-        const QString incomplet = QStringLiteral(" n'a pas pu être chargé (Données incomplètes)");
-        const QString disparu = QStringLiteral(" n'a pas pu être chargé (Impossible d'ouvrir le fichier)");
+        const QString incomplet = QStringLiteral(" n'a pas pu être chargé (Données incomplètes : 10 lignes sur 11)");
+        const QString disparu = QStringLiteral(" n'a pas pu être chargé (fichier introuvable)");
         QTest::newRow("trois dont un incomplet")
             << QStringList{"Na+.ovpart", "court.ovpart", "Eau.ovpart"} << QStringList{"H2O", "Na+"}
             << "Erreur(s)" << "court.ovpart" + incomplet;

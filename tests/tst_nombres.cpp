@@ -47,8 +47,8 @@ private slots:
         QTEST(TexteNombre::versReel(texte), "reel");
     }
 
-    // A field's range, bounds included; a text that is no number is 0, and
-    // a failed reading leaves the value as it was.
+    // A field's range, bounds included; a text that is no integer does not
+    // read, and a failed reading leaves the value as it was.
     void entiersBornes_data()
     {
         QTest::addColumn<QString>("texte");
@@ -62,8 +62,12 @@ private slots:
         QTest::newRow("espaces") << " 7 " << 0 << 10 << true << 7;
         QTest::newRow("dessous") << "-5" << 0 << 3 << false << 0;
         QTest::newRow("dessus") << "7" << -1 << 1 << false << 0;
-        QTest::newRow("pas un nombre, 0 permis") << "rouge" << 0 << 3 << true << 0;
-        QTest::newRow("réel, 0 permis") << "1.5" << 0 << 3 << true << 0;
+        QTest::newRow("pas un nombre, 0 permis") << "rouge" << 0 << 3 << false << 0;
+        QTest::newRow("réel, 0 permis") << "1.5" << 0 << 3 << false << 0;
+        QTest::newRow("réel entier, 0 permis") << "1.0" << 0 << 3 << false << 0;
+        QTest::newRow("virgule décimale") << "1,5" << 0 << 3 << false << 0;
+        QTest::newRow("vide") << "" << 0 << 3 << false << 0;
+        QTest::newRow("chiffres puis lettres") << "2a" << 0 << 3 << false << 0;
         QTest::newRow("pas un nombre, 0 exclu") << "x" << 1 << 1000 << false << 0;
         QTest::newRow("trop grand pour un entier") << "99999999999" << 0 << 255 << false << 0;
         QTest::newRow("trop grand, signe plus") << "+99999999999" << 0 << 255 << false << 0;
@@ -90,8 +94,11 @@ private slots:
         QTest::newRow("dedans") << "34.97" << true << 34.97;
         QTest::newRow("exposant") << "1e+06" << true << 1e6;
         QTest::newRow("borne") << "-1e+18" << true << -1e18;
-        QTest::newRow("virgule") << "2,5" << true << 0.0;
-        QTest::newRow("sous-dépassement") << "1e-400" << true << 0.0;
+        QTest::newRow("virgule") << "2,5" << false << 0.0;
+        QTest::newRow("lettres") << "abc" << false << 0.0;
+        QTest::newRow("vide") << "" << false << 0.0;
+        QTest::newRow("chiffres puis lettres") << "2.5x" << false << 0.0;
+        QTest::newRow("sous-dépassement") << "1e-400" << false << 0.0;
         QTest::newRow("nan") << "nan" << false << 0.0;
         QTest::newRow("NaN") << "NaN" << false << 0.0;
         QTest::newRow("inf") << "inf" << false << 0.0;

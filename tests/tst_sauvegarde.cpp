@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QAbstractButton>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -173,6 +175,10 @@ private slots:
             for (const auto& cas : invalides)
                 QTest::newRow(qPrintable(prefixe + cas.first)) << genre << cas.second << false;
             QTest::newRow(qPrintable(prefixe + "deux mots")) << genre << "deux mots" << true;
+            // A species file of that name would end the species list of a
+            // simulation naming it; a simulation file may take it.
+            for (const char* marqueur : {"ENDPARTICLES", "ENDOFTHEDESCRIPTION", "ENDLIST", "ENDREACTION", "ENDREACTIONS"})
+                QTest::newRow(qPrintable(prefixe + marqueur)) << genre << QString(marqueur) << (genre == Simulation);
             QTest::newRow(qPrintable(prefixe + "points dedans")) << genre << "a.b.c" << true;
         }
     }
@@ -353,7 +359,7 @@ private slots:
         d.cliquer("Sauvegarder");
         QCOMPARE(repondeur.titres, QStringList{"Erreur"});
         QCOMPARE(repondeur.textes, QStringList{"La simulation n'a pas pu être sauvegardée"
-                                               "\nBloque n'a pas pu être sauvegardé"});
+                                               "\nBloque n'a pas pu être sauvegardé (un dossier porte ce nom)"});
         QCOMPARE(repondeur.icones, QList<QMessageBox::Icon>{QMessageBox::Critical});
         QVERIFY(!QFile::exists(FichierSimulation::chemin("s")));
         QVERIFY(!d.d.isNull());
@@ -442,12 +448,105 @@ private slots:
         d.taper("bloque");
         d.cliquer("Sauvegarder");
         QCOMPARE(repondeur.titres, QStringList{"Sauvegarde"});
-        QCOMPARE(repondeur.textes, QStringList{"Le fichier n'a pas pu être sauvegardé"});
+        QCOMPARE(repondeur.textes, QStringList{"Le fichier n'a pas pu être sauvegardé (un dossier porte ce nom)"});
         QCOMPARE(repondeur.icones, QList<QMessageBox::Icon>{QMessageBox::Critical});
         QVERIFY(!d.d.isNull());
         QVERIFY(d.fins.isEmpty());
         QCOMPARE(m_general->particule(0)->fichier(), QStringLiteral("bloque"));
         QVERIFY(m_general->particule(0)->fichierDefini());
+    }
+
+    // The reason of a failed save is shown whole, however long the file's
+    // name (200 "é" are 400 bytes, over the file system's 255).
+    void raisonEntiere_data()
+    {
+        QTest::addColumn<Genre>("genre");
+        QTest::newRow("simulation") << Simulation;
+        QTest::newRow("particule") << Particule;
+    }
+    void raisonEntiere()
+    {
+        QFETCH(Genre, genre);
+        const QString longue(200, QChar(0xe9));
+        const QString raison = QStringLiteral("(nom de fichier trop long (plus de 255 octets))");
+        if (genre == Simulation)
+            m_general->remplacerParticule(0, espece(0, "Ion sodium", "Na+", longue));
+        Repondeur repondeur;
+        Dialogue d(genre, m_general.data());
+        d.nomFichier()->setText(genre == Simulation ? QStringLiteral("s") : longue);
+        d.cliquer("Sauvegarder");
+        QCOMPARE(repondeur.textes.size(), 1);
+        QVERIFY2(repondeur.textes.first().endsWith(raison), qPrintable(repondeur.textes.first()));
+        QCOMPARE(repondeur.icones, QList<QMessageBox::Icon>{QMessageBox::Critical});
+    }
+
+    // A species file reloads as the species: line breaks pasted into its
+    // name or formula are saved as spaces, and the species takes them.
+    void especeSurUneLigne()
+    {
+        m_general->remplacerParticule(0, espece(0, "Ion\nsodium", "Na\r\n+"));
+        Repondeur repondeur;
+        Dialogue d(Particule, m_general.data());
+        d.effacer();
+        d.taper("sodium");
+        d.cliquer("Sauvegarder");
+        QCOMPARE(repondeur.textes, QStringList{"Le fichier a bien été sauvegardé"});
+        QCOMPARE(FileText(FichierParticule::chemin("sodium")).count(), 11);
+        DonneeParticule relue(0);
+        QCOMPARE(FichierParticule::lire("sodium", 0, relue), FichierParticule::Lu);
+        QCOMPARE(relue.nom(), QStringLiteral("Ion sodium"));
+        QCOMPARE(relue.formule(), QStringLiteral("Na  +"));
+        QCOMPARE(m_general->particule(0)->nom(), relue.nom());
+        QCOMPARE(m_general->particule(0)->formule(), relue.formule());
+    }
+
+    // "Sauvegarder Simulation" with a species edited since it was loaded:
+    // the user is asked before its file is replaced, and may keep it and
+    // file the species anew, or give up the save.
+    void especeModifiee_data()
+    {
+        QTest::addColumn<QString>("reponse");
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<bool>("sauvegardee");
+        QTest::newRow("remplacer") << "Sauvegarder et remplacer" << "Na+" << true;
+        QTest::newRow("nouveaux fichiers") << "Nouveaux fichiers" << "Na+ (2)" << true;
+        QTest::newRow("annuler") << "Annuler" << "Na+" << false;
+    }
+    void especeModifiee()
+    {
+        QFETCH(QString, reponse);
+        QFETCH(QString, fichier);
+        QFETCH(bool, sauvegardee);
+        m_general->remplacerParticule(0, espece(0, "Ion sodium", "Na+", "Na+"));
+        QVERIFY(FichierParticule::ecrire(*m_general->particule(0), "Na+"));
+        const QByteArray avant = DossierTest::lire(FichierParticule::chemin("Na+"));
+        m_general->particule(0)->setCouleur(QColor(1, 2, 3));
+
+        QStringList questions, reponses;
+        QTimer minuterie;
+        minuterie.setInterval(5);
+        QObject::connect(&minuterie, &QTimer::timeout, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!boite)
+                return;
+            questions << boite->text();
+            QAbstractButton* choisi = nullptr;
+            for (QAbstractButton* b : boite->buttons())
+                if (b->text() == reponse || boite->buttons().size() == 1)
+                    choisi = b;
+            QVERIFY(choisi);
+            choisi->click();
+        });
+        minuterie.start();
+        Dialogue d(Simulation, m_general.data());
+        d.taper("s");
+        d.cliquer("Sauvegarder");
+        QVERIFY(questions.first().contains("Na+.ovpart"));
+        QCOMPARE(questions.size(), sauvegardee ? 2 : 1);
+        QCOMPARE(QFile::exists(FichierSimulation::chemin("s")), sauvegardee);
+        QCOMPARE(DossierTest::lire(FichierParticule::chemin("Na+")) == avant, reponse != "Sauvegarder et remplacer");
+        QCOMPARE(m_general->particule(0)->fichier(), fichier);
+        QCOMPARE(d.d.isNull(), sauvegardee);
     }
 
 private:

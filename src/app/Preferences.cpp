@@ -3,6 +3,7 @@
 #include "model/TexteNombre.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -103,9 +104,14 @@ int Preferences::composante(int ligne) const
     const QStringList parties = this->ligne(ligne).split(QLatin1Char(' '));
     const int parDefaut = TexteNombre::versEntier(ligneParDefaut(ligne).split(QLatin1Char(' ')).at(2));
     int valeur = 0;
-    if (parties.size() < 3 || !TexteNombre::lireEntier(parties.at(2), 0, 255, valeur))
+    if (parties.size() < 3)
         return parDefaut;
-    return valeur;
+    if (TexteNombre::lireEntier(parties.at(2), 0, 255, valeur))
+        return valeur;
+    // A text that is no number reads as 0 in this file; a number outside
+    // the range gives the default.
+    static const QRegularExpression entier(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+    return entier.match(parties.at(2)).hasMatch() ? parDefaut : 0;
 }
 
 QColor Preferences::couleurFond() const

@@ -1,23 +1,31 @@
 #include "files/FichierParticule.h"
 
 #include "model/DonneeParticule.h"
+#include "files/FichierSimulation.h"
 #include "files/FileText.h"
 #include "files/NomFichier.h"
 #include "model/TexteNombre.h"
 
 #include <QColor>
 #include <QDir>
+#include <QFileInfo>
+#include <climits>
 #include <cstddef>
 
 namespace {
 
 const int nombreLignes = 11;
 
-// A damaged file may hold any number; QColor would turn one out of range
-// into an invalid colour.
-int composante(const QString& texte)
+// A damaged file may hold any integer; QColor would turn one out of range
+// into an invalid colour, so it is brought within range. What is no integer
+// does not read.
+bool composante(const QString& texte, int& valeur)
 {
-    return qBound(0, TexteNombre::versEntier(texte), 255);
+    int v = 0;
+    if (!TexteNombre::lireEntier(texte, INT_MIN, INT_MAX, v))
+        return false;
+    valeur = qBound(0, v, 255);
+    return true;
 }
 
 // A number line read within its bounds, as an int or as a double.
@@ -80,15 +88,37 @@ QString FichierParticule::chemin(const QString& nomBase)
     return dossier() + nomBase + QStringLiteral(".ovpart");
 }
 
-bool FichierParticule::ecrire(const DonneeParticule& espece, const QString& nomBase)
+bool FichierParticule::nomValide(const QString& nomBase)
 {
-    if (!NomFichier::valide(nomBase))
+    return NomFichier::valide(nomBase) && !FichierSimulation::estMarqueur(nomBase);
+}
+
+bool FichierParticule::accepte(const QString& nomBase)
+{
+    if (!nomValide(nomBase))
         return false;
+    const QFileInfo info(chemin(nomBase));
+    return info.isFile() && info.size() <= tailleMax;
+}
+
+bool FichierParticule::entreeDeLaListe(const QString& nomFichier, QString& nomBase)
+{
+    const QString extension = QStringLiteral(".ovpart");
+    if (!nomFichier.endsWith(extension))
+        return false;
+    const QString base = nomFichier.chopped(extension.size());
+    if (!accepte(base))
+        return false;
+    nomBase = base;
+    return true;
+}
+
+QStringList FichierParticule::lignes(const DonneeParticule& espece)
+{
     const QColor couleur = espece.couleur();
-    FileText fichier;
-    fichier.append(QStringList{
-        espece.nom(),
-        espece.formule(),
+    return QStringList{
+        FileText::surUneLigne(espece.nom()),
+        FileText::surUneLigne(espece.formule()),
         TexteNombre::entier(couleur.red()),
         TexteNombre::entier(couleur.green()),
         TexteNombre::entier(couleur.blue()),
@@ -98,39 +128,93 @@ bool FichierParticule::ecrire(const DonneeParticule& espece, const QString& nomB
         TexteNombre::reel(espece.absorbanceVert()),
         TexteNombre::reel(espece.absorbanceBleu()),
         TexteNombre::reel(espece.conductiviteMolaire()),
-    });
+    };
+}
+
+void FichierParticule::mettreSurUneLigne(DonneeParticule& espece)
+{
+    espece.setNom(FileText::surUneLigne(espece.nom()));
+    espece.setFormule(FileText::surUneLigne(espece.formule()));
+}
+
+// Compared as the program would write both: a file written by hand with
+// other spellings of the same numbers holds the same species.
+FichierParticule::Contenu FichierParticule::comparer(const QString& nomBase, const DonneeParticule& espece)
+{
+    if (!nomValide(nomBase) || !QFileInfo::exists(chemin(nomBase)))
+        return Libre;
+    DonneeParticule lue(espece.id());
+    if (lire(nomBase, espece.id(), lue) != Lu)
+        return QFileInfo(chemin(nomBase)).isFile() ? Autre : Libre;
+    return lignes(lue) == lignes(espece) ? Identique : Autre;
+}
+
+bool FichierParticule::ecrire(const DonneeParticule& espece, const QString& nomBase, QString* raison)
+{
+    if (!nomValide(nomBase)) {
+        if (raison)
+            *raison = QStringLiteral("nom de fichier refusé");
+        return false;
+    }
+    FileText fichier;
+    fichier.append(lignes(espece));
     // A library emptied by hand gets its folder back.
     QDir().mkpath(dossier());
-    return fichier.save(chemin(nomBase));
+    return fichier.save(chemin(nomBase), raison);
 }
 
 FichierParticule::Resultat FichierParticule::lire(const QString& nomBase, int id,
-                                                  DonneeParticule& espece)
+                                                  DonneeParticule& espece, QString* raison)
 {
-    if (!NomFichier::valide(nomBase))
+    QString pourquoi;
+    const Resultat r = lireFichier(nomBase, id, espece, pourquoi);
+    if (raison)
+        *raison = pourquoi;
+    return r;
+}
+
+FichierParticule::Resultat FichierParticule::lireFichier(const QString& nomBase, int id,
+                                                         DonneeParticule& espece, QString& raison)
+{
+    if (!nomValide(nomBase)) {
+        raison = QStringLiteral("nom de fichier refusé");
         return Absent;
+    }
     FileText fichier;
-    if (!fichier.load(chemin(nomBase), tailleMax))
+    if (!fichier.load(chemin(nomBase), tailleMax)) {
+        raison = fichier.raisonEchec();
         return Absent;
-    if (!fichier.isText() || fichier.count() < nombreLignes)
+    }
+    if (!fichier.isText()) {
+        raison = fichier.raisonEchec();
         return Incomplet;
+    }
+    if (fichier.count() < nombreLignes) {
+        raison = QStringLiteral("Données incomplètes : %1 lignes sur %2").arg(fichier.count()).arg(nombreLignes);
+        return Incomplet;
+    }
 
     DonneeParticule lue(id);
     lue.setNom(fichier.line(0));
     lue.setFormule(fichier.line(1));
-    lue.setCouleur(QColor(composante(fichier.line(2)), composante(fichier.line(3)),
-                          composante(fichier.line(4)), 255));
-    if (!lireNombres(fichier, lue))
+    int rouge = 0, vert = 0, bleu = 0;
+    if (!composante(fichier.line(2), rouge) || !composante(fichier.line(3), vert)
+        || !composante(fichier.line(4), bleu) || !lireNombres(fichier, lue)) {
+        raison = QStringLiteral("Données incomplètes");
         return Incomplet;
+    }
+    lue.setCouleur(QColor(rouge, vert, bleu, 255));
     lue.setFichier(nomBase);
     lue.setFichierDefini(true);
     espece = lue;
     return Lu;
 }
 
-QString FichierParticule::messageEchec(const QString& nomBase, Resultat resultat)
+QString FichierParticule::messageEchec(const QString& nomBase, Resultat resultat, const QString& raison)
 {
-    const QString raison = resultat == Incomplet ? QStringLiteral("(Données incomplètes)")
-                                                 : QStringLiteral("(Impossible d'ouvrir le fichier)");
-    return nomBase + QStringLiteral(".ovpart n'a pas pu être chargé ") + raison;
+    QString texte = raison;
+    if (texte.isEmpty())
+        texte = resultat == Incomplet ? QStringLiteral("Données incomplètes")
+                                      : QStringLiteral("Impossible d'ouvrir le fichier");
+    return nomBase + QStringLiteral(".ovpart n'a pas pu être chargé (") + texte + QStringLiteral(")");
 }

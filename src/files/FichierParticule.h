@@ -2,6 +2,7 @@
 #define FICHIERPARTICULE_H
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class DonneeParticule;
@@ -23,16 +24,47 @@ public:
     static QString dossier();
     static QString chemin(const QString& nomBase);
 
-    // False when the file could not be written, or nomBase is no valid name.
-    static bool ecrire(const DonneeParticule& espece, const QString& nomBase);
+    // A name a particle file may have: a valid file name that is none of
+    // the simulation file's markers (a species file named ENDPARTICLES
+    // would end the species list of every simulation naming it).
+    static bool nomValide(const QString& nomBase);
+    // What lire would open rather than refuse: a valid name, a regular file
+    // (links followed) of at most tailleMax bytes. Its content is not read.
+    static bool accepte(const QString& nomBase);
+    // The same for a name of the folder's listing, extension included (as
+    // written: "X.OVPART" is not "X.ovpart"); nomBase takes the name
+    // without it when true. The import list offers only such files.
+    static bool entreeDeLaListe(const QString& nomFichier, QString& nomBase);
+
+    // The eleven lines the program writes for espece; line breaks in its
+    // name and formula become spaces, as in a simulation's name.
+    static QStringList lignes(const DonneeParticule& espece);
+    // Line breaks in the name and formula become spaces, as they are saved.
+    static void mettreSurUneLigne(DonneeParticule& espece);
+
+    // What the library holds under nomBase, compared with espece: nothing
+    // (or nothing a save could replace, such as a folder), the same species
+    // as the program would write it, or another content.
+    enum Contenu { Libre, Identique, Autre };
+    static Contenu comparer(const QString& nomBase, const DonneeParticule& espece);
+
+    // False when the file could not be written, or nomBase is no valid name;
+    // raison (when given) then says why, in French.
+    static bool ecrire(const DonneeParticule& espece, const QString& nomBase, QString* raison = nullptr);
     // espece changes only when the file is read (Lu). An invalid nomBase,
     // or a file that is not a regular one or is larger than tailleMax, gives
     // Absent: it is never made into a path, or never read. A number outside
-    // what the particle editor allows, or not finite, gives Incomplet, and so
-    // does a file that is not UTF-8 text (binary data).
-    static Resultat lire(const QString& nomBase, int id, DonneeParticule& espece);
-    // The line that reports a file lire could not read (Absent, Incomplet).
-    static QString messageEchec(const QString& nomBase, Resultat resultat);
+    // what the particle editor allows, a number line that is no number of
+    // its kind, a number that is not finite, fewer than eleven lines, or a
+    // file that is not UTF-8 text (binary data) give Incomplet. raison
+    // (when given) says why it failed, in French.
+    static Resultat lire(const QString& nomBase, int id, DonneeParticule& espece, QString* raison = nullptr);
+    // The line that reports a file lire could not read (Absent, Incomplet),
+    // with the reason lire gave when there is one.
+    static QString messageEchec(const QString& nomBase, Resultat resultat, const QString& raison = QString());
+
+private:
+    static Resultat lireFichier(const QString& nomBase, int id, DonneeParticule& espece, QString& raison);
 };
 
 #endif

@@ -10,7 +10,9 @@
 #include "model/TexteNombre.h"
 
 #include <QDir>
+#include <QSet>
 #include <QStringList>
+#include <QVector>
 
 namespace {
 
@@ -20,11 +22,10 @@ const QString finListe = QStringLiteral("ENDLIST");
 const QString finReaction = QStringLiteral("ENDREACTION");
 const QString finReactions = QStringLiteral("ENDREACTIONS");
 
+const QString marqueurs[] = {finDescription, finParticules, finListe, finReaction, finReactions};
+
 const int nombreListes = 6;
 const int nombreReels = 5;
-// The six lists and the five numbers cannot take fewer lines; a reaction
-// left without any participant is written in exactly that many.
-const int lignesMinReaction = nombreListes + nombreReels;
 
 // Far beyond any experiment, and what keeps a damaged file from having
 // thousands of particle files read or reactions built.
@@ -86,19 +87,31 @@ bool lireListe(const QStringList& bloc, int& position, QStringList& liste)
     return false;
 }
 
+// Why a reaction block was left out, for its message; empty when it read.
+struct Echec
+{
+    QString raison;
+};
+
 // One position for each value, read from the start of the list (extra
-// positions are left unread), each naming a loaded species: a damaged or
-// hostile file reaches nothing else.
-bool lirePositions(const QStringList& textes, int nombreValeurs, int nombreEspeces,
-                   QList<int>& positions)
+// positions are left unread), each naming an entry of the file's species
+// list: a damaged or hostile file reaches nothing else. The entry gives the
+// species loaded from it; an entry whose file did not load fails the
+// reaction, which never falls on another species.
+bool lirePositions(const QStringList& textes, int nombreValeurs, const QVector<int>& chargees,
+                   const QStringList& especes, QList<int>& positions, Echec& echec)
 {
     if (textes.size() < nombreValeurs)
         return false;
     for (int j = 0; j < nombreValeurs; ++j) {
         int p = 0;
-        if (!TexteNombre::lireEntier(textes.at(j), 0, nombreEspeces - 1, p))
+        if (!TexteNombre::lireEntier(textes.at(j), 0, chargees.size() - 1, p))
             return false;
-        positions << p;
+        if (chargees.at(p) < 0) {
+            echec.raison = especes.at(p) + QStringLiteral(".ovpart n'a pas été chargé");
+            return false;
+        }
+        positions << chargees.at(p);
     }
     return true;
 }
@@ -124,28 +137,29 @@ bool lireReel(const QString& texte, const Bornes& bornes, QList<double>& valeurs
 }
 
 // Everything is checked before the reaction is built, so a rejected block
-// leaves nothing behind.
-bool lireReaction(const QStringList& bloc, const General& general, DonneeReaction& reaction)
+// leaves nothing behind. chargees gives, for each entry of the file's
+// species list, the position of the species loaded from it, -1 when none.
+bool lireReaction(const QStringList& bloc, const General& general, const QVector<int>& chargees,
+                  const QStringList& especes, DonneeReaction& reaction, Echec& echec)
 {
-    if (bloc.size() < lignesMinReaction)
-        return false;
     QStringList listes[nombreListes];
     int position = 0;
     for (QStringList& liste : listes)
-        if (!lireListe(bloc, position, liste))
+        if (!lireListe(bloc, position, liste)) {
+            echec.raison = finListe + QStringLiteral(" manquant");
             return false;
+        }
     if (bloc.size() - position < nombreReels)
         return false;
     for (int k = 0; k < nombreListes; k += 2)
         if (listes[k].size() > nombreMaxParticipants)
             return false;
 
-    const int nombreEspeces = general.nombreParticules();
     QList<int> reactifs, produits, catalyseurs, coefReactifs, coefProduits;
     QList<double> energies, reels;
-    if (!lirePositions(listes[1], listes[0].size(), nombreEspeces, reactifs)
-        || !lirePositions(listes[3], listes[2].size(), nombreEspeces, produits)
-        || !lirePositions(listes[5], listes[4].size(), nombreEspeces, catalyseurs)
+    if (!lirePositions(listes[1], listes[0].size(), chargees, especes, reactifs, echec)
+        || !lirePositions(listes[3], listes[2].size(), chargees, especes, produits, echec)
+        || !lirePositions(listes[5], listes[4].size(), chargees, especes, catalyseurs, echec)
         || !lireCoefficients(listes[0], coefReactifs) || !lireCoefficients(listes[2], coefProduits))
         return false;
     for (const QString& texte : listes[4])
@@ -170,9 +184,31 @@ bool lireReaction(const QStringList& bloc, const General& general, DonneeReactio
 
 // The name is the file's first line: a pasted line break must not push
 // part of it into the description.
-QString surUneLigne(QString texte)
+QString surUneLigne(const QString& texte)
 {
-    return texte.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return FileText::surUneLigne(texte);
+}
+
+// "aucune espèce", "1 espèce", "3 espèces"; "aucun nom".
+QString compte(int n, const QString& chose, bool feminin = true)
+{
+    if (n == 0)
+        return (feminin ? QStringLiteral("aucune ") : QStringLiteral("aucun ")) + chose;
+    return TexteNombre::entier(n) + QLatin1Char(' ') + chose + (n > 1 ? QStringLiteral("s") : QString());
+}
+
+// The message of a file that ends before one of its end markers: what
+// follows the marker is missing, what comes before it was read.
+QString messageTronque(const QString& marqueur, const QString& lu)
+{
+    return QStringLiteral("Fichier incomplet (") + marqueur + QStringLiteral(" manquant) : seuls ") + lu
+        + QStringLiteral(" ont pu être lus");
+}
+
+QString especesEtReactions(int especes, int reactions)
+{
+    return QStringLiteral("le nom, la description, ") + compte(especes, QStringLiteral("espèce")) + QStringLiteral(" et ")
+        + compte(reactions, QStringLiteral("réaction"));
 }
 
 // A name the folder's listing can give: a visible file of the folder itself.
@@ -180,6 +216,76 @@ QString surUneLigne(QString texte)
 bool entreeDuDossier(const QString& nom)
 {
     return !nom.isEmpty() && !nom.startsWith(QLatin1Char('.')) && !nom.contains(QLatin1Char('/'));
+}
+
+// Where a save files a species, and what it does to the library there.
+struct Place
+{
+    QString fichier;
+    // Not filed before, or moved to a name of its own.
+    bool nouvelle = false;
+    // No file of that name yet.
+    bool creee = false;
+    // A file with other data is replaced (only when asked to).
+    bool remplace = false;
+};
+
+// Files of one folder may differ only in case on some systems.
+QString cle(const QString& fichier)
+{
+    return fichier.toCaseFolded();
+}
+
+// base, then "base (2)", "base (3)"...: the first name no other species of
+// the save takes and under which the library holds nothing or this very
+// species.
+Place placeLibre(const QString& base, const DonneeParticule& ecrite, const QSet<QString>& pris)
+{
+    Place place;
+    place.nouvelle = true;
+    for (int k = 1;; ++k) {
+        const QString candidat = k == 1 ? base : base + QStringLiteral(" (%1)").arg(k);
+        if (!FichierParticule::nomValide(candidat) || pris.contains(cle(candidat)))
+            continue;
+        const FichierParticule::Contenu contenu = FichierParticule::comparer(candidat, ecrite);
+        if (contenu == FichierParticule::Autre)
+            continue;
+        place.fichier = candidat;
+        place.creee = contenu == FichierParticule::Libre;
+        return place;
+    }
+}
+
+// Two species of a simulation never share a file: the second would
+// overwrite the first, and both would load as the second. A species keeps
+// the file it came from unless another species of the save took it first,
+// or it holds other data there and remplacer is false; a new one gets a
+// name derived from its own that replaces nothing.
+QVector<Place> placer(const General& general, bool remplacer)
+{
+    QVector<Place> places;
+    QSet<QString> pris;
+    for (int i = 0; i < general.nombreParticules(); ++i) {
+        const DonneeParticule* espece = general.particule(i);
+        DonneeParticule ecrite = *espece;
+        FichierParticule::mettreSurUneLigne(ecrite);
+        const QString fichier = espece->fichier();
+        const bool rangee = espece->fichierDefini() && FichierParticule::nomValide(fichier);
+        Place place;
+        if (rangee && !pris.contains(cle(fichier))) {
+            const FichierParticule::Contenu contenu = FichierParticule::comparer(fichier, ecrite);
+            if (contenu != FichierParticule::Autre || remplacer) {
+                place.fichier = fichier;
+                place.creee = contenu == FichierParticule::Libre;
+                place.remplace = contenu == FichierParticule::Autre;
+            }
+        }
+        if (place.fichier.isEmpty())
+            place = placeLibre(rangee ? fichier : NomFichier::deriver(surUneLigne(espece->nom())), ecrite, pris);
+        pris.insert(cle(place.fichier));
+        places << place;
+    }
+    return places;
 }
 
 } // namespace
@@ -195,7 +301,7 @@ FichierSimulation::Entete FichierSimulation::lireEntete(const FileText& fichier)
         description << fichier.line(i);
     entete.description = description.join(QLatin1Char('\n'));
     entete.finDescription = i;
-    entete.complet = i < n - 1;
+    entete.complet = i < n;
     return entete;
 }
 
@@ -214,38 +320,53 @@ QString FichierSimulation::chemin(const QString& nomBase)
     return dossier() + nomBase + QStringLiteral(".ovsim");
 }
 
+QStringList FichierSimulation::fichiersRemplaces(const General& general)
+{
+    QStringList fichiers;
+    for (const Place& place : placer(general, true))
+        if (place.remplace)
+            fichiers << place.fichier;
+    return fichiers;
+}
+
 FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general,
                                                                 const QString& nomBase,
                                                                 const QString& nom,
-                                                                const QString& description)
+                                                                const QString& description,
+                                                                bool remplacer)
 {
-    const QString echec = QStringLiteral("La simulation n'a pas pu être sauvegardée");
+    ResultatSauvegarde resultat;
+    resultat.entete = QStringLiteral("La simulation n'a pas pu être sauvegardée");
+    const auto conclure = [&resultat]() {
+        resultat.message = resultat.entete;
+        for (const ResultatSauvegarde::Ligne& ligne : qAsConst(resultat.lignes))
+            resultat.message += QLatin1Char('\n') + ligne.fichier + ligne.texte;
+        return resultat;
+    };
     if (!NomFichier::valide(nomBase) || !descriptionValide(description))
-        return {false, echec};
+        return conclure();
 
-    QString message;
+    const QVector<Place> places = placer(general, remplacer);
     QStringList fichiers;
     bool possible = true;
     for (int i = 0; i < general.nombreParticules(); ++i) {
         DonneeParticule* espece = general.particule(i);
-        // A file name that would not pass as a path is replaced, never used.
-        const bool nouvelle = !espece->fichierDefini() || !NomFichier::valide(espece->fichier());
-        if (nouvelle) {
-            espece->setFichier(NomFichier::deriver(espece->nom()));
-            espece->setFichierDefini(true);
-        }
-        const QString nomEspece = espece->fichier();
-        if (!FichierParticule::ecrire(*espece, nomEspece)) {
-            message += QStringLiteral("\n") + nomEspece + QStringLiteral(" n'a pas pu être sauvegardé");
+        const Place& place = places.at(i);
+        espece->setFichier(place.fichier);
+        espece->setFichierDefini(true);
+        QString raison;
+        if (!FichierParticule::ecrire(*espece, place.fichier, &raison)) {
+            resultat.lignes << ResultatSauvegarde::Ligne{
+                place.fichier, QStringLiteral(" n'a pas pu être sauvegardé (") + raison + QStringLiteral(")")};
             possible = false;
-        } else if (nouvelle) {
-            message += QStringLiteral("\n") + nomEspece
-                + QStringLiteral(" a été créée dans le dossier particule");
+        } else if (place.nouvelle && place.creee) {
+            resultat.lignes << ResultatSauvegarde::Ligne{
+                place.fichier, QStringLiteral(" a été créée dans le dossier particule")};
         }
-        fichiers << nomEspece;
+        fichiers << place.fichier;
     }
     if (!possible)
-        return {false, echec + message};
+        return conclure();
 
     FileText fichier;
     fichier.append(surUneLigne(nom));
@@ -259,39 +380,72 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general
         fichier.append(lignesReaction(*reaction));
     fichier.append(finReactions);
     QDir().mkpath(dossier());
-    if (!fichier.save(chemin(nomBase)))
-        return {false, echec + message};
+    QString raison;
+    if (!fichier.save(chemin(nomBase), &raison)) {
+        resultat.entete += QStringLiteral(" (") + raison + QStringLiteral(")");
+        return conclure();
+    }
 
+    for (DonneeParticule* espece : general.particules())
+        FichierParticule::mettreSurUneLigne(*espece);
     general.setNomFichier(nomBase);
     general.setNom(surUneLigne(nom));
     general.setDescription(description);
     general.setSauvegardee(true);
-    return {true, QStringLiteral("La simulation a bien été sauvegardée") + message};
+    resultat.reussi = true;
+    resultat.entete = QStringLiteral("La simulation a bien été sauvegardée");
+    return conclure();
 }
 
 General* FichierSimulation::lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs)
 {
     erreurs = ErreursLecture();
-    const QString illisible = QStringLiteral("la simulation n'a pas pu être chargé (Impossible d'ouvrir le fichier)");
     FileText fichier;
-    if (!entreeDuDossier(nomFichierAvecExtension)
-        || !fichier.load(dossier() + nomFichierAvecExtension, tailleMax) || !fichier.isText()) {
-        erreurs.ajouter(illisible);
+    QString raison;
+    if (!charger(nomFichierAvecExtension, fichier, raison)) {
+        erreurs.ajouter(messageIllisible(raison));
         return nullptr;
     }
 
-    // The last line is kept for ENDREACTIONS: the species and the reactions
-    // never reach it, even when their end marker is missing.
+    // Each list ends with its marker. A file cut short (a copy or a save
+    // interrupted) lacks the markers from the cut on: what was read before
+    // it loads, the rest is reported as missing, never taken for something
+    // else. A line break after the last marker leaves an empty last line.
     const Entete entete = lireEntete(fichier);
-    const int n = fichier.count();
+    // Without its end, the description may have swallowed everything else:
+    // nothing of the laboratory can be told from it.
+    if (!entete.complet) {
+        erreurs.ajouter(messageIllisible(QStringLiteral("fichier incomplet : ") + finDescription
+                                         + QStringLiteral(" manquant")));
+        return nullptr;
+    }
+    int n = fichier.count();
+    if (n > 0 && fichier.line(n - 1).isEmpty())
+        --n;
+    QStringList manques;
     int i = entete.finDescription;
     QStringList especes;
-    for (++i; i < n - 1 && fichier.line(i) != finParticules; ++i)
+    // Another marker ends the list too: the one that closes it is missing,
+    // and no species file may take a marker's name.
+    for (++i; i < n && !estMarqueur(fichier.line(i)); ++i)
         especes << fichier.line(i);
+    if (i >= n || fichier.line(i) != finParticules)
+        manques << messageTronque(finParticules, QStringLiteral("le nom, la description et ")
+                                  + compte(especes.size(), QStringLiteral("nom"), false) + QStringLiteral(" d'espèce"));
+    // The reactions start after ENDPARTICLES, or at the marker found in its
+    // place; a list that ran to the end of the file is all there is.
+    const bool reactionsCommencees = i < n;
+    if (i < n && fichier.line(i) == finParticules)
+        ++i;
 
     QList<QStringList> blocs;
     QStringList bloc;
-    for (++i; i < n - 1 && fichier.line(i) != finReactions; ++i) {
+    bool finReactionsLue = false;
+    for (; i < n; ++i) {
+        if (fichier.line(i) == finReactions) {
+            finReactionsLue = true;
+            break;
+        }
         if (fichier.line(i) == finReaction) {
             blocs << bloc;
             bloc.clear();
@@ -299,8 +453,17 @@ General* FichierSimulation::lire(const QString& nomFichierAvecExtension, Erreurs
             bloc << fichier.line(i);
         }
     }
+    if (reactionsCommencees && !finReactionsLue) {
+        // A block begun and not ended: its last number may be cut too.
+        if (!bloc.isEmpty())
+            manques << messageTronque(finReaction, especesEtReactions(especes.size(), blocs.size()))
+                + QStringLiteral(" ; la réaction n°") + TexteNombre::entier(blocs.size())
+                + QStringLiteral(" est incomplète");
+        else
+            manques << messageTronque(finReactions, especesEtReactions(especes.size(), blocs.size()));
+    }
     if (especes.size() > nombreMaxEspeces || blocs.size() > nombreMaxReactions) {
-        erreurs.ajouter(illisible);
+        erreurs.ajouter(messageIllisible(QStringLiteral("plus de 1000 espèces ou réactions")));
         return nullptr;
     }
 
@@ -311,14 +474,23 @@ General* FichierSimulation::lire(const QString& nomFichierAvecExtension, Erreurs
     general->setNomFichier(nomBase);
     general->setNom(entete.nom);
     general->setDescription(entete.description);
+    for (const QString& manque : qAsConst(manques))
+        erreurs.ajouter(manque);
 
+    // For each entry of the list, the species loaded from it.
+    QVector<int> chargees;
+    chargees.reserve(especes.size());
     for (const QString& nom : especes) {
         DonneeParticule espece(general->nombreParticules());
-        const FichierParticule::Resultat lu = FichierParticule::lire(nom, general->nombreParticules(), espece);
+        QString pourquoi;
+        const FichierParticule::Resultat lu =
+            FichierParticule::lire(nom, general->nombreParticules(), espece, &pourquoi);
         if (lu != FichierParticule::Lu) {
-            erreurs.ajouter(FichierParticule::messageEchec(nom, lu));
+            erreurs.ajouter(FichierParticule::messageEchec(nom, lu, pourquoi));
+            chargees << -1;
             continue;
         }
+        chargees << general->nombreParticules();
         general->ajouterParticule(espece);
         if (espece.typeIon() != 0)
             general->setModePH(true);
@@ -326,11 +498,54 @@ General* FichierSimulation::lire(const QString& nomFichierAvecExtension, Erreurs
 
     for (int k = 0; k < blocs.size(); ++k) {
         DonneeReaction reaction(general->nombreReactions());
-        if (lireReaction(blocs.at(k), *general, reaction))
+        Echec echec;
+        if (lireReaction(blocs.at(k), *general, chargees, especes, reaction, echec)) {
             general->ajouterReaction(reaction);
-        else
-            erreurs.ajouter(QStringLiteral("La réaction n°") + TexteNombre::entier(k)
-                            + QStringLiteral(" n'a pas pu être chargée"));
+            continue;
+        }
+        QString message = QStringLiteral("La réaction n°") + TexteNombre::entier(k)
+            + QStringLiteral(" n'a pas pu être chargée");
+        if (!echec.raison.isEmpty())
+            message += QStringLiteral(" (") + echec.raison + QStringLiteral(")");
+        erreurs.ajouter(message);
     }
     return general;
+}
+
+bool FichierSimulation::charger(const QString& nomFichierAvecExtension, FileText& fichier, QString& raison)
+{
+    if (!entreeDuDossier(nomFichierAvecExtension)) {
+        raison = QStringLiteral("nom de fichier refusé");
+        return false;
+    }
+    if (!fichier.load(dossier() + nomFichierAvecExtension, tailleMax) || !fichier.isText()) {
+        raison = fichier.raisonEchec();
+        return false;
+    }
+    return true;
+}
+
+bool FichierSimulation::entreeDeLaListe(const QString& nomFichier, Entete& entete)
+{
+    if (!nomFichier.endsWith(QStringLiteral(".ovsim")))
+        return false;
+    FileText fichier;
+    QString raison;
+    if (!charger(nomFichier, fichier, raison))
+        return false;
+    entete = lireEntete(fichier);
+    return true;
+}
+
+QString FichierSimulation::messageIllisible(const QString& raison)
+{
+    return QStringLiteral("La simulation n'a pas pu être chargée (") + raison + QStringLiteral(")");
+}
+
+bool FichierSimulation::estMarqueur(const QString& ligne)
+{
+    for (const QString& m : marqueurs)
+        if (ligne == m)
+            return true;
+    return false;
 }

@@ -1,7 +1,9 @@
 #ifndef FICHIERSIMULATION_H
 #define FICHIERSIMULATION_H
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class ErreursLecture;
@@ -18,7 +20,17 @@ class FichierSimulation
 public:
     struct ResultatSauvegarde
     {
+        // One line per species file: the file's name, then what befell it.
+        struct Ligne
+        {
+            QString fichier;
+            QString texte;
+        };
         bool reussi = false;
+        // Whether the simulation was saved, with the reason when it was not.
+        QString entete;
+        QList<Ligne> lignes;
+        // entete and the lines, one per line, the file name first.
         QString message;
     };
 
@@ -30,11 +42,16 @@ public:
         QString description;
         // Index of the marker line, the file's line count when there is none.
         int finDescription = 0;
-        // The marker comes before the last line, which leaves room for the
-        // species and the reactions: the list offers only such files.
+        // The marker was found: the reader takes the file (what is missing
+        // after it is reported), and the list offers it.
         bool complet = false;
     };
     static Entete lireEntete(const FileText& fichier);
+    // A name of the folder's listing, extension included (as written:
+    // "X.OVSIM" is not offered), that lire opens rather than refuses, with
+    // its header; the load list offers only such files (those not complet
+    // as damaged).
+    static bool entreeDeLaListe(const QString& nomFichier, Entete& entete);
 
     // The shipped files hold about a kilobyte: room for a description of
     // hundreds of pages and as many species and reactions as the reader takes.
@@ -46,24 +63,46 @@ public:
     // The description must not hold the marker that ends it in the file.
     static bool descriptionValide(const QString& description);
 
-    // Writes the particle file of every species, filing under a name derived
-    // from its nom each one that has no valid file yet, then the simulation.
-    // On success the General takes nomBase, nom and description and counts
-    // as saved; line breaks in nom become spaces. An invalid nomBase or
-    // description writes nothing.
-    static ResultatSauvegarde ecrire(General& general, const QString& nomBase,
-                                     const QString& nom, const QString& description);
+    // No species file may take a marker's name: a file named ENDPARTICLES
+    // would end the species list.
+    static bool estMarqueur(const QString& ligne);
+
+    // The species files the save would replace though they hold other data
+    // (a species edited since it was loaded), for the user to be asked.
+    static QStringList fichiersRemplaces(const General& general);
+
+    // Writes the particle file of every species, then the simulation. Each
+    // species gets a file of its own: the one it came from, unless another
+    // species of the save took it first or it holds other data there and
+    // remplacer is false; else, as for a species never filed, a name derived
+    // from its own that replaces no other data ("Nom", "Nom (2)"...). On
+    // success the General takes nomBase, nom and description and counts as
+    // saved; line breaks in nom, and in the species' names and formulas,
+    // become spaces. An invalid nomBase or description writes nothing. A
+    // file that cannot be replaced whole is left as it was.
+    static ResultatSauvegarde ecrire(General& general, const QString& nomBase, const QString& nom,
+                                     const QString& description, bool remplacer = false);
 
     // nomFichierAvecExtension is relative to the simulations folder
     // ("titrage.ovsim") and comes from that folder's own listing; the names
     // of the particle files read inside it must pass the file-name test.
-    // Returns null, with the one message that says so in erreurs, when the
+    // Returns null, with the one message that says why in erreurs, when the
     // file cannot be opened, is no regular file, is larger than tailleMax,
-    // is not UTF-8 text (binary data), or names more species or reactions
-    // than the reader takes; else a
+    // is not UTF-8 text (binary data), lacks the description's end marker,
+    // or names more species or reactions than the reader takes; else a
     // General the caller owns (detruireContenu, then delete), with in
-    // erreurs what was left out, none when everything loaded.
+    // erreurs what was left out, none when everything loaded. A reaction
+    // binds to the species loaded from the entries of the file's list its
+    // positions name; when one of them did not load, the reaction is left
+    // out. A list whose end marker is missing (a file cut short) gives what
+    // was read before the cut and a message naming the marker.
     static General* lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs);
+    // The message of a file lire refuses whole, with the reason.
+    static QString messageIllisible(const QString& raison);
+
+private:
+    // The checks lire and the list share, and the reading itself.
+    static bool charger(const QString& nomFichierAvecExtension, FileText& fichier, QString& raison);
 };
 
 #endif

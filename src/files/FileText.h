@@ -21,11 +21,20 @@ public:
     // Reads only a regular file (links followed) of at most tailleMax bytes:
     // anything else fails as a file that cannot be opened.
     bool load(const QString& path, qint64 tailleMax = tailleMaxParDefaut);
-    bool save(const QString& path = QString()) const;
+    // A save replaces the file whole or leaves it untouched; on failure,
+    // raison (when given) tells why, in French, for the user.
+    bool save(const QString& path = QString(), QString* raison = nullptr) const;
+
+    // The text with each line break (CR or LF) turned into a space.
+    static QString surUneLigne(QString texte);
 
     // Whether the last successful load found UTF-8 text without a NUL byte:
     // no file of the program holds anything else.
     bool isText() const { return m_text; }
+    // Why the last load failed, or found no text, in French for the user
+    // ("fichier trop volumineux : plus de 1024 Ko"); empty otherwise.
+    QString raisonEchec() const { return m_raison; }
+    static QString tropVolumineux(qint64 tailleMax);
 
     int count() const;
     QString line(int i) const;
@@ -40,9 +49,12 @@ protected:
     virtual QString convertLine(const QString& text);
 
 private:
+    bool enregistrer(const QString& cible, QString& raison) const;
+
     QStringList m_lines;
     QString m_path;
     bool m_text = true;
+    QString m_raison;
 };
 
 #endif

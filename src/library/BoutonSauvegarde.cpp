@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 void BoutonSauvegarde::actualiser(QPushButton* bouton, const QString& nomBase,
-                                  QString (*chemin)(const QString&))
+                                  QString (*chemin)(const QString&), bool (*nomValide)(const QString&))
 {
-    const bool valide = NomFichier::valide(nomBase);
+    const bool valide = nomValide(nomBase);
     bouton->setEnabled(valide);
     // An invalid name leaves the text as it was.
     if (valide)

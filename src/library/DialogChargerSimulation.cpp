@@ -5,12 +5,12 @@
 #include "files/ErreursLecture.h"
 #include "library/TexteCourt.h"
 #include "files/FichierSimulation.h"
-#include "files/FileText.h"
 #include "model/General.h"
 
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QMetaMethod>
 
 namespace {
@@ -30,9 +30,11 @@ DialogChargerSimulation::DialogChargerSimulation(General* general, QWidget* pare
 
     QWidget* conteneur = ui->Liste->widget();
     for (const Entree& entree : listerBibliotheque()) {
+        // The boxes are built when the row comes into view.
+        const QString nom = entree.nom;
+        const QString description = entree.lisible ? entree.description : QStringLiteral("Fichier corrompu");
         DescriptionFichier* ligne = new DescriptionFichier(
-            entree.nom, entree.lisible ? entree.description : QStringLiteral("Fichier corrompu"),
-            entree.chemin, conteneur);
+            entree.chemin, [nom, description](QString& n, QString& d) { n = nom; d = description; }, conteneur);
         if (entree.lisible)
             connect(ligne, &DescriptionFichier::coche, this, &DialogChargerSimulation::simulationCoche);
         else
@@ -40,6 +42,8 @@ DialogChargerSimulation::DialogChargerSimulation(General* general, QWidget* pare
         m_lignes << ligne;
     }
     refaireListe();
+    connect(ui->Liste->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &DialogChargerSimulation::refaireListe);
 }
 
 // Emitted from here so that every way of closing the dialog hands the
@@ -75,12 +79,11 @@ QList<DialogChargerSimulation::Entree> DialogChargerSimulation::listerBibliotheq
     QList<Entree> entrees;
     const QDir dossier(FichierSimulation::dossier(), QStringLiteral("*.ovsim"),
                        QDir::Name | QDir::IgnoreCase, QDir::Files);
+    // The loader's own checks: a file it would refuse whole is not offered.
     for (const QString& chemin : dossier.entryList()) {
-        FileText fichier;
-        if (!fichier.load(dossier.filePath(chemin)))
-            continue;
-        const FichierSimulation::Entete entete = FichierSimulation::lireEntete(fichier);
-        entrees << Entree{entete.nom, entete.description, chemin, entete.complet};
+        FichierSimulation::Entete entete;
+        if (FichierSimulation::entreeDeLaListe(chemin, entete))
+            entrees << Entree{entete.nom, entete.description, chemin, entete.complet};
     }
     return entrees;
 }

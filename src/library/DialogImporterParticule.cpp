@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
+#include <QScrollBar>
 
 namespace {
 
@@ -34,6 +35,8 @@ DialogImporterParticule::DialogImporterParticule(General* general, QWidget* pare
     setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
     lister();
     refaireListe();
+    connect(ui->Liste->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &DialogImporterParticule::refaireListe);
 }
 
 DialogImporterParticule::~DialogImporterParticule()
@@ -45,17 +48,29 @@ DialogImporterParticule::~DialogImporterParticule()
     delete ui;
 }
 
-// Each row shows the formula (line 2) over the name (line 1).
+// Each row shows the formula (line 2) over the name (line 1), of the files
+// the import takes: the same checks, made before a byte is read. A file is
+// read only when its row comes into view or a search looks at it: a
+// library of thousands of species opens at once.
 void DialogImporterParticule::lister()
 {
     const QDir dossier(FichierParticule::dossier(), QStringLiteral("*") + extensionParticule,
                        QDir::Name | QDir::IgnoreCase, QDir::Files);
     for (const QString& chemin : dossier.entryList()) {
-        FileText fichier;
-        if (!fichier.load(dossier.filePath(chemin)))
+        QString nomBase;
+        if (!FichierParticule::entreeDeLaListe(chemin, nomBase))
             continue;
-        m_lignes << new DescriptionFichier(ligneOuVide(fichier, 1), ligneOuVide(fichier, 0), chemin,
-                                           ui->Liste->widget());
+        const QString complet = dossier.filePath(chemin);
+        m_lignes << new DescriptionFichier(
+            chemin,
+            [complet](QString& nom, QString& description) {
+                FileText fichier;
+                if (!fichier.load(complet, FichierParticule::tailleMax))
+                    return;
+                nom = ligneOuVide(fichier, 1);
+                description = ligneOuVide(fichier, 0);
+            },
+            ui->Liste->widget());
     }
 }
 
@@ -82,11 +97,13 @@ QString DialogImporterParticule::importer(const QStringList& fichiers)
     for (const QString& chemin : fichiers) {
         const QString nomBase = chemin.chopped(extensionParticule.size());
         DonneeParticule espece(m_general->nombreParticules());
-        const FichierParticule::Resultat lu = FichierParticule::lire(nomBase, m_general->nombreParticules(), espece);
+        QString raison;
+        const FichierParticule::Resultat lu =
+            FichierParticule::lire(nomBase, m_general->nombreParticules(), espece, &raison);
         if (lu == FichierParticule::Lu)
             m_general->ajouterParticule(espece);
         else
-            erreurs += QStringLiteral("\n") + FichierParticule::messageEchec(nomBase, lu);
+            erreurs += QStringLiteral("\n") + FichierParticule::messageEchec(nomBase, lu, raison);
     }
     return erreurs.mid(1);
 }

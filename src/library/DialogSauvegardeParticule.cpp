@@ -40,7 +40,7 @@ void DialogSauvegardeParticule::on_Choix_currentIndexChanged(int index)
 
 void DialogSauvegardeParticule::on_Nom_textChanged()
 {
-    BoutonSauvegarde::actualiser(ui->Sauvegarder, ui->Nom->text(), &FichierParticule::chemin);
+    BoutonSauvegarde::actualiser(ui->Sauvegarder, ui->Nom->text(), &FichierParticule::chemin, &FichierParticule::nomValide);
 }
 
 // The species keeps its new library name even when the file cannot be
@@ -48,13 +48,19 @@ void DialogSauvegardeParticule::on_Nom_textChanged()
 void DialogSauvegardeParticule::on_Sauvegarder_clicked()
 {
     DonneeParticule& espece = *m_general->particule(ui->Choix->currentIndex());
+    // The button is only enabled for a valid name; this holds it should a
+    // name reach here otherwise.
+    if (!FichierParticule::nomValide(ui->Nom->text()))
+        return;
     espece.setFichier(ui->Nom->text());
     espece.setFichierDefini(true);
-    if (!FichierParticule::ecrire(espece, espece.fichier())) {
+    QString raison;
+    if (!FichierParticule::ecrire(espece, espece.fichier(), &raison)) {
         QMessageBox::critical(this, QStringLiteral("Sauvegarde"),
-                              QStringLiteral("Le fichier n'a pas pu être sauvegardé"));
+                              QStringLiteral("Le fichier n'a pas pu être sauvegardé (") + raison + QStringLiteral(")"));
         return;
     }
+    FichierParticule::mettreSurUneLigne(espece);
     QMessageBox::information(this, QStringLiteral("Sauvegarde"),
                              QStringLiteral("Le fichier a bien été sauvegardé"));
     close();

@@ -2,12 +2,14 @@
 #include "ui_DialogSauvegardeSimulation.h"
 
 #include "files/FichierSimulation.h"
+#include "files/NomFichier.h"
 #include "library/BoutonSauvegarde.h"
 #include "library/TexteCourt.h"
 #include "model/General.h"
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 DialogSauvegardeSimulation::DialogSauvegardeSimulation(General* general, QWidget* parent)
     : QDialog(parent)
@@ -32,7 +34,7 @@ DialogSauvegardeSimulation::~DialogSauvegardeSimulation()
 
 void DialogSauvegardeSimulation::on_NomFichier_textChanged()
 {
-    BoutonSauvegarde::actualiser(ui->Sauvegarder, ui->NomFichier->text(), &FichierSimulation::chemin);
+    BoutonSauvegarde::actualiser(ui->Sauvegarder, ui->NomFichier->text(), &FichierSimulation::chemin, &NomFichier::valide);
 }
 
 void DialogSauvegardeSimulation::on_Sauvegarder_clicked()
@@ -43,13 +45,38 @@ void DialogSauvegardeSimulation::on_Sauvegarder_clicked()
                               QStringLiteral("ENDOFTHEDESCRIPTION ne doit pas figurer dans la description"));
         return;
     }
+    // Species edited since they were loaded would replace their files: the
+    // user chooses between that and new files of their own.
+    bool remplacer = false;
+    const QStringList remplaces = FichierSimulation::fichiersRemplaces(*m_general);
+    if (!remplaces.isEmpty()) {
+        QStringList noms;
+        for (const QString& f : remplaces.mid(0, TexteCourt::nombreMessages))
+            noms << TexteCourt::nom(f) + QStringLiteral(".ovpart");
+        if (remplaces.size() > TexteCourt::nombreMessages)
+            noms << QStringLiteral("… et %1 autres").arg(remplaces.size() - TexteCourt::nombreMessages);
+        QMessageBox question(QMessageBox::Question, QStringLiteral("Sauvegarde"),
+                             QStringLiteral("Ces fichiers de particule existent et contiennent d'autres données :\n")
+                                 + noms.join(QLatin1Char('\n'))
+                                 + QStringLiteral("\nLes remplacer, ou sauvegarder ces particules dans de nouveaux fichiers ?"),
+                             QMessageBox::NoButton, this);
+        QPushButton* remplacement =
+            question.addButton(QStringLiteral("Sauvegarder et remplacer"), QMessageBox::AcceptRole);
+        QPushButton* nouveaux = question.addButton(QStringLiteral("Nouveaux fichiers"), QMessageBox::AcceptRole);
+        question.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        question.setDefaultButton(nouveaux);
+        question.exec();
+        if (question.clickedButton() != remplacement && question.clickedButton() != nouveaux)
+            return;
+        remplacer = question.clickedButton() == remplacement;
+    }
     const FichierSimulation::ResultatSauvegarde resultat =
-        FichierSimulation::ecrire(*m_general, ui->NomFichier->text(), ui->Nom->text(), description);
+        FichierSimulation::ecrire(*m_general, ui->NomFichier->text(), ui->Nom->text(), description, remplacer);
     if (!resultat.reussi) {
-        QMessageBox::critical(this, QStringLiteral("Erreur"), TexteCourt::messages(resultat.message));
+        QMessageBox::critical(this, QStringLiteral("Erreur"), TexteCourt::messages(resultat));
         return;
     }
-    QMessageBox::information(this, QStringLiteral("Sauvegarde"), TexteCourt::messages(resultat.message));
+    QMessageBox::information(this, QStringLiteral("Sauvegarde"), TexteCourt::messages(resultat));
     close();
 }
 

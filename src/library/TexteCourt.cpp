@@ -68,6 +68,17 @@ QString messages(const ErreursLecture& erreurs)
     return assembler(erreurs.gardes().mid(0, nombreMessages), erreurs.nombre());
 }
 
+QString messages(const FichierSimulation::ResultatSauvegarde& resultat)
+{
+    QStringList lignes{resultat.entete};
+    const int montrees = qMin(resultat.lignes.size(), nombreMessages);
+    for (int i = 0; i < montrees; ++i)
+        lignes << nom(resultat.lignes.at(i).fichier) + resultat.lignes.at(i).texte;
+    if (resultat.lignes.size() > montrees)
+        lignes << QStringLiteral("… et %1 autres messages.").arg(resultat.lignes.size() - montrees);
+    return lignes.join(QLatin1Char('\n'));
+}
+
 void couperPartout(QPlainTextEdit* boite)
 {
     boite->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTextOption>
 
+#include "files/FichierSimulation.h"
+
 class ErreursLecture;
 class QPlainTextEdit;
 
@@ -35,6 +37,9 @@ QString description(const QString& texte);
 QString messages(const QString& lignes);
 // The same of a reading's messages, counting those it did not keep.
 QString messages(const ErreursLecture& erreurs);
+// The outcome of a simulation save: its first line and each reason whole,
+// the file names cut like a name, at most nombreMessages files.
+QString messages(const FichierSimulation::ResultatSauvegarde& resultat);
 // A word longer than the box breaks where it reaches the edge.
 void couperPartout(QPlainTextEdit* boite);
 // The longest run of the text where no line may break (a word with what

@@ -2,23 +2,6 @@
 
 #include <cmath>
 
-namespace {
-
-// Digits, a sign and spaces only: an integer, even when too large for toInt.
-bool entierEcrit(const QString& texte)
-{
-    QString t = texte.trimmed();
-    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')))
-        t.remove(0, 1);
-    if (t.isEmpty())
-        return false;
-    for (const QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
-} // namespace
 
 QString TexteNombre::entier(int valeur)
 {
@@ -44,27 +27,24 @@ double TexteNombre::versReel(const QString& texte)
     return ok ? valeur : 0.0;
 }
 
+// Only a number of the field's kind reads: "1,5", "abc" or an empty line
+// in a file are damage, as is "1.0" where an integer is expected.
 bool TexteNombre::lireEntier(const QString& texte, int min, int max, int& valeur)
 {
     bool ok = false;
-    const int lu = texte.toInt(&ok, 10);
-    if (!ok && entierEcrit(texte))
-        return false;
-    const int v = ok ? lu : 0;
-    if (v < min || v > max)
+    const int v = texte.toInt(&ok, 10);
+    if (!ok || v < min || v > max)
         return false;
     valeur = v;
     return true;
 }
 
-// An overflow does not read, yet gives an infinity: it is a number all the
-// same, and out of every range.
+// An overflow (1e400) does not read either, nor does an infinity or a NaN.
 bool TexteNombre::lireReel(const QString& texte, double min, double max, double& valeur)
 {
     bool ok = false;
-    const double lu = texte.toDouble(&ok);
-    const double v = ok || std::isinf(lu) ? lu : 0.0;
-    if (!std::isfinite(v) || v < min || v > max)
+    const double v = texte.toDouble(&ok);
+    if (!ok || !std::isfinite(v) || v < min || v > max)
         return false;
     valeur = v;
     return true;

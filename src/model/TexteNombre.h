@@ -16,9 +16,9 @@ public:
     static double versReel(const QString& texte);
 
     // A number line of a file for a field that allows min to max, bounds
-    // included. A text that is no number reads as 0, as above; false, with
-    // valeur untouched, when what is read lies outside the range, is not
-    // finite, or is a number too large to be held.
+    // included. False, with valeur untouched, when the text is not a number
+    // of the field's kind (C locale, an integer for lireEntier), lies
+    // outside the range, is not finite, or is too large to be held.
     static bool lireEntier(const QString& texte, int min, int max, int& valeur);
     static bool lireReel(const QString& texte, double min, double max, double& valeur);
 };
