@@ -200,6 +200,9 @@ private slots:
         QCOMPARE(repondeur.titres, QStringList{"Erreur"});
         QVERIFY2(repondeur.textes.last().startsWith("La simulation n'a pas pu être sauvegardée\n"),
                  qPrintable(repondeur.textes.last()));
+        QVERIFY2(repondeur.textes.last().section('\n', 1, 1).endsWith(lectureSeule ? " est en lecture seule."
+                                                                                   : " n'est pas un dossier."),
+                 qPrintable(repondeur.textes.last()));
         QCOMPARE(QApplication::activeModalWidget(), simulation);
         cliquerDans(simulation, "Annuler");
 
@@ -207,7 +210,10 @@ private slots:
         QVERIFY(particule);
         cliquerDans(particule, "Sauvegarder");
         QCOMPARE(repondeur.titres.last(), QStringLiteral("Sauvegarde"));
-        QCOMPARE(repondeur.textes.last(), QStringLiteral("Le fichier n'a pas pu être sauvegardé"));
+        QVERIFY2(repondeur.textes.last().startsWith("Le fichier n'a pas pu être sauvegardé\n"),
+                 qPrintable(repondeur.textes.last()));
+        QVERIFY2(repondeur.textes.last().endsWith(lectureSeule ? " est en lecture seule." : " n'est pas un dossier."),
+                 qPrintable(repondeur.textes.last()));
         QCOMPARE(repondeur.icones.last(), QMessageBox::Critical);
         cliquerDans(particule, "Annuler");
 

@@ -1010,11 +1010,13 @@ private slots:
         QTest::addColumn<bool>("bloqueEcrite");
         QTest::newRow("particule") << "data/bibliotheque/particules/Bloque.ovpart"
                                    << QStringLiteral("La simulation n'a pas pu être sauvegardée"
+                                                     "\n« %1 » est un dossier."
                                                      "\nBloque n'a pas pu être sauvegardé"
                                                      "\nAcide a été créée dans le dossier particule")
                                    << false;
         QTest::newRow("simulation") << "data/bibliotheque/simulations/s.ovsim"
                                     << QStringLiteral("La simulation n'a pas pu être sauvegardée"
+                                                      "\n« %1 » est un dossier."
                                                       "\nAcide a été créée dans le dossier particule")
                                     << true;
     }
@@ -1029,7 +1031,8 @@ private slots:
 
         const auto r = FichierSimulation::ecrire(*g, "s", "S", "d");
         QVERIFY(!r.reussi);
-        QTEST(r.message, "message");
+        QFETCH(QString, message);
+        QCOMPARE(r.message, message.arg(QDir::current().absoluteFilePath(dossierBloquant)));
         QVERIFY(!QFileInfo(dossierSimulations + "s.ovsim").isFile());
         QTEST(QFileInfo(dossierParticules + "Bloque.ovpart").isFile(), "bloqueEcrite");
         QVERIFY(QFile::exists(dossierParticules + "Acide.ovpart"));

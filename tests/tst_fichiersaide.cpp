@@ -9,9 +9,11 @@ namespace {
 
 using Morceau = FichierAide::Morceau;
 
-QString source(const QString& relatif)
+// A path of the test's folder (where the program's folders point), taken
+// instead where the repository keeps the shipped file.
+QString source(const QString& chemin)
 {
-    return QStringLiteral(ONDIVAR_SOURCE_DIR "/") + relatif;
+    return QStringLiteral(ONDIVAR_SOURCE_DIR "/") + QDir::current().relativeFilePath(chemin);
 }
 
 QStringList lignes(const QString& chemin)

@@ -352,7 +352,8 @@ private slots:
         d.taper("s");
         d.cliquer("Sauvegarder");
         QCOMPARE(repondeur.titres, QStringList{"Erreur"});
-        QCOMPARE(repondeur.textes, QStringList{"La simulation n'a pas pu être sauvegardée"
+        QCOMPARE(repondeur.textes, QStringList{"La simulation n'a pas pu être sauvegardée\n« "
+                                               + FichierParticule::chemin("Bloque") + " » est un dossier."
                                                "\nBloque n'a pas pu être sauvegardé"});
         QCOMPARE(repondeur.icones, QList<QMessageBox::Icon>{QMessageBox::Critical});
         QVERIFY(!QFile::exists(FichierSimulation::chemin("s")));
@@ -442,7 +443,8 @@ private slots:
         d.taper("bloque");
         d.cliquer("Sauvegarder");
         QCOMPARE(repondeur.titres, QStringList{"Sauvegarde"});
-        QCOMPARE(repondeur.textes, QStringList{"Le fichier n'a pas pu être sauvegardé"});
+        QCOMPARE(repondeur.textes, QStringList{"Le fichier n'a pas pu être sauvegardé\n« "
+                                               + FichierParticule::chemin("bloque") + " » est un dossier."});
         QCOMPARE(repondeur.icones, QList<QMessageBox::Icon>{QMessageBox::Critical});
         QVERIFY(!d.d.isNull());
         QVERIFY(d.fins.isEmpty());

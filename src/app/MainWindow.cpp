@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "files/Dossiers.h"
 #include "ui_MainWindow.h"
 
 #include "app/Adresses.h"
@@ -50,7 +51,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->statusbar->addPermanentWidget(m_statut);
     m_statut->show();
 
-    ui->Logo->setPixmap(QPixmap(QStringLiteral("data/assets/logo.png")));
+    ui->Logo->setPixmap(QPixmap(Dossiers::image(QStringLiteral("logo.png"))));
     setAttribute(Qt::WA_DeleteOnClose);
 }
 

@@ -72,7 +72,7 @@ bool lireNombres(const FileText& fichier, DonneeParticule& espece)
 
 QString FichierParticule::dossier()
 {
-    return QStringLiteral("data/bibliotheque/particules/");
+    return Dossiers::particules(Dossiers::Utilisateur);
 }
 
 QString FichierParticule::chemin(const QString& nomBase)
@@ -105,12 +105,15 @@ bool FichierParticule::ecrire(const DonneeParticule& espece, const QString& nomB
 }
 
 FichierParticule::Resultat FichierParticule::lire(const QString& nomBase, int id,
-                                                  DonneeParticule& espece)
+                                                  DonneeParticule& espece,
+                                                  Dossiers::Bibliotheque bibliotheque)
 {
     if (!NomFichier::valide(nomBase))
         return Absent;
     FileText fichier;
-    if (!fichier.load(chemin(nomBase), tailleMax))
+    const QString fin = nomBase + QStringLiteral(".ovpart");
+    if (!(bibliotheque == Dossiers::Utilisateur && fichier.load(chemin(nomBase), tailleMax))
+        && !fichier.load(Dossiers::particules(Dossiers::Installee) + fin, tailleMax))
         return Absent;
     if (!fichier.isText() || fichier.count() < nombreLignes)
         return Incomplet;

@@ -206,7 +206,7 @@ bool FichierSimulation::descriptionValide(const QString& description)
 
 QString FichierSimulation::dossier()
 {
-    return QStringLiteral("data/bibliotheque/simulations/");
+    return Dossiers::simulations(Dossiers::Utilisateur);
 }
 
 QString FichierSimulation::chemin(const QString& nomBase)
@@ -226,6 +226,7 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general
     QString message;
     QStringList fichiers;
     bool possible = true;
+    QString premierEchec;
     for (int i = 0; i < general.nombreParticules(); ++i) {
         DonneeParticule* espece = general.particule(i);
         // A file name that would not pass as a path is replaced, never used.
@@ -237,6 +238,8 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general
         const QString nomEspece = espece->fichier();
         if (!FichierParticule::ecrire(*espece, nomEspece)) {
             message += QStringLiteral("\n") + nomEspece + QStringLiteral(" n'a pas pu être sauvegardé");
+            if (possible)
+                premierEchec = FichierParticule::chemin(nomEspece);
             possible = false;
         } else if (nouvelle) {
             message += QStringLiteral("\n") + nomEspece
@@ -245,7 +248,7 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general
         fichiers << nomEspece;
     }
     if (!possible)
-        return {false, echec + message};
+        return {false, echec + QStringLiteral("\n") + Dossiers::raisonEchec(premierEchec) + message};
 
     FileText fichier;
     fichier.append(surUneLigne(nom));
@@ -260,7 +263,7 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general
     fichier.append(finReactions);
     QDir().mkpath(dossier());
     if (!fichier.save(chemin(nomBase)))
-        return {false, echec + message};
+        return {false, echec + QStringLiteral("\n") + Dossiers::raisonEchec(chemin(nomBase)) + message};
 
     general.setNomFichier(nomBase);
     general.setNom(surUneLigne(nom));
@@ -269,13 +272,15 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general
     return {true, QStringLiteral("La simulation a bien été sauvegardée") + message};
 }
 
-General* FichierSimulation::lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs)
+General* FichierSimulation::lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs,
+                                 Dossiers::Bibliotheque bibliotheque)
 {
     erreurs = ErreursLecture();
     const QString illisible = QStringLiteral("la simulation n'a pas pu être chargé (Impossiblr d'ouvrir le fichier)");
     FileText fichier;
     if (!entreeDuDossier(nomFichierAvecExtension)
-        || !fichier.load(dossier() + nomFichierAvecExtension, tailleMax) || !fichier.isText()) {
+        || !fichier.load(Dossiers::simulations(bibliotheque) + nomFichierAvecExtension, tailleMax)
+        || !fichier.isText()) {
         erreurs.ajouter(illisible);
         return nullptr;
     }
@@ -314,7 +319,8 @@ General* FichierSimulation::lire(const QString& nomFichierAvecExtension, Erreurs
 
     for (const QString& nom : especes) {
         DonneeParticule espece(general->nombreParticules());
-        const FichierParticule::Resultat lu = FichierParticule::lire(nom, general->nombreParticules(), espece);
+        const FichierParticule::Resultat lu = FichierParticule::lire(nom, general->nombreParticules(), espece,
+                                                                    bibliotheque);
         if (lu != FichierParticule::Lu) {
             erreurs.ajouter(FichierParticule::messageEchec(nom, lu));
             continue;

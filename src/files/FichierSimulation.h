@@ -1,6 +1,8 @@
 #ifndef FICHIERSIMULATION_H
 #define FICHIERSIMULATION_H
 
+#include "files/Dossiers.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -8,7 +10,7 @@ class ErreursLecture;
 class FileText;
 class General;
 
-// The simulation file of the library, data/bibliotheque/simulations/<nom>.ovsim:
+// The simulation file of the library, simulations/<nom>.ovsim (see Dossiers):
 // the name, the description, the base names of the particle files of the
 // species in id order, then the reactions, which designate their
 // participants by position in that list. Each list ends with a marker line.
@@ -40,6 +42,7 @@ public:
     // hundreds of pages and as many species and reactions as the reader takes.
     static constexpr qint64 tailleMax = 1024 * 1024;
 
+    // Where the user's simulations are saved (see Dossiers).
     static QString dossier();
     static QString chemin(const QString& nomBase);
 
@@ -54,8 +57,10 @@ public:
     static ResultatSauvegarde ecrire(General& general, const QString& nomBase,
                                      const QString& nom, const QString& description);
 
-    // nomFichierAvecExtension is relative to the simulations folder
-    // ("titrage.ovsim") and comes from that folder's own listing; the names
+    // nomFichierAvecExtension is relative to the simulations folder of
+    // bibliotheque ("titrage.ovsim") and comes from that folder's own
+    // listing; its species are read from the same library (see
+    // FichierParticule::lire). The names
     // of the particle files read inside it must pass the file-name test.
     // Returns null, with the one message that says so in erreurs, when the
     // file cannot be opened, is no regular file, is larger than tailleMax,
@@ -63,7 +68,8 @@ public:
     // than the reader takes; else a
     // General the caller owns (detruireContenu, then delete), with in
     // erreurs what was left out, none when everything loaded.
-    static General* lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs);
+    static General* lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs,
+                         Dossiers::Bibliotheque bibliotheque = Dossiers::Installee);
 };
 
 #endif

@@ -11,7 +11,6 @@ DialogPriseEnMain::DialogPriseEnMain(QWidget* parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
     chargerPages();
     afficherPage();
 }

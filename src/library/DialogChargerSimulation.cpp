@@ -6,16 +6,20 @@
 #include "library/TexteCourt.h"
 #include "files/FichierSimulation.h"
 #include "files/FileText.h"
+#include "files/Dossiers.h"
 #include "model/General.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QMetaMethod>
+#include <algorithm>
 
 namespace {
 
 const int hauteurLigne = 100;
+const QString marquePersonnelle = QStringLiteral(" (personnelle)");
 
 } // namespace
 
@@ -26,7 +30,6 @@ DialogChargerSimulation::DialogChargerSimulation(General* general, QWidget* pare
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
 
     QWidget* conteneur = ui->Liste->widget();
     for (const Entree& entree : listerBibliotheque()) {
@@ -73,15 +76,25 @@ QString DialogChargerSimulation::cheminCoche() const
 QList<DialogChargerSimulation::Entree> DialogChargerSimulation::listerBibliotheque()
 {
     QList<Entree> entrees;
-    const QDir dossier(FichierSimulation::dossier(), QStringLiteral("*.ovsim"),
-                       QDir::Name | QDir::IgnoreCase, QDir::Files);
-    for (const QString& chemin : dossier.entryList()) {
-        FileText fichier;
-        if (!fichier.load(dossier.filePath(chemin)))
-            continue;
-        const FichierSimulation::Entete entete = FichierSimulation::lireEntete(fichier);
-        entrees << Entree{entete.nom, entete.description, chemin, entete.complet};
+    for (const Dossiers::Bibliotheque bibliotheque : {Dossiers::Installee, Dossiers::Utilisateur}) {
+        const bool personnelle = bibliotheque == Dossiers::Utilisateur;
+        if (personnelle && !Dossiers::bibliothequesDistinctes())
+            break;
+        const QDir dossier(Dossiers::simulations(bibliotheque), QStringLiteral("*.ovsim"),
+                           QDir::Name | QDir::IgnoreCase, QDir::Files);
+        for (const QString& chemin : dossier.entryList()) {
+            FileText fichier;
+            if (!fichier.load(dossier.filePath(chemin)))
+                continue;
+            const FichierSimulation::Entete entete = FichierSimulation::lireEntete(fichier);
+            entrees << Entree{personnelle ? entete.nom + marquePersonnelle : entete.nom, entete.description,
+                              personnelle ? dossier.filePath(chemin) : chemin, entete.complet};
+        }
     }
+    // A user's file sits beside the shipped one of the same name, after it.
+    std::stable_sort(entrees.begin(), entrees.end(), [](const Entree& a, const Entree& b) {
+        return QFileInfo(a.chemin).fileName().compare(QFileInfo(b.chemin).fileName(), Qt::CaseInsensitive) < 0;
+    });
     return entrees;
 }
 
@@ -97,7 +110,10 @@ void DialogChargerSimulation::on_Importer_clicked()
     const QString chemin = cheminCoche();
     if (!chemin.isEmpty()) {
         ErreursLecture erreurs;
-        General* charge = FichierSimulation::lire(chemin, erreurs);
+        // The user's own files are listed by their whole path.
+        const bool personnelle = chemin.contains(QLatin1Char('/'));
+        General* charge = FichierSimulation::lire(QFileInfo(chemin).fileName(), erreurs,
+                                                  personnelle ? Dossiers::Utilisateur : Dossiers::Installee);
         const QString titre = titreErreur(charge, erreurs.texte());
         if (!titre.isEmpty())
             QMessageBox::critical(this, titre, TexteCourt::messages(erreurs));

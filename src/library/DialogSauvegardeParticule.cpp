@@ -2,6 +2,7 @@
 #include "ui_DialogSauvegardeParticule.h"
 
 #include "files/FichierParticule.h"
+#include "files/Dossiers.h"
 #include "library/BoutonSauvegarde.h"
 #include "library/TexteCourt.h"
 #include "model/DonneeParticule.h"
@@ -17,7 +18,6 @@ DialogSauvegardeParticule::DialogSauvegardeParticule(General* general, QWidget* 
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
     // The first item selects itself and offers its name.
     for (int i = 0; i < m_general->nombreParticules(); ++i)
         ui->Choix->addItem(TexteCourt::nom(m_general->particule(i)->nom()));
@@ -52,7 +52,8 @@ void DialogSauvegardeParticule::on_Sauvegarder_clicked()
     espece.setFichierDefini(true);
     if (!FichierParticule::ecrire(espece, espece.fichier())) {
         QMessageBox::critical(this, QStringLiteral("Sauvegarde"),
-                              QStringLiteral("Le fichier n'a pas pu être sauvegardé"));
+                              QStringLiteral("Le fichier n'a pas pu être sauvegardé\n")
+                                  + Dossiers::raisonEchec(FichierParticule::chemin(espece.fichier())));
         return;
     }
     QMessageBox::information(this, QStringLiteral("Sauvegarde"),
