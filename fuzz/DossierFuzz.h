@@ -16,16 +16,17 @@
 // with the program's data layout and removed at exit, so that parallel runs
 // never meet and neither the repository's data/ nor the user's folders are
 // ever touched: every target first points the program's folders there
-// (entrer), the working folder staying as it is.
+// (entrer, or any first use), the working folder staying as it is.
 namespace DossierFuzz {
 
 inline const QTemporaryDir& dossier()
 {
     static QTemporaryDir temporaire;
     static const bool pret = temporaire.isValid()
-        && QDir(temporaire.path()).mkpath(QStringLiteral("data/bibliotheque/particules"))
-        && QDir(temporaire.path()).mkpath(QStringLiteral("data/bibliotheque/simulations"))
-        && QDir(temporaire.path()).mkpath(QStringLiteral("data/assets/aide"));
+        && (Dossiers::utiliser(temporaire.path()), true)
+        && QDir().mkpath(Dossiers::particules(Dossiers::Installee))
+        && QDir().mkpath(Dossiers::simulations(Dossiers::Installee))
+        && QDir().mkpath(Dossiers::aide());
     if (!pret) {
         std::fprintf(stderr, "pas de dossier temporaire\n");
         std::abort();
@@ -33,15 +34,15 @@ inline const QTemporaryDir& dossier()
     return temporaire;
 }
 
+// The program's own paths (Dossiers) come absolute and stay so.
 inline QString chemin(const QString& relatif)
 {
-    return dossier().filePath(relatif);
+    return QDir::isAbsolutePath(relatif) ? relatif : dossier().filePath(relatif);
 }
 
 inline void entrer()
 {
-    static const bool entre = (Dossiers::utiliser(dossier().path()), true);
-    Q_UNUSED(entre);
+    dossier();
 }
 
 // A property every input must keep; a broken one is reported like a crash.
