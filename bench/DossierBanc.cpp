@@ -1,6 +1,7 @@
 #include "DossierBanc.h"
 
 #include "app/Preferences.h"
+#include "files/Dossiers.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -9,12 +10,14 @@
 
 DossierBanc::DossierBanc()
 {
-    if (!m_dossier.isValid() || !QDir::setCurrent(m_dossier.path()))
+    if (!m_dossier.isValid())
         return;
+    Dossiers::utiliser(m_dossier.path());
     const QString source = QStringLiteral(ONDIVAR_SOURCE_DIR "/data/");
-    for (const char* sous : {"assets", "bibliotheque"})
-        if (!copierDossier(source + sous, QStringLiteral("data/") + sous))
-            return;
+    if (!copierDossier(source + QStringLiteral("assets"), Dossiers::ressources().chopped(1))
+        || !copierDossier(source + QStringLiteral("bibliotheque"),
+                          Dossiers::installation() + QStringLiteral("bibliotheque")))
+        return;
     Preferences::creerSiAbsent();
     Preferences preferences;
     preferences.charger();

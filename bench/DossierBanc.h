@@ -3,10 +3,10 @@
 
 #include <QTemporaryDir>
 
-// The working folder of a bench program that runs the main window: a
-// temporary folder, made current, holding a copy of the program's pictures
-// and library and preferences whose tour was already seen, so that the
-// program's own data/ is never written.
+// The folders of a bench program that runs the main window: a temporary
+// folder where the program's folders point (Dossiers), holding a copy of its
+// pictures and library and preferences whose tour was already seen, so that
+// neither the program's own data/ nor the user's folders are ever written.
 class DossierBanc
 {
 public:

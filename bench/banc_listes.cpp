@@ -11,6 +11,7 @@
 #include "files/FichierSimulation.h"
 #include "library/DialogChargerSimulation.h"
 #include "library/DialogImporterParticule.h"
+#include "files/Dossiers.h"
 #include "model/General.h"
 
 #include <QApplication>
@@ -101,6 +102,8 @@ int main(int argc, char** argv)
     const int tours = argc > 3 ? atoi(argv[3]) : 3;
     QTemporaryDir dossier;
     QDir::setCurrent(dossier.path());
+    // Every folder of the program in the temporary one, as the repository lays it out.
+    Dossiers::utiliser(dossier.path());
     remplir(particules, simulations);
 
     General general;

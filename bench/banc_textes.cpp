@@ -9,6 +9,7 @@
 #include "help/DialogAide.h"
 #include "help/DialogPriseEnMain.h"
 #include "library/DialogSauvegardeSimulation.h"
+#include "files/Dossiers.h"
 #include "model/General.h"
 
 #include <QApplication>
@@ -50,6 +51,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QTemporaryDir dossier;
     QDir::setCurrent(dossier.path());
+    // Every folder of the program in the temporary one, as the repository lays it out.
+    Dossiers::utiliser(dossier.path());
     QDir().mkpath(QStringLiteral("data/assets/aide"));
 
     QList<int> longueurs {100000, 1040000};

@@ -1,6 +1,8 @@
 #ifndef DOSSIERFUZZ_H
 #define DOSSIERFUZZ_H
 
+#include "files/Dossiers.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -12,20 +14,19 @@
 
 // Each process works in a temporary folder of its own, made on first use
 // with the program's data layout and removed at exit, so that parallel runs
-// never meet and the repository's data/ is never touched. The library's
-// readers take paths relative to the working folder (data/bibliotheque/...):
-// their targets make that folder the working one, and libFuzzer, which opens
-// its corpus and writes its findings after that, must then be given
-// absolute paths (tools/fuzzer.sh does).
+// never meet and neither the repository's data/ nor the user's folders are
+// ever touched: every target first points the program's folders there
+// (entrer, or any first use), the working folder staying as it is.
 namespace DossierFuzz {
 
 inline const QTemporaryDir& dossier()
 {
     static QTemporaryDir temporaire;
     static const bool pret = temporaire.isValid()
-        && QDir(temporaire.path()).mkpath(QStringLiteral("data/bibliotheque/particules"))
-        && QDir(temporaire.path()).mkpath(QStringLiteral("data/bibliotheque/simulations"))
-        && QDir(temporaire.path()).mkpath(QStringLiteral("data/assets/aide"));
+        && (Dossiers::utiliser(temporaire.path()), true)
+        && QDir().mkpath(Dossiers::particules(Dossiers::Installee))
+        && QDir().mkpath(Dossiers::simulations(Dossiers::Installee))
+        && QDir().mkpath(Dossiers::aide());
     if (!pret) {
         std::fprintf(stderr, "pas de dossier temporaire\n");
         std::abort();
@@ -33,16 +34,15 @@ inline const QTemporaryDir& dossier()
     return temporaire;
 }
 
+// The program's own paths (Dossiers) come absolute and stay so.
 inline QString chemin(const QString& relatif)
 {
-    return dossier().filePath(relatif);
+    return QDir::isAbsolutePath(relatif) ? relatif : dossier().filePath(relatif);
 }
 
 inline void entrer()
 {
-    static const bool entre = QDir::setCurrent(dossier().path());
-    if (!entre)
-        std::abort();
+    dossier();
 }
 
 // A property every input must keep; a broken one is reported like a crash.
@@ -59,7 +59,7 @@ inline QByteArray octets(const uint8_t* donnees, size_t taille)
     return QByteArray(reinterpret_cast<const char*>(donnees), static_cast<int>(taille));
 }
 
-// chemin is relative to the temporary folder.
+// chemin is relative to the temporary folder, or absolute.
 inline bool ecrire(const QString& relatif, const QByteArray& contenu)
 {
     QFile fichier(chemin(relatif));

@@ -5,6 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
+    DossierFuzz::entrer();
     EXIGER(DossierFuzz::ecrire(FichierAide::chemin(), DossierFuzz::octets(donnees, taille)));
     FichierAide aide;
     EXIGER(aide.charger(DossierFuzz::chemin(FichierAide::chemin())));

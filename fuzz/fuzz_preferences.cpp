@@ -5,6 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
+    DossierFuzz::entrer();
     EXIGER(DossierFuzz::ecrire(Preferences::chemin(), DossierFuzz::octets(donnees, taille)));
     const QString chemin = DossierFuzz::chemin(Preferences::chemin());
     Preferences lues;

@@ -5,6 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
+    DossierFuzz::entrer();
     EXIGER(DossierFuzz::ecrire(FichierPriseEnMain::chemin(), DossierFuzz::octets(donnees, taille)));
     FichierPriseEnMain tour;
     EXIGER(tour.charger(DossierFuzz::chemin(FichierPriseEnMain::chemin())));

@@ -36,9 +36,9 @@ QList<QByteArray> parties(const QByteArray& entree)
 // The library is emptied between inputs, so that each one reads alone.
 void viderBibliotheque()
 {
-    QDir(QStringLiteral("data/bibliotheque")).removeRecursively();
-    EXIGER(QDir().mkpath(QStringLiteral("data/bibliotheque/particules"))
-           && QDir().mkpath(QStringLiteral("data/bibliotheque/simulations")));
+    QDir(FichierParticule::dossier()).removeRecursively();
+    QDir(FichierSimulation::dossier()).removeRecursively();
+    EXIGER(QDir().mkpath(FichierParticule::dossier()) && QDir().mkpath(FichierSimulation::dossier()));
 }
 
 void ecrireParticules(const QList<QByteArray>& morceaux)

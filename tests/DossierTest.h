@@ -1,12 +1,17 @@
 #ifndef DOSSIERTEST_H
 #define DOSSIERTEST_H
 
+#include "files/Dossiers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-// A fresh temporary folder with its own data/ that becomes the working
-// folder for the lifetime of the object; the previous one comes back after.
+// A fresh temporary folder with its own data/ where the program's folders
+// point (Dossiers::utiliser: the library, the preferences, the pictures and
+// help texts) for the lifetime of the object. It is also the working folder
+// meanwhile, for the tests' own relative paths and scratch files; the
+// previous one comes back after.
 class DossierTest
 {
 public:
@@ -14,6 +19,7 @@ public:
         : m_precedent(QDir::currentPath())
     {
         QDir(m_dossier.path()).mkpath(QStringLiteral("data"));
+        Dossiers::utiliser(m_dossier.path());
         QDir::setCurrent(m_dossier.path());
     }
     ~DossierTest() { QDir::setCurrent(m_precedent); }

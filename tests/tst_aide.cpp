@@ -140,17 +140,17 @@ private slots:
         QTest::addColumn<QStringList>("attendues");
         QTest::newRow("suivie de lignes") << QByteArray("TITRE:T\navant\nIMG:becr\napr\xc3\xa8s\nfin")
                                           << QString("T\n\navant\n%1\naprès\nfin").arg(image)
-                                          << QStringList{"file://data/assets/aide/becr.png 30x20"};
+                                          << QStringList{"file://%1/data/assets/aide/becr.png 30x20"};
         QTest::newRow("en fin de page") << QByteArray("TITRE:T\navant\nIMG:becr")
                                         << QString("T\n\navant\n%1").arg(image)
-                                        << QStringList{"file://data/assets/aide/becr.png 30x20"};
+                                        << QStringList{"file://%1/data/assets/aide/becr.png 30x20"};
         QTest::newRow("fichier absent") << QByteArray("TITRE:T\nIMG:manq\nfin")
                                         << QString("T\n\n%1\nfin").arg(image)
-                                        << QStringList{"file://data/assets/aide/manq.png 0x0"};
+                                        << QStringList{"file://%1/data/assets/aide/manq.png 0x0"};
         QTest::newRow("deux images") << QByteArray("TITRE:T\nIMG:becr\nIMG:burt\nfin")
                                      << QString("T\n\n%1\n%1\nfin").arg(image)
-                                     << QStringList{"file://data/assets/aide/becr.png 30x20",
-                                                    "file://data/assets/aide/burt.png 8x40"};
+                                     << QStringList{"file://%1/data/assets/aide/becr.png 30x20",
+                                                    "file://%1/data/assets/aide/burt.png 8x40"};
     }
     void images()
     {
@@ -160,9 +160,12 @@ private slots:
         ecrireImage("data/assets/aide/burt.png", QSize(8, 40));
         QScopedPointer<DialogAide> d(new DialogAide);
         QTEST(page(d.data())->toPlainText(), "vu");
-        QTEST(imagesDe(page(d.data())->document()), "attendues");
+        // The pictures are named by their path, under the test's folder.
+        QFETCH(QStringList, attendues);
+        attendues.replaceInStrings(QStringLiteral("%1"), QDir::currentPath());
+        QCOMPARE(imagesDe(page(d.data())->document()), attendues);
         const QImage ressource = page(d.data())->document()->resource(
-            QTextDocument::ImageResource, QUrl("file://data/assets/aide/becr.png")).value<QImage>();
+            QTextDocument::ImageResource, QUrl("file://" + QDir::currentPath() + "/data/assets/aide/becr.png")).value<QImage>();
         if (corps.contains("becr"))
             QCOMPARE(ressource.pixelColor(3, 3), QColor(Qt::darkCyan));
     }

@@ -16,6 +16,9 @@ QProcess* lancerSansAffichage(const QStringList& arguments)
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environnement.remove(QString::fromLatin1(variable));
+    // The user's folders in the test's own (the working folder).
+    environnement.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir::current().filePath(QStringLiteral("config")));
+    environnement.insert(QStringLiteral("XDG_DATA_HOME"), QDir::current().filePath(QStringLiteral("donnees")));
     programme->setProcessEnvironment(environnement);
     programme->start(QStringLiteral(ONDIVAR_PROGRAMME), arguments);
     return programme;
@@ -45,7 +48,7 @@ private slots:
         DossierTest dossier;
         QScopedPointer<QProcess> programme(lancerSansAffichage({"-platform", "offscreen"}));
         QVERIFY(programme->waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists("data/preferences.txt"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists("config/ondivar/preferences.txt"), 30000);
         QCOMPARE(programme->state(), QProcess::Running);
         programme->kill();
         programme->waitForFinished();

@@ -202,6 +202,9 @@ private slots:
         QCOMPARE(repondeur.titres, QStringList{"Erreur"});
         QVERIFY2(repondeur.textes.last().startsWith("La simulation n'a pas pu être sauvegardée\n"),
                  qPrintable(repondeur.textes.last()));
+        QVERIFY2(repondeur.textes.last().section('\n', 1, 1).endsWith(lectureSeule ? " est en lecture seule."
+                                                                                   : " n'est pas un dossier."),
+                 qPrintable(repondeur.textes.last()));
         QCOMPARE(QApplication::activeModalWidget(), simulation);
         cliquerDans(simulation, "Annuler");
 
@@ -209,8 +212,11 @@ private slots:
         QVERIFY(particule);
         cliquerDans(particule, "Sauvegarder");
         QCOMPARE(repondeur.titres.last(), QStringLiteral("Sauvegarde"));
-        // With the reason, whole.
+        // With the reason, whole, then what stood in the way on a line of its own.
         QVERIFY2(repondeur.textes.last().startsWith(QStringLiteral("Le fichier n'a pas pu être sauvegardé (")),
+                 qPrintable(repondeur.textes.last()));
+        QVERIFY2(repondeur.textes.last().section('\n', 0, 0).endsWith(")"), qPrintable(repondeur.textes.last()));
+        QVERIFY2(repondeur.textes.last().endsWith(lectureSeule ? " est en lecture seule." : " n'est pas un dossier."),
                  qPrintable(repondeur.textes.last()));
         QCOMPARE(repondeur.icones.last(), QMessageBox::Critical);
         cliquerDans(particule, "Annuler");

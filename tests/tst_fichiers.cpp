@@ -502,7 +502,7 @@ private slots:
         const FichierParticule::Resultat attendu = genre == "binaire" ? FichierParticule::Incomplet
                                                                        : FichierParticule::Absent;
         QString raison;
-        QCOMPARE(FichierParticule::lire(nom, 0, espece, &raison), attendu);
+        QCOMPARE(FichierParticule::lire(nom, 0, espece, Dossiers::Installee, &raison), attendu);
         QCOMPARE(raison, EntreeEtrangere::raison(genre, FichierParticule::tailleMax));
         QCOMPARE(espece.nom(), QStringLiteral("Erreur"));
 
@@ -1245,11 +1245,13 @@ private slots:
         QTest::addColumn<bool>("bloqueEcrite");
         QTest::newRow("particule") << "data/bibliotheque/particules/Bloque.ovpart"
                                    << QStringLiteral("La simulation n'a pas pu être sauvegardée"
+                                                     "\n« %1 » est un dossier."
                                                      "\nBloque n'a pas pu être sauvegardé (un dossier porte ce nom)"
                                                      "\nAcide a été créée dans le dossier particule")
                                    << false;
         QTest::newRow("simulation") << "data/bibliotheque/simulations/s.ovsim"
                                     << QStringLiteral("La simulation n'a pas pu être sauvegardée (un dossier porte ce nom)"
+                                                      "\n« %1 » est un dossier."
                                                       "\nAcide a été créée dans le dossier particule")
                                     << true;
     }
@@ -1264,7 +1266,8 @@ private slots:
 
         const auto r = FichierSimulation::ecrire(*g, "s", "S", "d");
         QVERIFY(!r.reussi);
-        QTEST(r.message, "message");
+        QFETCH(QString, message);
+        QCOMPARE(r.message, message.arg(QDir::current().absoluteFilePath(dossierBloquant)));
         QVERIFY(!QFileInfo(dossierSimulations + "s.ovsim").isFile());
         QTEST(QFileInfo(dossierParticules + "Bloque.ovpart").isFile(), "bloqueEcrite");
         QVERIFY(QFile::exists(dossierParticules + "Acide.ovpart"));

@@ -9,9 +9,11 @@ namespace {
 
 using Morceau = FichierAide::Morceau;
 
-QString source(const QString& relatif)
+// A path of the test's folder (where the program's folders point), taken
+// instead where the repository keeps the shipped file.
+QString source(const QString& chemin)
 {
-    return QStringLiteral(ONDIVAR_SOURCE_DIR "/") + relatif;
+    return QStringLiteral(ONDIVAR_SOURCE_DIR "/") + QDir::current().relativeFilePath(chemin);
 }
 
 QStringList lignes(const QString& chemin)
@@ -207,13 +209,15 @@ private slots:
     // they once had.
     void textesLivresCorriges_data()
     {
-        QTest::addColumn<QString>("chemin");
-        QTest::newRow("manuel") << FichierAide::chemin();
-        QTest::newRow("prise en main") << FichierPriseEnMain::chemin();
+        QTest::addColumn<bool>("manuel");
+        QTest::newRow("manuel") << true;
+        QTest::newRow("prise en main") << false;
     }
     void textesLivresCorriges()
     {
-        QFETCH(QString, chemin);
+        // Taken here, where the program's folders point at the test's own.
+        QFETCH(bool, manuel);
+        const QString chemin = manuel ? FichierAide::chemin() : FichierPriseEnMain::chemin();
         const QString texte = QString::fromUtf8(DossierTest::lire(source(chemin)));
         QVERIFY(!texte.isEmpty());
         const QStringList fautes{

@@ -358,7 +358,8 @@ private slots:
         d.taper("s");
         d.cliquer("Sauvegarder");
         QCOMPARE(repondeur.titres, QStringList{"Erreur"});
-        QCOMPARE(repondeur.textes, QStringList{"La simulation n'a pas pu être sauvegardée"
+        QCOMPARE(repondeur.textes, QStringList{"La simulation n'a pas pu être sauvegardée\n« "
+                                               + FichierParticule::chemin("Bloque") + " » est un dossier."
                                                "\nBloque n'a pas pu être sauvegardé (un dossier porte ce nom)"});
         QCOMPARE(repondeur.icones, QList<QMessageBox::Icon>{QMessageBox::Critical});
         QVERIFY(!QFile::exists(FichierSimulation::chemin("s")));
@@ -448,7 +449,8 @@ private slots:
         d.taper("bloque");
         d.cliquer("Sauvegarder");
         QCOMPARE(repondeur.titres, QStringList{"Sauvegarde"});
-        QCOMPARE(repondeur.textes, QStringList{"Le fichier n'a pas pu être sauvegardé (un dossier porte ce nom)"});
+        QCOMPARE(repondeur.textes, QStringList{"Le fichier n'a pas pu être sauvegardé (un dossier porte ce nom)\n« "
+                                               + FichierParticule::chemin("bloque") + " » est un dossier."});
         QCOMPARE(repondeur.icones, QList<QMessageBox::Icon>{QMessageBox::Critical});
         QVERIFY(!d.d.isNull());
         QVERIFY(d.fins.isEmpty());

@@ -4,9 +4,12 @@
 set -euo pipefail
 
 # clang, its runtime (libFuzzer, sanitizers) and llvm-symbolizer build and
-# run the fuzz targets (tools/fuzzer.sh).
+# run the fuzz targets (tools/fuzzer.sh). desktop-file-utils and appstream
+# check the desktop entry and the metainfo, dpkg-dev (dpkg-shlibdeps) gives
+# the Debian package its dependencies (cpack -G DEB).
 paquets=(cmake g++ make qtbase5-dev qtbase5-dev-tools qttranslations5-l10n
-         fonts-dejavu-core clang libclang-rt-14-dev llvm)
+         fonts-dejavu-core clang libclang-rt-14-dev llvm
+         desktop-file-utils appstream dpkg-dev)
 
 manquants=()
 for p in "${paquets[@]}"; do

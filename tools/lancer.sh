@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the laboratory in the
-# repository's folder, whose data/ the program uses.
+# Installs what is missing, builds, and starts the laboratory from the build
+# tree: the repository's data/bibliotheque/ is its shipped library, the
+# user's files and preferences go to the user's folders (see README).
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 plateforme=non

@@ -1,8 +1,11 @@
 #include "app/Preferences.h"
+#include "files/Dossiers.h"
 
 #include "model/TexteNombre.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -32,7 +35,7 @@ Preferences::Preferences()
 
 QString Preferences::chemin()
 {
-    return QStringLiteral("data/preferences.txt");
+    return Dossiers::preferences();
 }
 
 QString Preferences::ligneParDefaut(int ligne)
@@ -47,6 +50,8 @@ void Preferences::creerSiAbsent(const QString& chemin)
     FileText fichier;
     for (int i = 0; i < NombreLignes; ++i)
         fichier.append(ligneParDefaut(i));
+    // The configuration folder is made with the first file.
+    QDir().mkpath(QFileInfo(chemin).path());
     fichier.save(chemin);
 }
 
@@ -126,8 +131,10 @@ void Preferences::ecrire(int ligne, const QString& texte)
 
 void Preferences::enregistrer()
 {
-    if (!m_chemin.isEmpty())
+    if (!m_chemin.isEmpty()) {
+        QDir().mkpath(QFileInfo(m_chemin).path());
         m_fichier.save(m_chemin);
+    }
 }
 
 void Preferences::setThemeSombre(bool actif)

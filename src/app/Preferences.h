@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QString>
 
-// The seven positional lines of data/preferences.txt. A line is addressed by
+// The seven positional lines of preferences.txt (see Dossiers). A line is addressed by
 // its position; the text before the colon is only for a human reader. A
 // missing line, or a colour line without a value in 0..255, reads as its
 // default. A file that cannot be read (no regular file, or larger than

@@ -29,7 +29,6 @@ DialogEditionParticule::DialogEditionParticule(DonneeParticule particule, QWidge
 
     setAttribute(Qt::WA_DeleteOnClose);
     connect(this, &QDialog::accepted, this, &DialogEditionParticule::renvoyerDonnees);
-    setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
 }
 
 DialogEditionParticule::~DialogEditionParticule()

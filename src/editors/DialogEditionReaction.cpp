@@ -49,7 +49,6 @@ DialogEditionReaction::DialogEditionReaction(DonneeReaction reaction,
     connect(m_onglets, &QTabWidget::currentChanged, this, &DialogEditionReaction::refaireListe);
     m_onglets->resize(438, 100);
     disposer();
-    setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
 }
 
 // The tabs go first, while this object is whole: taking them down changes

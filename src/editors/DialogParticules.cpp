@@ -20,7 +20,6 @@ DialogParticules::DialogParticules(General* simulation, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     connect(this, &QDialog::accepted, this, &DialogParticules::renvoyerDonnees);
     connect(this, &QDialog::rejected, this, &DialogParticules::envoyerAnnuler);
-    setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
 }
 
 DialogParticules::~DialogParticules()

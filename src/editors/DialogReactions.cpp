@@ -21,7 +21,6 @@ DialogReactions::DialogReactions(General* simulation, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     connect(this, &QDialog::accepted, this, &DialogReactions::renvoyerDonnees);
     connect(this, &QDialog::rejected, this, &DialogReactions::envoyerAnnuler);
-    setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
 }
 
 DialogReactions::~DialogReactions()

@@ -52,7 +52,6 @@ DialogRemplissage::DialogRemplissage(bool becher, int facteur, General* general,
 
     // The selection may not have changed: the volume's maximum is set anyway.
     on_Maximum_currentIndexChanged(ui->Maximum->currentIndex());
-    setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
 }
 
 DialogRemplissage::~DialogRemplissage()

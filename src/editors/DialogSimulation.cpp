@@ -37,7 +37,6 @@ DialogSimulation::DialogSimulation(General* simulation, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     connect(this, &QDialog::accepted, this, &DialogSimulation::renvoyerDonnees);
     connect(this, &QDialog::rejected, this, &DialogSimulation::envoyerAnnuler);
-    setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
 }
 
 DialogSimulation::~DialogSimulation()

@@ -1,4 +1,5 @@
 #include "engine/Simulation.h"
+#include "files/Dossiers.h"
 
 #include "editors/ParticuleListe.h"
 #include "engine/Images.h"
@@ -72,16 +73,16 @@ void Simulation::creerEnfants()
     m_phmetre = placer(new PHMetre(m_general, this), 120, 620, "phmetre");
     m_colorimetre = placer(new Colorimetre(m_general, this), 200, 400, "colorimetre");
 
-    m_imageOrdinateur = creerImage(QStringLiteral("data/assets/ordinateur.png"), this, 570, 10,
+    m_imageOrdinateur = creerImage(Dossiers::image(QStringLiteral("ordinateur.png")), this, 570, 10,
                                    "imageOrdinateur");
     m_ordinateur = new Ordinateur(m_imageOrdinateur);
     m_imageOrdinateur->hide();
     connect(m_ordinateur, &Ordinateur::assimiliationClic, m_chronometre, &Chronometre::bloquerBoutons);
     connect(m_ordinateur, &Ordinateur::assimiliationClic, m_colorimetre, &Colorimetre::bloquerBoutons);
 
-    m_imageBecher = creerImage(QStringLiteral("data/assets/becher100.png"), this, 450, 700, "imageBecher");
+    m_imageBecher = creerImage(Dossiers::image(QStringLiteral("becher100.png")), this, 450, 700, "imageBecher");
     m_imageBecher->setToolTip(QStringLiteral("0 mL"));
-    m_imageBurette = creerImage(QStringLiteral("data/assets/burette25.png"), this, 550, 0, "imageBurette");
+    m_imageBurette = creerImage(Dossiers::image(QStringLiteral("burette25.png")), this, 550, 0, "imageBurette");
     m_imageBurette->setToolTip(QStringLiteral("0 mL"));
 
     m_robinet = new QSlider(Qt::Vertical, this);
@@ -333,12 +334,12 @@ void Simulation::majImagesVerrerie()
     if (m_facteurImageBecher != m_laboratoire.facteurBecher()) {
         m_facteurImageBecher = m_laboratoire.facteurBecher();
         m_imageBecher->setPixmap(Images::tiers(
-            QStringLiteral("data/assets/becher%1.png").arg(100 * m_facteurImageBecher)));
+            Dossiers::image(QStringLiteral("becher%1.png").arg(100 * m_facteurImageBecher))));
     }
     if (m_facteurImageBurette != m_laboratoire.facteurBurette()) {
         m_facteurImageBurette = m_laboratoire.facteurBurette();
         m_imageBurette->setPixmap(Images::tiers(
-            QStringLiteral("data/assets/burette%1.png").arg(25 * m_facteurImageBurette)));
+            Dossiers::image(QStringLiteral("burette%1.png").arg(25 * m_facteurImageBurette))));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "files/FichierAide.h"
+#include "files/Dossiers.h"
 
 #include "files/FileText.h"
 
@@ -14,12 +15,12 @@ const int longueurNom = 4;
 
 QString FichierAide::chemin()
 {
-    return QStringLiteral("data/assets/aide/aide.txt");
+    return Dossiers::aide() + QStringLiteral("aide.txt");
 }
 
 QString FichierAide::cheminImage(const QString& nom)
 {
-    return QStringLiteral("data/assets/aide/") + nom + QStringLiteral(".png");
+    return Dossiers::aide() + nom + QStringLiteral(".png");
 }
 
 bool FichierAide::charger(const QString& chemin)

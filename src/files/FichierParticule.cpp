@@ -80,7 +80,7 @@ bool lireNombres(const FileText& fichier, DonneeParticule& espece)
 
 QString FichierParticule::dossier()
 {
-    return QStringLiteral("data/bibliotheque/particules/");
+    return Dossiers::particules(Dossiers::Utilisateur);
 }
 
 QString FichierParticule::chemin(const QString& nomBase)
@@ -93,21 +93,22 @@ bool FichierParticule::nomValide(const QString& nomBase)
     return NomFichier::valide(nomBase) && !FichierSimulation::estMarqueur(nomBase);
 }
 
-bool FichierParticule::accepte(const QString& nomBase)
+bool FichierParticule::accepte(const QString& nomBase, Dossiers::Bibliotheque bibliotheque)
 {
     if (!nomValide(nomBase))
         return false;
-    const QFileInfo info(chemin(nomBase));
+    const QFileInfo info(Dossiers::particules(bibliotheque) + nomBase + QStringLiteral(".ovpart"));
     return info.isFile() && info.size() <= tailleMax;
 }
 
-bool FichierParticule::entreeDeLaListe(const QString& nomFichier, QString& nomBase)
+bool FichierParticule::entreeDeLaListe(const QString& nomFichier, QString& nomBase,
+                                       Dossiers::Bibliotheque bibliotheque)
 {
     const QString extension = QStringLiteral(".ovpart");
     if (!nomFichier.endsWith(extension))
         return false;
     const QString base = nomFichier.chopped(extension.size());
-    if (!accepte(base))
+    if (!accepte(base, bibliotheque))
         return false;
     nomBase = base;
     return true;
@@ -143,8 +144,10 @@ FichierParticule::Contenu FichierParticule::comparer(const QString& nomBase, con
 {
     if (!nomValide(nomBase) || !QFileInfo::exists(chemin(nomBase)))
         return Libre;
+    // Only the user's own file counts: one lire would refuse is not
+    // replaced by the shipped one of its name.
     DonneeParticule lue(espece.id());
-    if (lire(nomBase, espece.id(), lue) != Lu)
+    if (!accepte(nomBase, Dossiers::Utilisateur) || lire(nomBase, espece.id(), lue, Dossiers::Utilisateur) != Lu)
         return QFileInfo(chemin(nomBase)).isFile() ? Autre : Libre;
     return lignes(lue) == lignes(espece) ? Identique : Autre;
 }
@@ -164,25 +167,37 @@ bool FichierParticule::ecrire(const DonneeParticule& espece, const QString& nomB
 }
 
 FichierParticule::Resultat FichierParticule::lire(const QString& nomBase, int id,
-                                                  DonneeParticule& espece, QString* raison)
+                                                  DonneeParticule& espece,
+                                                  Dossiers::Bibliotheque bibliotheque, QString* raison)
 {
     QString pourquoi;
-    const Resultat r = lireFichier(nomBase, id, espece, pourquoi);
+    const Resultat r = lireFichier(nomBase, id, espece, bibliotheque, pourquoi);
     if (raison)
         *raison = pourquoi;
     return r;
 }
 
 FichierParticule::Resultat FichierParticule::lireFichier(const QString& nomBase, int id,
-                                                         DonneeParticule& espece, QString& raison)
+                                                         DonneeParticule& espece,
+                                                         Dossiers::Bibliotheque bibliotheque, QString& raison)
 {
     if (!nomValide(nomBase)) {
         raison = QStringLiteral("nom de fichier refusé");
         return Absent;
     }
     FileText fichier;
-    if (!fichier.load(chemin(nomBase), tailleMax)) {
-        raison = fichier.raisonEchec();
+    // The user's own file first when asked, then the shipped one; when
+    // neither reads, the user's file says why if it is there.
+    bool charge = false;
+    QString raisonPersonnelle;
+    if (bibliotheque == Dossiers::Utilisateur) {
+        charge = fichier.load(chemin(nomBase), tailleMax);
+        if (!charge && QFileInfo::exists(chemin(nomBase)))
+            raisonPersonnelle = fichier.raisonEchec();
+    }
+    if (!charge && !fichier.load(Dossiers::particules(Dossiers::Installee) + nomBase + QStringLiteral(".ovpart"),
+                                 tailleMax)) {
+        raison = raisonPersonnelle.isEmpty() ? fichier.raisonEchec() : raisonPersonnelle;
         return Absent;
     }
     if (!fichier.isText()) {

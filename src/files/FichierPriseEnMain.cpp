@@ -1,4 +1,5 @@
 #include "files/FichierPriseEnMain.h"
+#include "files/Dossiers.h"
 
 #include "files/FileText.h"
 
@@ -10,7 +11,7 @@ const QString finDePage = QStringLiteral("<NEXT>");
 
 QString FichierPriseEnMain::chemin()
 {
-    return QStringLiteral("data/assets/aide/priseEnMain.txt");
+    return Dossiers::aide() + QStringLiteral("priseEnMain.txt");
 }
 
 bool FichierPriseEnMain::charger(const QString& chemin)

@@ -312,7 +312,7 @@ bool FichierSimulation::descriptionValide(const QString& description)
 
 QString FichierSimulation::dossier()
 {
-    return QStringLiteral("data/bibliotheque/simulations/");
+    return Dossiers::simulations(Dossiers::Utilisateur);
 }
 
 QString FichierSimulation::chemin(const QString& nomBase)
@@ -349,6 +349,7 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general
     const QVector<Place> places = placer(general, remplacer);
     QStringList fichiers;
     bool possible = true;
+    QString premierEchec;
     for (int i = 0; i < general.nombreParticules(); ++i) {
         DonneeParticule* espece = general.particule(i);
         const Place& place = places.at(i);
@@ -358,6 +359,8 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general
         if (!FichierParticule::ecrire(*espece, place.fichier, &raison)) {
             resultat.lignes << ResultatSauvegarde::Ligne{
                 place.fichier, QStringLiteral(" n'a pas pu être sauvegardé (") + raison + QStringLiteral(")")};
+            if (possible)
+                premierEchec = FichierParticule::chemin(place.fichier);
             possible = false;
         } else if (place.nouvelle && place.creee) {
             resultat.lignes << ResultatSauvegarde::Ligne{
@@ -365,8 +368,14 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general
         }
         fichiers << place.fichier;
     }
-    if (!possible)
+    if (!possible) {
+        // What stood in the way, when the path says it; the species' lines
+        // say the rest.
+        const QString cause = Dossiers::obstacle(premierEchec);
+        if (!cause.isEmpty())
+            resultat.entete += QStringLiteral("\n") + cause;
         return conclure();
+    }
 
     FileText fichier;
     fichier.append(surUneLigne(nom));
@@ -383,6 +392,9 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general
     QString raison;
     if (!fichier.save(chemin(nomBase), &raison)) {
         resultat.entete += QStringLiteral(" (") + raison + QStringLiteral(")");
+        const QString cause = Dossiers::obstacle(chemin(nomBase));
+        if (!cause.isEmpty())
+            resultat.entete += QStringLiteral("\n") + cause;
         return conclure();
     }
 
@@ -397,12 +409,13 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general
     return conclure();
 }
 
-General* FichierSimulation::lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs)
+General* FichierSimulation::lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs,
+                                 Dossiers::Bibliotheque bibliotheque)
 {
     erreurs = ErreursLecture();
     FileText fichier;
     QString raison;
-    if (!charger(nomFichierAvecExtension, fichier, raison)) {
+    if (!charger(nomFichierAvecExtension, fichier, raison, bibliotheque)) {
         erreurs.ajouter(messageIllisible(raison));
         return nullptr;
     }
@@ -484,7 +497,7 @@ General* FichierSimulation::lire(const QString& nomFichierAvecExtension, Erreurs
         DonneeParticule espece(general->nombreParticules());
         QString pourquoi;
         const FichierParticule::Resultat lu =
-            FichierParticule::lire(nom, general->nombreParticules(), espece, &pourquoi);
+            FichierParticule::lire(nom, general->nombreParticules(), espece, bibliotheque, &pourquoi);
         if (lu != FichierParticule::Lu) {
             erreurs.ajouter(FichierParticule::messageEchec(nom, lu, pourquoi));
             chargees << -1;
@@ -512,26 +525,29 @@ General* FichierSimulation::lire(const QString& nomFichierAvecExtension, Erreurs
     return general;
 }
 
-bool FichierSimulation::charger(const QString& nomFichierAvecExtension, FileText& fichier, QString& raison)
+bool FichierSimulation::charger(const QString& nomFichierAvecExtension, FileText& fichier, QString& raison,
+                                Dossiers::Bibliotheque bibliotheque)
 {
     if (!entreeDuDossier(nomFichierAvecExtension)) {
         raison = QStringLiteral("nom de fichier refusé");
         return false;
     }
-    if (!fichier.load(dossier() + nomFichierAvecExtension, tailleMax) || !fichier.isText()) {
+    if (!fichier.load(Dossiers::simulations(bibliotheque) + nomFichierAvecExtension, tailleMax)
+        || !fichier.isText()) {
         raison = fichier.raisonEchec();
         return false;
     }
     return true;
 }
 
-bool FichierSimulation::entreeDeLaListe(const QString& nomFichier, Entete& entete)
+bool FichierSimulation::entreeDeLaListe(const QString& nomFichier, Entete& entete,
+                                        Dossiers::Bibliotheque bibliotheque)
 {
     if (!nomFichier.endsWith(QStringLiteral(".ovsim")))
         return false;
     FileText fichier;
     QString raison;
-    if (!charger(nomFichier, fichier, raison))
+    if (!charger(nomFichier, fichier, raison, bibliotheque))
         return false;
     entete = lireEntete(fichier);
     return true;

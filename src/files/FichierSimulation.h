@@ -1,6 +1,8 @@
 #ifndef FICHIERSIMULATION_H
 #define FICHIERSIMULATION_H
 
+#include "files/Dossiers.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,7 +12,7 @@ class ErreursLecture;
 class FileText;
 class General;
 
-// The simulation file of the library, data/bibliotheque/simulations/<nom>.ovsim:
+// The simulation file of the library, simulations/<nom>.ovsim (see Dossiers):
 // the name, the description, the base names of the particle files of the
 // species in id order, then the reactions, which designate their
 // participants by position in that list. Each list ends with a marker line.
@@ -47,16 +49,18 @@ public:
         bool complet = false;
     };
     static Entete lireEntete(const FileText& fichier);
-    // A name of the folder's listing, extension included (as written:
-    // "X.OVSIM" is not offered), that lire opens rather than refuses, with
-    // its header; the load list offers only such files (those not complet
-    // as damaged).
-    static bool entreeDeLaListe(const QString& nomFichier, Entete& entete);
+    // A name of the listing of bibliotheque's simulations folder, extension
+    // included (as written: "X.OVSIM" is not offered), that lire opens
+    // rather than refuses, with its header; the load list offers only such
+    // files (those not complet as damaged).
+    static bool entreeDeLaListe(const QString& nomFichier, Entete& entete,
+                                Dossiers::Bibliotheque bibliotheque = Dossiers::Installee);
 
     // The shipped files hold about a kilobyte: room for a description of
     // hundreds of pages and as many species and reactions as the reader takes.
     static constexpr qint64 tailleMax = 1024 * 1024;
 
+    // Where the user's simulations are saved (see Dossiers).
     static QString dossier();
     static QString chemin(const QString& nomBase);
 
@@ -83,8 +87,10 @@ public:
     static ResultatSauvegarde ecrire(General& general, const QString& nomBase, const QString& nom,
                                      const QString& description, bool remplacer = false);
 
-    // nomFichierAvecExtension is relative to the simulations folder
-    // ("titrage.ovsim") and comes from that folder's own listing; the names
+    // nomFichierAvecExtension is relative to the simulations folder of
+    // bibliotheque ("titrage.ovsim") and comes from that folder's own
+    // listing; its species are read from the same library (see
+    // FichierParticule::lire). The names
     // of the particle files read inside it must pass the file-name test.
     // Returns null, with the one message that says why in erreurs, when the
     // file cannot be opened, is no regular file, is larger than tailleMax,
@@ -96,13 +102,16 @@ public:
     // positions name; when one of them did not load, the reaction is left
     // out. A list whose end marker is missing (a file cut short) gives what
     // was read before the cut and a message naming the marker.
-    static General* lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs);
+    static General* lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs,
+                         Dossiers::Bibliotheque bibliotheque = Dossiers::Installee);
     // The message of a file lire refuses whole, with the reason.
     static QString messageIllisible(const QString& raison);
 
 private:
-    // The checks lire and the list share, and the reading itself.
-    static bool charger(const QString& nomFichierAvecExtension, FileText& fichier, QString& raison);
+    // The checks lire and the list share, and the reading itself, in the
+    // simulations folder of bibliotheque.
+    static bool charger(const QString& nomFichierAvecExtension, FileText& fichier, QString& raison,
+                        Dossiers::Bibliotheque bibliotheque);
 };
 
 #endif

@@ -1,4 +1,5 @@
 #include "help/DialogAPropos.h"
+#include "files/Dossiers.h"
 #include "ui_DialogAPropos.h"
 
 #include "app/Adresses.h"
@@ -14,8 +15,8 @@ DialogAPropos::DialogAPropos(QWidget* parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    ui->Img->setPixmap(QPixmap(QStringLiteral("data/assets/splash.png")));
-    ui->Qt->setIcon(QIcon(QStringLiteral("data/assets/qt.png")));
+    ui->Img->setPixmap(QPixmap(Dossiers::image(QStringLiteral("splash.png"))));
+    ui->Qt->setIcon(QIcon(Dossiers::image(QStringLiteral("qt.png"))));
     ui->Qt->setIconSize(QSize(64, 64));
     // The toolkit the program runs on, which need not be the one it was
     // built with.

@@ -17,7 +17,6 @@ DialogAide::DialogAide(QWidget* parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
 
     FichierAide fichier;
     fichier.charger();

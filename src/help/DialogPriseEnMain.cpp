@@ -14,7 +14,6 @@ DialogPriseEnMain::DialogPriseEnMain(QWidget* parent)
     // A title wider than the window wraps rather than widening it.
     ui->Titre->setWordWrap(true);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
     chargerPages();
     afficherPage();
 }

@@ -1,4 +1,5 @@
 #include "instruments/Chronometre.h"
+#include "files/Dossiers.h"
 
 #include "engine/Images.h"
 #include "instruments/TexteAfficheur.h"
@@ -14,7 +15,7 @@ const int chiffres = 11;
 Chronometre::Chronometre(General* general, QWidget* parent)
     : Instrument(general, parent)
 {
-    poserImage(Images::tiers(QStringLiteral("data/assets/chronometre.png")));
+    poserImage(Images::tiers(Dossiers::image(QStringLiteral("chronometre.png"))));
     poserAfficheur(chiffres, QRect(16, 28, 164, 36), QString(chiffres, QLatin1Char('-')));
     m_start = poserBouton(QStringLiteral("[S]tart"), QRect(195, 8, 65, 23));
     m_reset = poserBouton(QStringLiteral("[R]eset"), QRect(195, 30, 65, 23));

@@ -1,4 +1,5 @@
 #include "instruments/Colorimetre.h"
+#include "files/Dossiers.h"
 
 #include "engine/Images.h"
 #include "instruments/TexteAfficheur.h"
@@ -13,8 +14,8 @@ const int chiffres = 8;
 
 Colorimetre::Colorimetre(General* general, QWidget* parent)
     : Instrument(general, parent)
-    , m_imageAbsorbance(Images::tiers(QStringLiteral("data/assets/colorimetreA.png")))
-    , m_imageTransmittance(Images::tiers(QStringLiteral("data/assets/colorimetreT.png")))
+    , m_imageAbsorbance(Images::tiers(Dossiers::image(QStringLiteral("colorimetreA.png"))))
+    , m_imageTransmittance(Images::tiers(Dossiers::image(QStringLiteral("colorimetreT.png"))))
 {
     poserImage(m_imageAbsorbance);
     poserAfficheur(chiffres, QRect(140, 62, 150, 36), QString(chiffres, QLatin1Char('-')));

@@ -1,4 +1,5 @@
 #include "instruments/PHMetre.h"
+#include "files/Dossiers.h"
 
 #include "engine/Images.h"
 #include "instruments/TexteAfficheur.h"
@@ -12,7 +13,7 @@ const int chiffres = 4;
 PHMetre::PHMetre(General* general, QWidget* parent)
     : Instrument(general, parent)
 {
-    poserImage(Images::tiers(QStringLiteral("data/assets/phmetre.png")));
+    poserImage(Images::tiers(Dossiers::image(QStringLiteral("phmetre.png"))));
     poserAfficheur(chiffres, QRect(118, 188, 124, 44), QString(chiffres, QLatin1Char('-')));
 }
 

@@ -1,4 +1,5 @@
 #include "instruments/Thermometre.h"
+#include "files/Dossiers.h"
 
 #include "engine/Images.h"
 #include "instruments/TexteAfficheur.h"
@@ -13,7 +14,7 @@ const QString degres = QStringLiteral("'C"); // the display draws ' as a degree 
 Thermometre::Thermometre(General* general, QWidget* parent)
     : Instrument(general, parent)
 {
-    poserImage(Images::tiers(QStringLiteral("data/assets/thermometre.png")));
+    poserImage(Images::tiers(Dossiers::image(QStringLiteral("thermometre.png"))));
     poserAfficheur(chiffres, QRect(6, 18, 108, 34), QString(chiffres, QLatin1Char('-')));
 }
 

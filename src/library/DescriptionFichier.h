@@ -13,7 +13,8 @@ class DescriptionFichier;
 
 // One file of the library in a list: a tick box, the name and a preview of
 // the description. chemin is the file's name with its extension, relative
-// to its library folder. Name and description are kept, shown and searched
+// to its library folder, or its whole path for a file of the user's own
+// library. Name and description are kept, shown and searched
 // as cut for display (TexteCourt).
 //
 // A library can hold thousands of files: a row made with a Lecteur reads

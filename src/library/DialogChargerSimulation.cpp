@@ -5,17 +5,21 @@
 #include "files/ErreursLecture.h"
 #include "library/TexteCourt.h"
 #include "files/FichierSimulation.h"
+#include "files/Dossiers.h"
 #include "model/General.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QMetaMethod>
+#include <algorithm>
 
 namespace {
 
 const int hauteurLigne = 100;
+const QString marquePersonnelle = QStringLiteral(" (personnelle)");
 
 } // namespace
 
@@ -26,7 +30,6 @@ DialogChargerSimulation::DialogChargerSimulation(General* general, QWidget* pare
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
 
     QWidget* conteneur = ui->Liste->widget();
     for (const Entree& entree : listerBibliotheque()) {
@@ -77,14 +80,24 @@ QString DialogChargerSimulation::cheminCoche() const
 QList<DialogChargerSimulation::Entree> DialogChargerSimulation::listerBibliotheque()
 {
     QList<Entree> entrees;
-    const QDir dossier(FichierSimulation::dossier(), QStringLiteral("*.ovsim"),
-                       QDir::Name | QDir::IgnoreCase, QDir::Files);
-    // The loader's own checks: a file it would refuse whole is not offered.
-    for (const QString& chemin : dossier.entryList()) {
-        FichierSimulation::Entete entete;
-        if (FichierSimulation::entreeDeLaListe(chemin, entete))
-            entrees << Entree{entete.nom, entete.description, chemin, entete.complet};
+    for (const Dossiers::Bibliotheque bibliotheque : {Dossiers::Installee, Dossiers::Utilisateur}) {
+        const bool personnelle = bibliotheque == Dossiers::Utilisateur;
+        if (personnelle && !Dossiers::bibliothequesDistinctes())
+            break;
+        const QDir dossier(Dossiers::simulations(bibliotheque), QStringLiteral("*.ovsim"),
+                           QDir::Name | QDir::IgnoreCase, QDir::Files);
+        // The loader's own checks: a file it would refuse whole is not offered.
+        for (const QString& chemin : dossier.entryList()) {
+            FichierSimulation::Entete entete;
+            if (FichierSimulation::entreeDeLaListe(chemin, entete, bibliotheque))
+                entrees << Entree{personnelle ? entete.nom + marquePersonnelle : entete.nom, entete.description,
+                                  personnelle ? dossier.filePath(chemin) : chemin, entete.complet};
+        }
     }
+    // A user's file sits beside the shipped one of the same name, after it.
+    std::stable_sort(entrees.begin(), entrees.end(), [](const Entree& a, const Entree& b) {
+        return QFileInfo(a.chemin).fileName().compare(QFileInfo(b.chemin).fileName(), Qt::CaseInsensitive) < 0;
+    });
     return entrees;
 }
 
@@ -100,7 +113,10 @@ void DialogChargerSimulation::on_Importer_clicked()
     const QString chemin = cheminCoche();
     if (!chemin.isEmpty()) {
         ErreursLecture erreurs;
-        General* charge = FichierSimulation::lire(chemin, erreurs);
+        // The user's own files are listed by their whole path.
+        const bool personnelle = chemin.contains(QLatin1Char('/'));
+        General* charge = FichierSimulation::lire(QFileInfo(chemin).fileName(), erreurs,
+                                                  personnelle ? Dossiers::Utilisateur : Dossiers::Installee);
         const QString titre = titreErreur(charge, erreurs.texte());
         if (!titre.isEmpty())
             QMessageBox::critical(this, titre, TexteCourt::messages(erreurs));

@@ -38,8 +38,10 @@ public:
     QString cheminCoche() const;
     General* simulationChargee() const { return m_charge; }
 
-    // The *.ovsim files of the library folder in name order, ignoring case;
-    // the files that cannot be opened are left out.
+    // The *.ovsim files of the shipped library and of the user's own, in
+    // file name order, ignoring case, a user's file after the shipped one of
+    // the same name; the user's are marked in their name and listed by their
+    // whole path. The files that cannot be opened are left out.
     static QList<Entree> listerBibliotheque();
     // Title of the error box after a load, empty when there is nothing to say.
     static QString titreErreur(const General* charge, const QString& erreurs);

@@ -3,20 +3,24 @@
 
 #include "files/FichierParticule.h"
 #include "files/FileText.h"
+#include "files/Dossiers.h"
 #include "library/DescriptionFichier.h"
 #include "library/TexteCourt.h"
 #include "model/DonneeParticule.h"
 #include "model/General.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace {
 
 const int hauteurLigne = 50;
 const QString extensionParticule = QStringLiteral(".ovpart");
+const QString marquePersonnelle = QStringLiteral(" (personnelle)");
 
 QString ligneOuVide(const FileText& fichier, int i)
 {
@@ -32,7 +36,6 @@ DialogImporterParticule::DialogImporterParticule(General* general, QWidget* pare
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
     lister();
     refaireListe();
     connect(ui->Liste->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -54,24 +57,33 @@ DialogImporterParticule::~DialogImporterParticule()
 // library of thousands of species opens at once.
 void DialogImporterParticule::lister()
 {
-    const QDir dossier(FichierParticule::dossier(), QStringLiteral("*") + extensionParticule,
-                       QDir::Name | QDir::IgnoreCase, QDir::Files);
-    for (const QString& chemin : dossier.entryList()) {
-        QString nomBase;
-        if (!FichierParticule::entreeDeLaListe(chemin, nomBase))
-            continue;
-        const QString complet = dossier.filePath(chemin);
-        m_lignes << new DescriptionFichier(
-            chemin,
-            [complet](QString& nom, QString& description) {
-                FileText fichier;
-                if (!fichier.load(complet, FichierParticule::tailleMax))
-                    return;
-                nom = ligneOuVide(fichier, 1);
-                description = ligneOuVide(fichier, 0);
-            },
-            ui->Liste->widget());
+    for (const Dossiers::Bibliotheque bibliotheque : {Dossiers::Installee, Dossiers::Utilisateur}) {
+        const bool personnelle = bibliotheque == Dossiers::Utilisateur;
+        if (personnelle && !Dossiers::bibliothequesDistinctes())
+            break;
+        const QDir dossier(Dossiers::particules(bibliotheque), QStringLiteral("*") + extensionParticule,
+                           QDir::Name | QDir::IgnoreCase, QDir::Files);
+        for (const QString& chemin : dossier.entryList()) {
+            QString nomBase;
+            if (!FichierParticule::entreeDeLaListe(chemin, nomBase, bibliotheque))
+                continue;
+            const QString complet = dossier.filePath(chemin);
+            m_lignes << new DescriptionFichier(
+                personnelle ? complet : chemin,
+                [complet, personnelle](QString& nom, QString& description) {
+                    FileText fichier;
+                    if (!fichier.load(complet, FichierParticule::tailleMax))
+                        return;
+                    nom = ligneOuVide(fichier, 1);
+                    description = personnelle ? ligneOuVide(fichier, 0) + marquePersonnelle : ligneOuVide(fichier, 0);
+                },
+                ui->Liste->widget());
+        }
     }
+    // A user's file sits beside the shipped one of the same name, after it.
+    std::stable_sort(m_lignes.begin(), m_lignes.end(), [](const DescriptionFichier* a, const DescriptionFichier* b) {
+        return QFileInfo(a->chemin()).fileName().compare(QFileInfo(b->chemin()).fileName(), Qt::CaseInsensitive) < 0;
+    });
 }
 
 void DialogImporterParticule::on_Importer_clicked()
@@ -95,11 +107,13 @@ QString DialogImporterParticule::importer(const QStringList& fichiers)
 {
     QString erreurs;
     for (const QString& chemin : fichiers) {
-        const QString nomBase = chemin.chopped(extensionParticule.size());
+        // The user's own files are listed by their whole path.
+        const bool personnelle = chemin.contains(QLatin1Char('/'));
+        const QString nomBase = QFileInfo(chemin).fileName().chopped(extensionParticule.size());
         DonneeParticule espece(m_general->nombreParticules());
         QString raison;
-        const FichierParticule::Resultat lu =
-            FichierParticule::lire(nomBase, m_general->nombreParticules(), espece, &raison);
+        const FichierParticule::Resultat lu = FichierParticule::lire(nomBase, m_general->nombreParticules(), espece,
+            personnelle ? Dossiers::Utilisateur : Dossiers::Installee, &raison);
         if (lu == FichierParticule::Lu)
             m_general->ajouterParticule(espece);
         else

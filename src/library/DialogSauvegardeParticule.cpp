@@ -2,6 +2,7 @@
 #include "ui_DialogSauvegardeParticule.h"
 
 #include "files/FichierParticule.h"
+#include "files/Dossiers.h"
 #include "library/BoutonSauvegarde.h"
 #include "library/TexteCourt.h"
 #include "model/DonneeParticule.h"
@@ -17,7 +18,6 @@ DialogSauvegardeParticule::DialogSauvegardeParticule(General* general, QWidget* 
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
     // The first item selects itself and offers its name.
     for (int i = 0; i < m_general->nombreParticules(); ++i)
         ui->Choix->addItem(TexteCourt::nom(m_general->particule(i)->nom()));
@@ -56,8 +56,11 @@ void DialogSauvegardeParticule::on_Sauvegarder_clicked()
     espece.setFichierDefini(true);
     QString raison;
     if (!FichierParticule::ecrire(espece, espece.fichier(), &raison)) {
-        QMessageBox::critical(this, QStringLiteral("Sauvegarde"),
-                              QStringLiteral("Le fichier n'a pas pu être sauvegardé (") + raison + QStringLiteral(")"));
+        QString texte = QStringLiteral("Le fichier n'a pas pu être sauvegardé (") + raison + QStringLiteral(")");
+        const QString cause = Dossiers::obstacle(FichierParticule::chemin(espece.fichier()));
+        if (!cause.isEmpty())
+            texte += QStringLiteral("\n") + cause;
+        QMessageBox::critical(this, QStringLiteral("Sauvegarde"), texte);
         return;
     }
     FichierParticule::mettreSurUneLigne(espece);

@@ -18,7 +18,6 @@ DialogSauvegardeSimulation::DialogSauvegardeSimulation(General* general, QWidget
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(QStringLiteral("data/assets/icon.png")));
     if (m_general->sauvegardee()) {
         ui->NomFichier->setText(m_general->nomFichier());
         ui->Nom->setText(m_general->nom());

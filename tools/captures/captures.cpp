@@ -12,6 +12,7 @@
 #include "editors/ParticuleAjout.h"
 #include "engine/Simulation.h"
 #include "instruments/Ordinateur.h"
+#include "files/Dossiers.h"
 #include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
 #include "library/DescriptionFichier.h"
@@ -256,6 +257,8 @@ int main(int argc, char* argv[])
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication application(argc, argv);
     Traductions::installer(application);
+    // The copy of data/ in the working folder holds every folder the program uses.
+    Dossiers::utiliser(QDir::currentPath());
     if (argc < 3) {
         std::fprintf(stderr, "usage: ondivar_captures <manual folder> <docs folder>\n");
         return 1;
