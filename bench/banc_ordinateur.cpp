@@ -1,6 +1,7 @@
 // Times the data logger's repaint with 10,000 and 1,000,000 points on its
 // graph: the first paint (whole plot drawn), a repaint with nothing new, and
-// a repaint after one new sample, as each tick of an acquisition does.
+// a repaint after one new sample, as each tick of an acquisition does, and a
+// full redraw after a sample that widens a limit (median of 50).
 // Prints one figure a line as "name: value".
 
 #include "instruments/Ordinateur.h"
@@ -38,6 +39,7 @@ struct Mesures
     double premiere;
     double sansChangement;
     double nouvelEchantillon;
+    double redessinComplet;
 };
 
 // One acquisition of x = sin, y = cos: after the first period the limits
@@ -73,8 +75,17 @@ Mesures mesurer(int points)
         echantillon();
         nouveau.push_back(peindre(o, image));
     }
+    // Each of these samples lies beyond the abscissa's automatic limit:
+    // the limit widens and the whole plot is drawn again.
+    std::vector<double> complets;
+    for (int i = 1; i <= 50; ++i) {
+        t += periode;
+        o.actualiser(t, 1 + 0.01 * i, 0, 0);
+        complets.push_back(peindre(o, image));
+    }
     m.sansChangement = mediane(sans);
     m.nouvelEchantillon = mediane(nouveau);
+    m.redessinComplet = mediane(complets);
     return m;
 }
 
@@ -89,6 +100,7 @@ int main(int argc, char* argv[])
         std::printf("first_paint_ms: %.3f\n", m.premiere);
         std::printf("repaint_unchanged_ms: %.3f\n", m.sansChangement);
         std::printf("repaint_new_sample_ms: %.3f\n", m.nouvelEchantillon);
+        std::printf("full_redraw_ms: %.3f\n", m.redessinComplet);
     }
     return 0;
 }

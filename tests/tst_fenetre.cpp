@@ -831,10 +831,18 @@ private slots:
         QFETCH(QString, commande);
         QFETCH(QString, dialogue);
         m_fenetre->dialogQuit(3, troisEspeces());
+        // Loading over the species asks first: yes, so that the list opens.
+        QTimer confirmation;
+        connect(&confirmation, &QTimer::timeout, [&] {
+            if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                cliquer(boite, QMessageBox::Yes);
+        });
+        confirmation.start(5);
         if (QAction* action = m_fenetre->findChild<QAction*>(commande))
             action->trigger();
         else
             m_fenetre->findChild<QPushButton*>(commande)->click();
+        confirmation.stop();
         QWidget* ouvert = QApplication::activeModalWidget();
         QVERIFY(ouvert);
         QCOMPARE(QString(ouvert->metaObject()->className()), dialogue);

@@ -58,9 +58,7 @@ void GraphiqueOrdinateur::mettreAJourCache()
         dessinerAxes(painter);
     }
     if (m_pointsDessines < m_points.size()) {
-        QPainter painter(&m_cache);
-        painter.translate(-zoneCache.topLeft());
-        dessinerPoints(painter, m_pointsDessines);
+        dessinerPoints(m_pointsDessines);
         m_pointsDessines = m_points.size();
     }
 }
@@ -85,16 +83,69 @@ void GraphiqueOrdinateur::dessinerAxes(QPainter& painter) const
     }
 }
 
-void GraphiqueOrdinateur::dessinerPoints(QPainter& painter, int debut) const
+// A dot is the painter's ellipse in a 1 × 1 rectangle. Drawn through the
+// painter, a million of them took a third of a second; their few pixels are
+// found once by letting the painter draw one, then written straight into
+// the picture, in the same order, so the picture is the same.
+const QVector<QPoint>& GraphiqueOrdinateur::empreintePoint()
 {
+    static const QVector<QPoint> empreinte = [] {
+        const int marge = 4;
+        QImage essai(2 * marge + 1, 2 * marge + 1, QImage::Format_ARGB32_Premultiplied);
+        essai.fill(Qt::transparent);
+        {
+            QPainter painter(&essai);
+            painter.setPen(Qt::black);
+            painter.drawEllipse(QRect(marge, marge, 1, 1));
+        }
+        QVector<QPoint> pixels;
+        for (int y = 0; y < essai.height(); ++y)
+            for (int x = 0; x < essai.width(); ++x)
+                if (qAlpha(essai.pixel(x, y)) != 0)
+                    pixels.append(QPoint(x - marge, y - marge));
+        return pixels;
+    }();
+    return empreinte;
+}
+
+void GraphiqueOrdinateur::dessinerPoints(int debut)
+{
+    const QVector<QPoint>& empreinte = empreintePoint();
+    const int largeur = m_cache.width(), hauteur = m_cache.height();
+    const int pas = m_cache.bytesPerLine() / static_cast<int>(sizeof(QRgb));
+    // A dot whose every pixel falls inside the picture, as nearly all do,
+    // is written without testing each pixel.
+    QRect etendue;
+    QVector<int> decalages;
+    for (const QPoint& d : empreinte) {
+        etendue |= QRect(d, QSize(1, 1));
+        decalages.append(d.y() * pas + d.x());
+    }
+    const QRect interieur(-etendue.left(), -etendue.top(), largeur - etendue.width() + 1,
+                          hauteur - etendue.height() + 1);
+    QRgb* pixels = reinterpret_cast<QRgb*>(m_cache.bits());
+    const Point* points = m_points.constData();
     int couleurCourante = -1;
+    QRgb rgb = 0;
     for (int i = debut; i < m_points.size(); ++i) {
-        const Point& p = m_points[i];
+        const Point& p = points[i];
         if (p.couleur != couleurCourante) {
             couleurCourante = p.couleur;
-            painter.setPen(couleur(p.couleur));
+            rgb = couleur(p.couleur).rgba();
         }
         const AxeGraphique& ordonnee = p.gauche ? ordonneeG : ordonneeD;
-        painter.drawEllipse(QRect(abscisse.pixelHorizontal(p.x), ordonnee.pixelVertical(p.y), 1, 1));
+        const int x = abscisse.pixelHorizontal(p.x) - zoneCache.left();
+        const int y = ordonnee.pixelVertical(p.y) - zoneCache.top();
+        if (interieur.contains(x, y)) {
+            QRgb* centre = pixels + y * pas + x;
+            for (int d : decalages)
+                centre[d] = rgb;
+            continue;
+        }
+        for (const QPoint& d : empreinte) {
+            const int px = x + d.x(), py = y + d.y();
+            if (px >= 0 && px < largeur && py >= 0 && py < hauteur)
+                pixels[py * pas + px] = rgb;
+        }
     }
 }

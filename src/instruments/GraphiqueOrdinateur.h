@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QVector>
 
 class QPainter;
@@ -45,7 +46,8 @@ public:
 private:
     void mettreAJourCache();
     void dessinerAxes(QPainter& painter) const;
-    void dessinerPoints(QPainter& painter, int debut) const;
+    static const QVector<QPoint>& empreintePoint();
+    void dessinerPoints(int debut);
 
     QVector<Point> m_points;
     QImage m_cache;
