@@ -11,6 +11,7 @@
 #include "library/DialogSauvegardeSimulation.h"
 #include "model/DonneeParticule.h"
 #include "model/General.h"
+#include "ArborescenceTest.h"
 #include "RepondeurTest.h"
 
 #include <QCryptographicHash>
@@ -44,31 +45,7 @@ struct GeneralTenu
     General* g;
 };
 
-bool copier(const QString& source, const QString& cible)
-{
-    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString fichier = it.next();
-        const QString copie = cible + fichier.mid(source.size());
-        if (!QDir().mkpath(QFileInfo(copie).path()) || !QFile::copy(fichier, copie))
-            return false;
-    }
-    return true;
-}
 
-// Every file under dossier with the hash of its bytes.
-QMap<QString, QByteArray> empreintes(const QString& dossier)
-{
-    QMap<QString, QByteArray> resultat;
-    QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString fichier = it.next();
-        QFile f(fichier);
-        f.open(QIODevice::ReadOnly);
-        resultat.insert(fichier, QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256));
-    }
-    return resultat;
-}
 
 void ecrire(const QString& chemin, const QByteArray& octets)
 {
@@ -103,16 +80,16 @@ private slots:
         m_installation = chemin("prefixe/share/ondivar");
         m_utilisateur = chemin("donnees/ondivar");
         m_configuration = chemin("config/ondivar");
-        QVERIFY(copier(QStringLiteral(ONDIVAR_SOURCE_DIR "/data/bibliotheque"),
+        QVERIFY(ArborescenceTest::copier(QStringLiteral(ONDIVAR_SOURCE_DIR "/data/bibliotheque"),
                        m_installation + QStringLiteral("/bibliotheque")));
         Dossiers::utiliser(m_installation, m_utilisateur, m_configuration);
-        m_avant = empreintes(m_installation);
+        m_avant = ArborescenceTest::empreintes(m_installation);
         QVERIFY(m_avant.size() > 20);
     }
     void cleanup()
     {
         // Whatever a test did, the installation never changes.
-        QCOMPARE(empreintes(m_installation), m_avant);
+        QCOMPARE(ArborescenceTest::empreintes(m_installation), m_avant);
         QFile::setPermissions(m_utilisateur, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_racine.reset();
     }
@@ -154,7 +131,7 @@ private slots:
         QCOMPARE(Dossiers::preferences(), chemin("test/data/preferences.txt"));
         QCOMPARE(Dossiers::image("icon.png"), chemin("test/data/assets/icon.png"));
         QVERIFY(!Dossiers::bibliothequesDistinctes());
-        QVERIFY(copier(QStringLiteral(ONDIVAR_SOURCE_DIR "/data/bibliotheque"), chemin("test/data/bibliotheque")));
+        QVERIFY(ArborescenceTest::copier(QStringLiteral(ONDIVAR_SOURCE_DIR "/data/bibliotheque"), chemin("test/data/bibliotheque")));
         const int n = QDir(QStringLiteral(ONDIVAR_SOURCE_DIR "/data/bibliotheque/simulations")).count() - 2;
         QCOMPARE(DialogChargerSimulation::listerBibliotheque().size(), n);
         Dossiers::utiliser(m_installation, m_utilisateur, m_configuration);
@@ -379,3 +356,4 @@ private slots:
 
 QTEST_MAIN(TestDossiers)
 #include "tst_dossiers.moc"
+#include "ArborescenceTest.h"

@@ -9,6 +9,7 @@
 #include "library/DialogChargerSimulation.h"
 #include "model/DonneeParticule.h"
 #include "model/General.h"
+#include "ArborescenceTest.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -22,21 +23,6 @@
 namespace {
 
 const QString titrage = QStringLiteral("titrage_acide_chlorhydrique.ovsim");
-
-// Every file under dossier, relative to it, with the hash of its bytes.
-QMap<QString, QByteArray> empreintes(const QString& dossier)
-{
-    QMap<QString, QByteArray> resultat;
-    QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString fichier = it.next();
-        QFile f(fichier);
-        f.open(QIODevice::ReadOnly);
-        resultat.insert(QDir(dossier).relativeFilePath(fichier),
-                        QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256));
-    }
-    return resultat;
-}
 
 struct Sortie
 {
@@ -104,12 +90,12 @@ private slots:
         const Sortie s = executer(QStringLiteral(ONDIVAR_CMAKE),
                                   {"--install", ONDIVAR_CONSTRUCTION, "--prefix", m_prefixe});
         QVERIFY2(s.code == 0, qPrintable(s.sortie + s.erreurs));
-        m_installes = empreintes(m_prefixe);
+        m_installes = ArborescenceTest::empreintes(m_prefixe);
     }
     void cleanupTestCase()
     {
         // Running, loading and saving leave every installed file as it was.
-        QCOMPARE(empreintes(m_prefixe), m_installes);
+        QCOMPARE(ArborescenceTest::empreintes(m_prefixe), m_installes);
     }
 
     void fichiersInstalles()
@@ -132,7 +118,7 @@ private slots:
             QCOMPARE(QImage(m_prefixe + "/" + icone).size(), QSize(taille, taille));
         }
         // The whole shipped library, and nothing of the compiled-in pictures.
-        const QMap<QString, QByteArray> depot = empreintes(ONDIVAR_SOURCE_DIR "/data/bibliotheque");
+        const QMap<QString, QByteArray> depot = ArborescenceTest::empreintes(ONDIVAR_SOURCE_DIR "/data/bibliotheque");
         for (auto it = depot.cbegin(); it != depot.cend(); ++it)
             QCOMPARE(m_installes.value("share/ondivar/bibliotheque/" + it.key()), it.value());
         for (const QString& f : m_installes.keys())
@@ -228,7 +214,7 @@ private slots:
     void ressourcesCompletes()
     {
         const QString source = QStringLiteral(ONDIVAR_SOURCE_DIR "/data/assets");
-        const QMap<QString, QByteArray> fichiers = empreintes(source);
+        const QMap<QString, QByteArray> fichiers = ArborescenceTest::empreintes(source);
         QVERIFY(fichiers.size() > 20);
         QMap<QString, QByteArray> compiles;
         QDirIterator it(":/assets", QDir::Files, QDirIterator::Subdirectories);
@@ -361,3 +347,4 @@ private slots:
 
 QTEST_MAIN(TestInstallation)
 #include "tst_installation.moc"
+#include "ArborescenceTest.h"
