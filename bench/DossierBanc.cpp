@@ -1,6 +1,6 @@
 #include "DossierBanc.h"
 
-#include "app/Preferences.h"
+#include "files/Preferences.h"
 #include "files/Dossiers.h"
 
 #include <QDir>

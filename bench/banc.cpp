@@ -13,7 +13,7 @@
 #include "engine/Laboratoire.h"
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
-#include "model/General.h"
+#include "model/Experience.h"
 #include "model/Remplissage.h"
 
 #include <QElapsedTimer>
@@ -57,7 +57,7 @@ class Banc
 {
 public:
     Banc(double facteurConcentration, int fils)
-        : labo(&general, fils)
+        : labo(&experience, fils)
         , dessin(fils)
     {
         const QColor couleurs[] = {QColor(220, 60, 60), QColor(60, 90, 220), QColor(240, 200, 40)};
@@ -65,23 +65,23 @@ public:
             DonneeParticule espece(i);
             espece.setFormule(QStringLiteral("E%1").arg(i));
             espece.setCouleur(couleurs[i]);
-            general.ajouterParticule(espece);
+            experience.ajouterParticule(espece);
         }
         DonneeReaction reaction(0);
-        reaction.ajouterReactif(1, general.particule(0));
-        reaction.ajouterReactif(1, general.particule(1));
+        reaction.ajouterReactif(1, experience.particule(0));
+        reaction.ajouterReactif(1, experience.particule(1));
         // Two products for two reactants: the number of particles holds.
-        reaction.ajouterProduit(2, general.particule(2));
+        reaction.ajouterProduit(2, experience.particule(2));
         reaction.setFacteurPreExponentiel(21.96);
-        general.ajouterReaction(reaction);
-        general.generateur()->seed(1);
+        experience.ajouterReaction(reaction);
+        experience.generateur()->seed(1);
         const double c = facteurConcentration;
         labo.remplir(Remplissage(true, 4, 400, 25, {0, 1, 2}, {0.1 * c, 0.1 * c, 0.05 * c}));
         labo.remplir(Remplissage(false, 2, 50, 25, {0, 1, 2}, {0.04, 0.04, 0.02}));
     }
-    ~Banc() { general.detruireContenu(); }
+    ~Banc() { experience.detruireContenu(); }
 
-    General general;
+    Experience experience;
     Laboratoire labo;
     DessinLaboratoire dessin;
 };

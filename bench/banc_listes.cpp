@@ -12,7 +12,7 @@
 #include "library/DialogChargerSimulation.h"
 #include "library/DialogImporterParticule.h"
 #include "files/Dossiers.h"
-#include "model/General.h"
+#include "model/Experience.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,11 +63,11 @@ void remplir(int particules, int simulations)
 }
 
 template<typename D>
-double ouvrir(General& general)
+double ouvrir(Experience& experience)
 {
     QElapsedTimer chrono;
     chrono.start();
-    D* dialogue = new D(&general);
+    D* dialogue = new D(&experience);
     dialogue->show();
     QApplication::processEvents();
     const double ms = chrono.nsecsElapsed() / 1e6;
@@ -76,9 +76,9 @@ double ouvrir(General& general)
     return ms;
 }
 
-double chercher(General& general)
+double chercher(Experience& experience)
 {
-    auto* dialogue = new DialogImporterParticule(&general);
+    auto* dialogue = new DialogImporterParticule(&experience);
     dialogue->show();
     QApplication::processEvents();
     QElapsedTimer chrono;
@@ -106,15 +106,15 @@ int main(int argc, char** argv)
     Dossiers::utiliser(dossier.path());
     remplir(particules, simulations);
 
-    General general;
+    Experience experience;
     std::vector<double> import, charge, recherche;
     // The peak after the first opening is that of the import list alone.
     for (int t = 0; t < tours; ++t) {
-        import.push_back(ouvrir<DialogImporterParticule>(general));
+        import.push_back(ouvrir<DialogImporterParticule>(experience));
         if (t == 0)
             std::printf("import_pic_mo: %.0f\n", pic());
-        charge.push_back(ouvrir<DialogChargerSimulation>(general));
-        recherche.push_back(chercher(general));
+        charge.push_back(ouvrir<DialogChargerSimulation>(experience));
+        recherche.push_back(chercher(experience));
     }
     std::printf("particules: %d\nsimulations: %d\n", particules, simulations);
     std::printf("import_ms: %.1f (min %.1f, max %.1f)\n", mediane(import),
@@ -125,6 +125,6 @@ int main(int argc, char** argv)
                 *std::min_element(recherche.begin(), recherche.end()),
                 *std::max_element(recherche.begin(), recherche.end()));
     std::printf("pic_mo: %.0f\n", pic());
-    general.detruireContenu();
+    experience.detruireContenu();
     return 0;
 }

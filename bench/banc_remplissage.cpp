@@ -7,7 +7,7 @@
 
 #include "engine/Laboratoire.h"
 #include "model/DonneeParticule.h"
-#include "model/General.h"
+#include "model/Experience.h"
 #include "model/Remplissage.h"
 
 #include <QElapsedTimer>
@@ -21,14 +21,14 @@ namespace {
 // species taken in turns.
 double chronometrer(double concentration, int entrees, std::size_t& particules)
 {
-    General general;
+    Experience experience;
     for (int i = 0; i < 3; ++i) {
         DonneeParticule espece(i);
         espece.setFormule(QStringLiteral("E%1").arg(i));
-        general.ajouterParticule(espece);
+        experience.ajouterParticule(espece);
     }
-    general.generateur()->seed(1);
-    Laboratoire labo(&general, 1);
+    experience.generateur()->seed(1);
+    Laboratoire labo(&experience, 1);
     QList<int> indices;
     QList<double> concentrations;
     for (int k = 0; k < entrees; ++k) {
@@ -40,7 +40,7 @@ double chronometrer(double concentration, int entrees, std::size_t& particules)
     labo.remplir(Remplissage(true, 4, 400, 25, indices, concentrations));
     const double ms = chrono.nsecsElapsed() / 1e6;
     particules = labo.particules().size();
-    general.detruireContenu();
+    experience.detruireContenu();
     return ms;
 }
 

@@ -10,7 +10,7 @@
 #include "help/DialogPriseEnMain.h"
 #include "library/DialogSauvegardeSimulation.h"
 #include "files/Dossiers.h"
-#include "model/General.h"
+#include "model/Experience.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,12 +65,12 @@ int main(int argc, char* argv[])
     }
     for (int n : longueurs) {
         const QByteArray mot(n, 'a');
-        General general;
-        general.setSauvegardee(true);
-        general.setNom(QStringLiteral("Essai"));
-        general.setDescription(QString::fromLatin1(mot));
+        Experience experience;
+        experience.setSauvegardee(true);
+        experience.setNom(QStringLiteral("Essai"));
+        experience.setDescription(QString::fromLatin1(mot));
         std::printf("save_dialog_ms_%d: %.0f\n", n,
-                    chronometrer([&] { return new DialogSauvegardeSimulation(&general); }));
+                    chronometrer([&] { return new DialogSauvegardeSimulation(&experience); }));
         std::fflush(stdout);
 
         ecrire(QStringLiteral("data/assets/aide/aide.txt"), "SOMMAIRE:Page\nTITRE:" + mot + "\n");

@@ -8,7 +8,7 @@
 #include "engine/Laboratoire.h"
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
-#include "model/General.h"
+#include "model/Experience.h"
 #include "model/Remplissage.h"
 
 #include <QCoreApplication>
@@ -22,18 +22,18 @@ int main(int argc, char* argv[])
     const int option = arguments.indexOf(QStringLiteral("--ticks"));
     const int ticks = option >= 0 && option + 1 < arguments.size() ? arguments.at(option + 1).toInt() : 60;
 
-    General general;
+    Experience experience;
     DonneeParticule a(0);
     a.setFormule(QStringLiteral("A"));
-    general.ajouterParticule(a);
+    experience.ajouterParticule(a);
     DonneeReaction reaction(0);
-    reaction.ajouterReactif(1, general.particule(0));
-    reaction.ajouterProduit(1000, general.particule(0));
+    reaction.ajouterReactif(1, experience.particule(0));
+    reaction.ajouterProduit(1000, experience.particule(0));
     reaction.setFacteurPreExponentiel(1e18);
-    general.ajouterReaction(reaction);
-    general.generateur()->seed(1);
+    experience.ajouterReaction(reaction);
+    experience.generateur()->seed(1);
 
-    Laboratoire labo(&general);
+    Laboratoire labo(&experience);
     labo.remplir(Remplissage(true, 1, 100, 25, {0}, {1e-4}));
     for (int tick = 1; tick <= ticks; ++tick) {
         labo.avancer(1.0, 100);
@@ -41,6 +41,6 @@ int main(int argc, char* argv[])
                     labo.plafondAtteint() ? " (ceiling reached)" : "");
         std::fflush(stdout);
     }
-    general.detruireContenu();
+    experience.detruireContenu();
     return 0;
 }

@@ -19,7 +19,7 @@
 
 #include "app/MainWindow.h"
 #include "engine/Geometrie.h"
-#include "engine/Simulation.h"
+#include "vue/VueLaboratoire.h"
 #include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
 #include "instruments/Conductimetre.h"
@@ -27,7 +27,7 @@
 #include "instruments/PHMetre.h"
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
-#include "model/General.h"
+#include "model/Experience.h"
 #include "model/Remplissage.h"
 
 #include <QAbstractButton>
@@ -110,7 +110,7 @@ class Bilan
 public:
     explicit Bilan(const Laboratoire& labo)
         : m_labo(labo)
-        , m_especes(labo.general().nombreParticules())
+        , m_especes(labo.experience().nombreParticules())
         , m_remplies(m_especes, 0)
         , m_videes(m_especes, 0)
         , m_degagees(m_especes, 0)
@@ -168,15 +168,15 @@ public:
     {
         const Reactions& r = m_labo.reactions();
         for (int s = 0; s < m_especes; ++s) {
-            const QByteArray nom = m_labo.general().particule(s)->formule().toUtf8();
+            const QByteArray nom = m_labo.experience().particule(s)->formule().toUtf8();
             std::printf("species_%s: present %lld, filled %lld + created %lld - consumed %lld - escaped %lld"
                         " - emptied by fills %lld = %lld\n",
                         nom.constData(), presentes(s), m_remplies[s], r.crees(s), r.consommees(s), degagees(s),
                         m_videes[s], attendues(s));
         }
-        for (int k = 0; k < m_labo.general().nombreReactions(); ++k)
+        for (int k = 0; k < m_labo.experience().nombreReactions(); ++k)
             std::printf("reaction_%d_fired: %lld (%s)\n", k, r.declenchements(k),
-                        m_labo.general().reaction(k)->equation().toUtf8().constData());
+                        m_labo.experience().reaction(k)->equation().toUtf8().constData());
     }
 
 private:
@@ -196,7 +196,7 @@ struct Mesures
 
 Mesures mesurerBecher(const Laboratoire& labo)
 {
-    const General& g = labo.general();
+    const Experience& g = labo.experience();
     std::vector<qint64> n(g.nombreParticules(), 0);
     for (const ParticuleMobile& p : labo.particules())
         if (Geometrie::compteCoteBecher(p.y()))
@@ -268,16 +268,16 @@ int main(int argc, char* argv[])
     fenetre->show();
     // As the load dialog reports a loaded simulation.
     ErreursLecture erreurs;
-    General* experience = FichierSimulation::lire(QString::fromLatin1(fichierExperience), erreurs);
-    if (!experience || !erreurs.estVide()) {
+    Experience* lue = FichierSimulation::lire(QString::fromLatin1(fichierExperience), erreurs);
+    if (!lue || !erreurs.estVide()) {
         std::fprintf(stderr, "ondivar-endurance: cannot load %s\n", fichierExperience);
         return 2;
     }
-    fenetre->dialogQuit(3, experience);
-    General& general = *fenetre->general();
-    general.generateur()->seed(20240611);
+    fenetre->dialogQuit(3, lue);
+    Experience& experience = *fenetre->experience();
+    experience.generateur()->seed(20240611);
 
-    Simulation* simulation = fenetre->simulation();
+    VueLaboratoire* simulation = fenetre->vue();
     const Laboratoire& labo = simulation->laboratoire();
     // The engine's own timer is held by the Pause box: the ticks are the
     // program's, and the event loop still runs between them.
@@ -290,8 +290,8 @@ int main(int argc, char* argv[])
     QSlider* robinet = enfant<QSlider>(simulation, "robinet");
 
     auto indice = [&](const char* formule) {
-        for (int i = 0; i < general.nombreParticules(); ++i)
-            if (general.particule(i)->formule() == QLatin1String(formule))
+        for (int i = 0; i < experience.nombreParticules(); ++i)
+            if (experience.particule(i)->formule() == QLatin1String(formule))
                 return i;
         return -1;
     };

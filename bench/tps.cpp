@@ -9,9 +9,9 @@
 #include "DossierBanc.h"
 
 #include "app/MainWindow.h"
-#include "engine/Simulation.h"
+#include "vue/VueLaboratoire.h"
 #include "model/DonneeParticule.h"
-#include "model/General.h"
+#include "model/Experience.h"
 #include "model/Remplissage.h"
 
 #include <QAction>
@@ -29,11 +29,11 @@ const int especes = 10;
 
 // The ticks per second of the reports that arrive within the given time,
 // the first one left out: it may count a second that began before.
-int tpsMedian(Simulation* simulation, int secondes)
+int tpsMedian(VueLaboratoire* simulation, int secondes)
 {
     std::vector<int> valeurs;
     QEventLoop boucle;
-    const QMetaObject::Connection lien = QObject::connect(simulation, &Simulation::lagging, [&](const QString& texte) {
+    const QMetaObject::Connection lien = QObject::connect(simulation, &VueLaboratoire::etatFrequence, [&](const QString& texte) {
         valeurs.push_back(texte.section(QLatin1Char(' '), 0, 0).toInt());
     });
     QTimer::singleShot(secondes * 1000, &boucle, &QEventLoop::quit);
@@ -47,16 +47,16 @@ int tpsMedian(Simulation* simulation, int secondes)
 }
 
 // Ten aqueous species, as a teacher would make them for the fill.
-General* dixEspeces()
+Experience* dixEspeces()
 {
-    auto* general = new General;
+    auto* experience = new Experience;
     for (int i = 0; i < especes; ++i) {
         DonneeParticule espece(i);
         espece.setFormule(QStringLiteral("E%1").arg(i));
         espece.setCouleur(QColor::fromHsv(36 * i, 200, 220));
-        general->ajouterParticule(espece);
+        experience->ajouterParticule(espece);
     }
-    return general;
+    return experience;
 }
 
 } // namespace
@@ -73,7 +73,7 @@ int main(int argc, char* argv[])
     fenetre.show();
     for (const char* action : {"actionPleinEcran", "actionCompteurFPS"})
         fenetre.findChild<QAction*>(QLatin1String(action))->trigger();
-    Simulation* simulation = fenetre.simulation();
+    VueLaboratoire* simulation = fenetre.vue();
 
     const int secondes = 6;
     const int vide = tpsMedian(simulation, secondes);

@@ -1,7 +1,7 @@
 // The preferences file under any bytes: every value reads, the colour is a
 // valid opaque one, and the main window's rewrites keep the other values.
 #include "DossierFuzz.h"
-#include "app/Preferences.h"
+#include "files/Preferences.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {

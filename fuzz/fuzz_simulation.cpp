@@ -13,7 +13,7 @@
 #include "files/NomFichier.h"
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
-#include "model/General.h"
+#include "model/Experience.h"
 
 #include <QList>
 #include <QStringList>
@@ -62,13 +62,13 @@ void verifierParticipants(const QList<DonneeParticule*>& especes, const QList<in
     }
 }
 
-void verifier(const General& general)
+void verifier(const Experience& experience)
 {
-    const QList<DonneeParticule*> especes = general.particules();
+    const QList<DonneeParticule*> especes = experience.particules();
     for (int i = 0; i < especes.size(); ++i)
         EXIGER(especes.at(i)->id() == i && especes.at(i)->fichierDefini());
-    for (int k = 0; k < general.nombreReactions(); ++k) {
-        const DonneeReaction* r = general.reaction(k);
+    for (int k = 0; k < experience.nombreReactions(); ++k) {
+        const DonneeReaction* r = experience.reaction(k);
         EXIGER(r->id() == k);
         verifierParticipants(especes, r->idReactifs(), r->reactifs(), r->coefficientsReactifs().size());
         verifierParticipants(especes, r->idProduits(), r->produits(), r->coefficientsProduits().size());
@@ -80,13 +80,13 @@ void verifier(const General& general)
     }
 }
 
-void detruire(General* general)
+void detruire(Experience* experience)
 {
-    general->detruireContenu();
-    delete general;
+    experience->detruireContenu();
+    delete experience;
 }
 
-bool memesReactions(const General& a, const General& b)
+bool memesReactions(const Experience& a, const Experience& b)
 {
     if (a.nombreReactions() != b.nombreReactions())
         return false;
@@ -183,7 +183,7 @@ QStringList fichiers(const QList<DonneeParticule*>& especes)
 // Each species loaded is, in order, an entry of the list whose file read;
 // each reaction that loaded binds to the entries its positions name, and
 // one naming an entry that did not load is left out with its message.
-void verifierLiaisons(const General& general, const ErreursLecture& erreurs, const Structure& s)
+void verifierLiaisons(const Experience& experience, const ErreursLecture& erreurs, const Structure& s)
 {
     QStringList chargees;
     for (const QString& entree : s.entrees) {
@@ -191,7 +191,7 @@ void verifierLiaisons(const General& general, const ErreursLecture& erreurs, con
         if (FichierParticule::lire(entree, 0, espece) == FichierParticule::Lu)
             chargees << entree;
     }
-    EXIGER(chargees == fichiers(general.particules()));
+    EXIGER(chargees == fichiers(experience.particules()));
     // The messages name each block left out, unless there were too many
     // to keep.
     if (erreurs.nombreOmis() > 0)
@@ -215,30 +215,30 @@ void verifierLiaisons(const General& general, const ErreursLecture& erreurs, con
         }
         if (laissee)
             continue;
-        EXIGER(lisible && r < general.nombreReactions());
-        const DonneeReaction* reaction = general.reaction(r++);
+        EXIGER(lisible && r < experience.nombreReactions());
+        const DonneeReaction* reaction = experience.reaction(r++);
         EXIGER(fichiers(reaction->reactifs()) == reactifs && fichiers(reaction->produits()) == produits
                && fichiers(reaction->catalyseurs()) == catalyseurs);
     }
-    EXIGER(r == general.nombreReactions());
+    EXIGER(r == experience.nombreReactions());
 }
 
-void verifierRetour(General& general)
+void verifierRetour(Experience& experience)
 {
-    if (!FichierSimulation::descriptionValide(general.description()))
+    if (!FichierSimulation::descriptionValide(experience.description()))
         return;
-    const QString nom = general.nom();
-    const QString description = general.description();
-    EXIGER(FichierSimulation::ecrire(general, QStringLiteral("retour"), nom, description).reussi);
+    const QString nom = experience.nom();
+    const QString description = experience.description();
+    EXIGER(FichierSimulation::ecrire(experience, QStringLiteral("retour"), nom, description).reussi);
     ErreursLecture erreurs;
-    General* relu = FichierSimulation::lire(QStringLiteral("retour.ovsim"), erreurs);
+    Experience* relu = FichierSimulation::lire(QStringLiteral("retour.ovsim"), erreurs);
     EXIGER(relu);
     EXIGER(erreurs.estVide());
     EXIGER(relu->nom() == nom && relu->description() == description);
-    EXIGER(relu->nombreParticules() == general.nombreParticules());
-    for (int i = 0; i < general.nombreParticules(); ++i)
-        EXIGER(relu->particule(i)->fichier() == general.particule(i)->fichier());
-    EXIGER(memesReactions(general, *relu));
+    EXIGER(relu->nombreParticules() == experience.nombreParticules());
+    for (int i = 0; i < experience.nombreParticules(); ++i)
+        EXIGER(relu->particule(i)->fichier() == experience.particule(i)->fichier());
+    EXIGER(memesReactions(experience, *relu));
     verifier(*relu);
     detruire(relu);
 }
@@ -255,17 +255,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 
     // A file refused whole (not text, too many species) says why.
     ErreursLecture erreurs;
-    General* general = FichierSimulation::lire(QStringLiteral("fuzz.ovsim"), erreurs);
-    if (!general) {
+    Experience* experience = FichierSimulation::lire(QStringLiteral("fuzz.ovsim"), erreurs);
+    if (!experience) {
         EXIGER(!erreurs.estVide());
         return 0;
     }
-    verifier(*general);
+    verifier(*experience);
     // A list without its end marker is reported, whatever else loads.
     const Structure s = structure(lignesDe(morceaux.first()));
     EXIGER((s.finParticules && s.finReactions) || !erreurs.estVide());
-    verifierLiaisons(*general, erreurs, s);
-    verifierRetour(*general);
-    detruire(general);
+    verifierLiaisons(*experience, erreurs, s);
+    verifierRetour(*experience);
+    detruire(experience);
     return 0;
 }

@@ -2,7 +2,7 @@
 #define EDITEURSTEST_H
 
 #include "model/DonneeParticule.h"
-#include "model/General.h"
+#include "model/Experience.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -74,9 +74,9 @@ inline DonneeParticule espece(int id, const QString& nom, const QColor& couleur)
 }
 
 // A description with n species named "Espece i" of distinct colours.
-inline General* description(int n)
+inline Experience* description(int n)
 {
-    auto* g = new General;
+    auto* g = new Experience;
     for (int i = 0; i < n; ++i)
         g->ajouterParticule(espece(i, QStringLiteral("Espece %1").arg(i), QColor(20 * i, 100, 200)));
     return g;

@@ -9,7 +9,7 @@
 #include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
 #include "model/DonneeParticule.h"
-#include "model/General.h"
+#include "model/Experience.h"
 #include "model/Remplissage.h"
 
 #include <QColor>
@@ -23,40 +23,40 @@
 // One experiment of the shipped library, loaded from a copy of it into a
 // seeded laboratory without widget, and driven as its description tells
 // the student: fills by species formula, tap, ticks.
-class Experience
+class ExperienceBibliotheque
 {
 public:
     using Solution = QList<QPair<QString, double>>;
 
-    explicit Experience(const QString& fichier)
+    explicit ExperienceBibliotheque(const QString& fichier)
     {
         if (!BibliothequeTest::copier())
             return;
         ErreursLecture erreurs;
-        General* lu = FichierSimulation::lire(fichier, erreurs);
+        Experience* lu = FichierSimulation::lire(fichier, erreurs);
         if (!lu || !erreurs.estVide())
             return;
-        general.reprendre(*lu);
+        experience.reprendre(*lu);
         delete lu;
-        general.generateur()->seed(20240611);
-        labo.reset(new Laboratoire(&general));
+        experience.generateur()->seed(20240611);
+        labo.reset(new Laboratoire(&experience));
     }
-    ~Experience()
+    ~ExperienceBibliotheque()
     {
         labo.reset();
-        general.detruireContenu();
+        experience.detruireContenu();
     }
 
     bool chargee() const { return !labo.isNull(); }
     // The description tells the student this, word for word: a test checks
     // what it claims, and fails once the claim is rewritten.
-    bool dit(const QString& passage) const { return general.description().contains(passage); }
+    bool dit(const QString& passage) const { return experience.description().contains(passage); }
 
     // Position of the species of that formula, -1 when there is none.
     int indice(const QString& formule) const
     {
-        for (int i = 0; i < general.nombreParticules(); ++i)
-            if (general.particule(i)->formule() == formule)
+        for (int i = 0; i < experience.nombreParticules(); ++i)
+            if (experience.particule(i)->formule() == formule)
                 return i;
         return -1;
     }
@@ -125,7 +125,7 @@ public:
     }
 
     DossierTest dossier;
-    General general;
+    Experience experience;
     QScopedPointer<Laboratoire> labo;
     int robinet = 100;
 };

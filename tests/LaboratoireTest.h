@@ -4,7 +4,7 @@
 #include "DossierTest.h"
 #include "engine/Laboratoire.h"
 #include "model/DonneeParticule.h"
-#include "model/General.h"
+#include "model/Experience.h"
 #include "model/Remplissage.h"
 
 #include <QList>
@@ -17,14 +17,14 @@ public:
     explicit LaboratoireTest(const QList<int>& etats = {DonneeParticule::Aqueux})
     {
         for (int etat : etats) {
-            DonneeParticule espece(general.nombreParticules());
+            DonneeParticule espece(experience.nombreParticules());
             espece.setFormule(QStringLiteral("E%1").arg(espece.id()));
             espece.setEtat(etat);
-            general.ajouterParticule(espece);
+            experience.ajouterParticule(espece);
         }
-        general.generateur()->seed(20261215);
+        experience.generateur()->seed(20261215);
     }
-    ~LaboratoireTest() { general.detruireContenu(); }
+    ~LaboratoireTest() { experience.detruireContenu(); }
 
     void remplirBecher(double volume, double concentration, int espece = 0, int maximum = 1,
                        double temperature = 25)
@@ -40,11 +40,11 @@ public:
     // from a copy as the editors hand it.
     void passerEnModePH()
     {
-        general.particule(0)->setTypeIon(-1);
-        general.particule(1)->setTypeIon(1);
-        General copie = general.copier();
+        experience.particule(0)->setTypeIon(-1);
+        experience.particule(1)->setTypeIon(1);
+        Experience copie = experience.copier();
         copie.setModePH(true);
-        general.reprendre(copie);
+        experience.reprendre(copie);
         labo.relierEspeces();
     }
     void ticks(int n, double f = 1.0)
@@ -66,8 +66,8 @@ public:
     }
 
     DossierTest dossier;
-    General general;
-    Laboratoire labo {&general};
+    Experience experience;
+    Laboratoire labo {&experience};
     int robinet = 100;
 };
 

@@ -1,8 +1,8 @@
 #include "DossierTest.h"
-#include "app/Adresses.h"
+#include "help/Adresses.h"
 #include "app/MainWindow.h"
-#include "app/Preferences.h"
-#include "engine/Simulation.h"
+#include "files/Preferences.h"
+#include "vue/VueLaboratoire.h"
 #include "help/DialogAPropos.h"
 #include "help/DialogAide.h"
 #include "help/DialogPriseEnMain.h"
@@ -299,7 +299,7 @@ private slots:
         QFETCH(QString, action);
         MainWindow* fenetre = fenetreDejaLancee();
         fenetre->findChild<QAction*>(action)->trigger();
-        QVERIFY(fenetre->simulation()->pauseDialogue());
+        QVERIFY(fenetre->vue()->pauseDialogue());
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         QVERIFY(d);
         QTEST(d->windowTitle(), "titre");
@@ -309,7 +309,7 @@ private slots:
         QPointer<QDialog> garde(d);
         bouton(d, "Fermer")->click();
         QTRY_VERIFY(garde.isNull());
-        QVERIFY(!fenetre->simulation()->enPause());
+        QVERIFY(!fenetre->vue()->enPause());
         delete fenetre;
     }
 
@@ -324,7 +324,7 @@ private slots:
         QPointer<DialogPriseEnMain> premier = fenetre->priseEnMain();
         QVERIFY(premier && premier->isVisible());
         QVERIFY(!premier->parentWidget());
-        QVERIFY(!fenetre->simulation()->enPause());
+        QVERIFY(!fenetre->vue()->enPause());
         bouton(premier, "Suivant")->click();
 
         fenetre->findChild<QAction*>("actionPriseEnMain")->trigger();

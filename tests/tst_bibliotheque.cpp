@@ -3,17 +3,17 @@
 #include "files/FichierParticule.h"
 #include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
-#include "files/FileText.h"
+#include "files/FichierTexte.h"
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
-#include "model/General.h"
+#include "model/Experience.h"
 #include "model/TexteNombre.h"
 
 #include <QtTest>
 
 namespace {
 
-void liberer(General* g)
+void liberer(Experience* g)
 {
     if (g) {
         g->detruireContenu();
@@ -31,7 +31,7 @@ QStringList textes(const QList<T>& valeurs)
 }
 
 // Everything a simulation file stores, numbers at six significant digits.
-QStringList description(const General& g)
+QStringList description(const Experience& g)
 {
     QStringList lignes{g.nom(), g.description(), TexteNombre::entier(g.modePH())};
     for (int i = 0; i < g.nombreParticules(); ++i) {
@@ -106,7 +106,7 @@ private slots:
     {
         QFETCH(QString, fichier);
         QVERIFY(fichier.endsWith(".ovpart"));
-        QCOMPARE(FileText(FichierParticule::dossier() + fichier).count(), 11);
+        QCOMPARE(FichierTexte(FichierParticule::dossier() + fichier).nombreLignes(), 11);
         DonneeParticule espece(0);
         QCOMPARE(FichierParticule::lire(fichier.chopped(7), 0, espece), FichierParticule::Lu);
         QVERIFY(espece.conductiviteMolaire() >= 0);
@@ -131,7 +131,7 @@ private slots:
             QString::fromUtf8(DossierTest::lire(FichierSimulation::dossier() + fichier)).split('\n');
         const int especes = lignes.indexOf("ENDPARTICLES") - lignes.indexOf("ENDOFTHEDESCRIPTION") - 1;
         ErreursLecture erreurs;
-        General* g = FichierSimulation::lire(fichier, erreurs);
+        Experience* g = FichierSimulation::lire(fichier, erreurs);
         QVERIFY(g);
         QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(g->nombreParticules(), especes);
@@ -147,13 +147,13 @@ private slots:
     {
         QFETCH(QString, fichier);
         ErreursLecture erreurs;
-        General* original = FichierSimulation::lire(fichier, erreurs);
+        Experience* original = FichierSimulation::lire(fichier, erreurs);
         QVERIFY(original);
         const QStringList avant = description(*original);
         const auto resultat = FichierSimulation::ecrire(*original, "copie", original->nom(), original->description());
         QVERIFY(resultat.reussi);
         QCOMPARE(resultat.message, QStringLiteral("La simulation a bien été sauvegardée"));
-        General* relu = FichierSimulation::lire("copie.ovsim", erreurs);
+        Experience* relu = FichierSimulation::lire("copie.ovsim", erreurs);
         QVERIFY(relu);
         QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(description(*relu), avant);
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(BibliothequeTest::copier());
         for (const QString& f : BibliothequeTest::fichiers("simulations")) {
             ErreursLecture erreurs;
-            General* g = FichierSimulation::lire(f, erreurs);
+            Experience* g = FichierSimulation::lire(f, erreurs);
             QVERIFY(g);
             for (int i = 0; i < g->nombreParticules(); ++i)
                 QTest::newRow(qPrintable(f + " sans " + g->particule(i)->fichier())) << f << g->particule(i)->fichier();
@@ -189,7 +189,7 @@ private slots:
         QFETCH(QString, fichier);
         QFETCH(QString, espece);
         ErreursLecture erreurs;
-        General* entier = FichierSimulation::lire(fichier, erreurs);
+        Experience* entier = FichierSimulation::lire(fichier, erreurs);
         QVERIFY(entier);
         QStringList attendues, messages{espece + ".ovpart n'a pas pu être chargé (fichier introuvable)"};
         for (int k = 0; k < entier->nombreReactions(); ++k) {
@@ -203,7 +203,7 @@ private slots:
         liberer(entier);
 
         QVERIFY(QFile::remove(FichierParticule::chemin(espece)));
-        General* partiel = FichierSimulation::lire(fichier, erreurs);
+        Experience* partiel = FichierSimulation::lire(fichier, erreurs);
         QVERIFY(partiel);
         QCOMPARE(erreurs.gardes(), messages);
         QStringList lues;
@@ -215,7 +215,7 @@ private slots:
 
         QVERIFY(FichierSimulation::ecrire(*partiel, "copie", "Copie", "d").reussi);
         liberer(partiel);
-        General* relu = FichierSimulation::lire("copie.ovsim", erreurs);
+        Experience* relu = FichierSimulation::lire("copie.ovsim", erreurs);
         QVERIFY(relu);
         QVERIFY(erreurs.estVide());
         lues.clear();
@@ -240,7 +240,7 @@ private slots:
                 coupe += lignes.at(i) + "\n";
             DossierTest::ecrire(FichierSimulation::chemin("coupe"), coupe);
             ErreursLecture erreurs;
-            General* g = FichierSimulation::lire("coupe.ovsim", erreurs);
+            Experience* g = FichierSimulation::lire("coupe.ovsim", erreurs);
             QVERIFY2(!erreurs.estVide(), qPrintable(QString("coupé après %1 lignes").arg(n)));
             QVERIFY(erreurs.texte().contains(" manquant"));
             liberer(g);

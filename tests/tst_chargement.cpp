@@ -7,8 +7,8 @@
 #include "RepondeurTest.h"
 #include "files/FichierParticule.h"
 #include "files/FichierSimulation.h"
-#include "files/FileText.h"
-#include "model/General.h"
+#include "files/FichierTexte.h"
+#include "model/Experience.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,7 +30,7 @@ namespace {
 const QString dossierSimulations = QStringLiteral("data/bibliotheque/simulations/");
 const QString corrompu = QStringLiteral("Fichier corrompu");
 
-void liberer(General* g)
+void liberer(Experience* g)
 {
     if (g) {
         g->detruireContenu();
@@ -68,7 +68,7 @@ struct Chargement
         : d(new DialogChargerSimulation(nullptr))
     {
         QObject::connect(d.data(), &DialogChargerSimulation::dialogQuit,
-                         [this](int type, General* g) { recus << qMakePair(type, g); });
+                         [this](int type, Experience* g) { recus << qMakePair(type, g); });
     }
     ~Chargement()
     {
@@ -101,7 +101,7 @@ struct Chargement
     }
 
     QPointer<DialogChargerSimulation> d;
-    QList<QPair<int, General*>> recus;
+    QList<QPair<int, Experience*>> recus;
 };
 
 // Whatever a file holds, what shows it fits on the screen.
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(c.d.isNull());
         QCOMPARE(c.recus.size(), 1);
         QCOMPARE(c.recus.first().first, 3);
-        QCOMPARE(c.recus.first().second, static_cast<General*>(nullptr));
+        QCOMPARE(c.recus.first().second, static_cast<Experience*>(nullptr));
         QVERIFY(repondeur.titres.isEmpty());
     }
 
@@ -429,7 +429,7 @@ private slots:
         QFETCH(bool, charge);
         QFETCH(QString, erreurs);
         QFETCH(QString, titre);
-        General g;
+        Experience g;
         QCOMPARE(DialogChargerSimulation::titreErreur(charge ? &g : nullptr, erreurs), titre);
     }
 
@@ -487,7 +487,7 @@ private slots:
             QCOMPARE(icone, QMessageBox::Critical);
         QCOMPARE(c.recus.size(), 1);
         QCOMPARE(c.recus.first().first, 3);
-        General* g = c.recus.first().second;
+        Experience* g = c.recus.first().second;
         QCOMPARE(g == nullptr, disparu);
         if (!g)
             return;
@@ -531,7 +531,7 @@ private slots:
         QTest::mouseClick(caseDe(etrange), Qt::LeftButton);
         c.cliquer("Importer");
         QCOMPARE(c.recus.size(), 1);
-        QCOMPARE(c.recus.first().second, static_cast<General*>(nullptr));
+        QCOMPARE(c.recus.first().second, static_cast<Experience*>(nullptr));
         QCOMPARE(repondeur.titres, QStringList{"Erreur"});
     }
 
@@ -636,7 +636,7 @@ private slots:
         c.cliquer("Annuler");
         QVERIFY(c.d.isNull());
         QCOMPARE(c.recus.size(), 1);
-        QCOMPARE(c.recus.first(), qMakePair(3, static_cast<General*>(nullptr)));
+        QCOMPARE(c.recus.first(), qMakePair(3, static_cast<Experience*>(nullptr)));
     }
 
     // Closed with no one listening, what was loaded is not lost in memory.

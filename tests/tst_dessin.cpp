@@ -53,11 +53,11 @@ int pixelsDe(const QImage& image, const QColor& couleur)
 void ajouterColonnes(LaboratoireTest& m)
 {
     for (int y = -4; y < 1004; ++y) {
-        m.labo.ajouterParticule(1, y, m.general.particule((y + 6) % 3));
-        m.labo.ajouterParticule(1000, y, m.general.particule((y + 6) % 3));
+        m.labo.ajouterParticule(1, y, m.experience.particule((y + 6) % 3));
+        m.labo.ajouterParticule(1000, y, m.experience.particule((y + 6) % 3));
     }
     for (int y = 1003; y >= -4; --y)
-        m.labo.ajouterParticule(1200, y, m.general.particule((y + 7) % 3));
+        m.labo.ajouterParticule(1200, y, m.experience.particule((y + 7) % 3));
 }
 
 // The colour a translucent fill leaves over the background.
@@ -112,10 +112,10 @@ private slots:
     void especeDecocheeInvisible()
     {
         LaboratoireTest m({0, 0});
-        m.general.particule(0)->setCouleur(QColor(255, 0, 0));
-        m.general.particule(1)->setCouleur(QColor(0, 0, 255));
-        m.labo.ajouterParticule(520, 850, m.general.particule(0));
-        m.labo.ajouterParticule(600, 850, m.general.particule(1));
+        m.experience.particule(0)->setCouleur(QColor(255, 0, 0));
+        m.experience.particule(1)->setCouleur(QColor(0, 0, 255));
+        m.labo.ajouterParticule(520, 850, m.experience.particule(0));
+        m.labo.ajouterParticule(600, 850, m.experience.particule(1));
         QImage image = peindre(m.labo, false, {true, true});
         QCOMPARE(image.pixel(520, 850), qRgb(255, 0, 0));
         QCOMPARE(image.pixel(600, 850), qRgb(0, 0, 255));
@@ -140,7 +140,7 @@ private slots:
         LaboratoireTest m({0, 0, 0});
         const QColor couleurs[] = {QColor(230, 30, 30), QColor(30, 200, 90), QColor(20, 40, 250)};
         for (int e = 0; e < 3; ++e)
-            m.general.particule(e)->setCouleur(couleurs[e]);
+            m.experience.particule(e)->setCouleur(couleurs[e]);
         m.labo.remplir(Remplissage(true, 2, 150, 25, {0, 1, 2}, {1e-3, 1e-3, 1e-3}));
         m.remplirBurette(20, 1e-3, 1);
         m.ticks(30);
@@ -148,7 +148,7 @@ private slots:
                                  {1700.5, 10}, {300, 332}, {300, 333}, {300, 334}, {305, 499}, {310, 500},
                                  {315, 501}, {320, 666}, {325, 667}};
         for (const QPointF& b : bords)
-            m.labo.ajouterParticule(b.x(), b.y(), m.general.particule(b.y() > 400 ? 0 : 1));
+            m.labo.ajouterParticule(b.x(), b.y(), m.experience.particule(b.y() > 400 ? 0 : 1));
         const std::vector<bool> visibles = {true, true, false};
         const QImage rapide = peindre(m.labo, false, visibles, gris, fils);
         QCOMPARE(pixelsDifferents(rapide, peindre(m.labo, true, visibles)), 0);
@@ -176,7 +176,7 @@ private slots:
         LaboratoireTest m({0, 0, 0});
         const QColor couleurs[] = {QColor(230, 30, 30), QColor(30, 200, 90), QColor(20, 40, 250)};
         for (int e = 0; e < 3; ++e)
-            m.general.particule(e)->setCouleur(couleurs[e]);
+            m.experience.particule(e)->setCouleur(couleurs[e]);
         m.labo.remplir(Remplissage(true, 2, 150, 25, {0, 1, 2}, {0.25, 0.25, 0.25}));
         m.ticks(2);
         // Many pieces of the list for each member.
@@ -215,7 +215,7 @@ private slots:
         LaboratoireTest m({0, 0, 0});
         const QColor couleurs[] = {QColor(230, 30, 30), QColor(30, 200, 90), QColor(20, 40, 250)};
         for (int e = 0; e < 3; ++e)
-            m.general.particule(e)->setCouleur(couleurs[e]);
+            m.experience.particule(e)->setCouleur(couleurs[e]);
         if (!vide) {
             m.labo.remplir(Remplissage(true, 2, 150, 25, {0, 1, 2}, {1e-3, 1e-3, 1e-3}));
             m.remplirBurette(20, 1e-3, 1);
@@ -266,13 +266,13 @@ private slots:
         QFETCH(bool, viderEntreDeux);
         QFETCH(QColor, fondEnsuite);
         LaboratoireTest m({0, 0});
-        m.general.particule(0)->setCouleur(QColor(230, 30, 30));
-        m.general.particule(1)->setCouleur(QColor(30, 200, 90));
+        m.experience.particule(0)->setCouleur(QColor(230, 30, 30));
+        m.experience.particule(1)->setCouleur(QColor(30, 200, 90));
         m.labo.remplir(Remplissage(true, 2, 150, 25, {0, 1}, {1e-3, 1e-3}));
         m.remplirBurette(20, 1e-3, 1);
         const QPointF loin[] = {{2, 2}, {1697, 997}, {300, 500}, {1400, 20}, {-2, 999}};
         for (const QPointF& p : loin)
-            m.labo.ajouterParticule(p.x(), p.y(), m.general.particule(1));
+            m.labo.ajouterParticule(p.x(), p.y(), m.experience.particule(1));
         DessinLaboratoire dessin(fils, 0);
         const QImage premiere = peindreAvec(dessin, m.labo, false);
         QCOMPARE(premiere.pixel(1697, 997), QColor(30, 200, 90).rgb());

@@ -1,16 +1,16 @@
-#include "app/Preferences.h"
+#include "files/Preferences.h"
 #include "files/Dossiers.h"
 #include "files/ErreursLecture.h"
 #include "files/FichierParticule.h"
 #include "files/FichierSimulation.h"
-#include "files/FileText.h"
+#include "files/FichierTexte.h"
 #include "library/DescriptionFichier.h"
 #include "library/DialogChargerSimulation.h"
 #include "library/DialogImporterParticule.h"
 #include "library/DialogSauvegardeParticule.h"
 #include "library/DialogSauvegardeSimulation.h"
 #include "model/DonneeParticule.h"
-#include "model/General.h"
+#include "model/Experience.h"
 #include "ArborescenceTest.h"
 #include "RepondeurTest.h"
 
@@ -28,7 +28,7 @@ const QString titrage = QStringLiteral("titrage_acide_chlorhydrique.ovsim");
 const QString nomTitrage = QStringLiteral("Titrage de l'acide chlorhydrique par la soude");
 const QString perso = QStringLiteral(" (personnelle)");
 
-void liberer(General* g)
+void liberer(Experience* g)
 {
     if (g) {
         g->detruireContenu();
@@ -36,13 +36,13 @@ void liberer(General* g)
     }
 }
 
-struct GeneralTenu
+struct ExperienceTenue
 {
-    explicit GeneralTenu(General* g) : g(g) {}
-    ~GeneralTenu() { liberer(g); }
-    General* operator->() const { return g; }
+    explicit ExperienceTenue(Experience* g) : g(g) {}
+    ~ExperienceTenue() { liberer(g); }
+    Experience* operator->() const { return g; }
     explicit operator bool() const { return g; }
-    General* g;
+    Experience* g;
 };
 
 
@@ -143,7 +143,7 @@ private slots:
     {
         QVERIFY(!QFileInfo::exists(m_utilisateur));
         ErreursLecture erreurs;
-        GeneralTenu charge(FichierSimulation::lire(titrage, erreurs));
+        ExperienceTenue charge(FichierSimulation::lire(titrage, erreurs));
         QVERIFY(charge);
         QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(charge->nom(), nomTitrage);
@@ -157,9 +157,9 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_installation + "/bibliotheque/simulations/mon titrage.ovsim"));
 
         // Not in the installation: only the user's library has it.
-        GeneralTenu absent(FichierSimulation::lire("mon titrage.ovsim", erreurs));
+        ExperienceTenue absent(FichierSimulation::lire("mon titrage.ovsim", erreurs));
         QVERIFY(!absent);
-        GeneralTenu relu(FichierSimulation::lire("mon titrage.ovsim", erreurs, Dossiers::Utilisateur));
+        ExperienceTenue relu(FichierSimulation::lire("mon titrage.ovsim", erreurs, Dossiers::Utilisateur));
         QVERIFY(relu);
         QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(relu->nom(), QStringLiteral("Le mien"));
@@ -204,15 +204,15 @@ private slots:
 
         for (const bool personnelle : {false, true}) {
             auto* d = new DialogChargerSimulation(nullptr);
-            General* recu = nullptr;
-            connect(d, &DialogChargerSimulation::dialogQuit, [&recu](int, General* g) { recu = g; });
+            Experience* recu = nullptr;
+            connect(d, &DialogChargerSimulation::dialogQuit, [&recu](int, Experience* g) { recu = g; });
             for (DescriptionFichier* ligne : d->lignes())
                 ligne->setCochee(ligne->chemin() == (personnelle ? m_utilisateur + "/simulations/" + titrage : titrage));
             Repondeur repondeur;
             d->findChild<QPushButton*>("Importer")->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QTRY_VERIFY(recu);
-            GeneralTenu charge(recu);
+            ExperienceTenue charge(recu);
             QCOMPARE(repondeur.textes, QStringList());
             QCOMPARE(charge->nom(), personnelle ? QStringLiteral("Ma version") : nomTitrage);
             QCOMPARE(charge->nombreParticules(), personnelle ? 1 : 4);
@@ -224,8 +224,8 @@ private slots:
     void listeDesParticules()
     {
         ecrire(m_utilisateur + "/particules/Na+.ovpart", "Sodium à moi\nNa+\n1\n2\n3\n0\n0\n0\n0\n0\n5\n");
-        General general;
-        auto* d = new DialogImporterParticule(&general);
+        Experience experience;
+        auto* d = new DialogImporterParticule(&experience);
         const QList<DescriptionFichier*> lignes = d->lignes();
         const int livrees = QDir(m_installation + "/bibliotheque/particules").count() - 2;
         QCOMPARE(lignes.size(), livrees + 1);
@@ -242,10 +242,10 @@ private slots:
         d->findChild<QPushButton*>("Importer")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(repondeur.textes, QStringList{"Toutes les particules ont été chargées"});
-        QCOMPARE(general.nombreParticules(), 2);
-        QCOMPARE(general.particule(0)->nom(), QStringLiteral("Ion Sodium"));
-        QCOMPARE(general.particule(1)->nom(), QStringLiteral("Sodium à moi"));
-        general.detruireContenu();
+        QCOMPARE(experience.nombreParticules(), 2);
+        QCOMPARE(experience.particule(0)->nom(), QStringLiteral("Ion Sodium"));
+        QCOMPARE(experience.particule(1)->nom(), QStringLiteral("Sodium à moi"));
+        experience.detruireContenu();
     }
 
     // The preferences go to the configuration folder, made with them.
@@ -258,9 +258,9 @@ private slots:
         QVERIFY(preferences.charger());
         QVERIFY(preferences.premierLancement());
         preferences.setDejaLance();
-        const FileText fichier(m_configuration + "/preferences.txt");
-        QCOMPARE(fichier.count(), 7);
-        QCOMPARE(fichier.line(6), QStringLiteral("Déjà lancé : Oui"));
+        const FichierTexte fichier(m_configuration + "/preferences.txt");
+        QCOMPARE(fichier.nombreLignes(), 7);
+        QCOMPARE(fichier.ligne(6), QStringLiteral("Déjà lancé : Oui"));
     }
 
     // Whatever is wrong with the user's folder, the shipped library lists
@@ -297,7 +297,7 @@ private slots:
 
         QVERIFY(DialogChargerSimulation::listerBibliotheque().size() >= 7);
         ErreursLecture erreurs;
-        GeneralTenu charge(FichierSimulation::lire(titrage, erreurs));
+        ExperienceTenue charge(FichierSimulation::lire(titrage, erreurs));
         QVERIFY(charge);
         charge->setSauvegardee(false);
 

@@ -2,15 +2,15 @@
 #include "DossierTest.h"
 #include "EditeursTest.h"
 #include "app/MainWindow.h"
-#include "app/Preferences.h"
+#include "files/Preferences.h"
 #include "editors/ConteneurLignes.h"
 #include "editors/DialogEditionParticule.h"
 #include "editors/DialogEditionReaction.h"
 #include "editors/DialogParticules.h"
 #include "editors/DialogReactions.h"
 #include "editors/ListeDialogEdition.h"
-#include "editors/ParticuleListe.h"
-#include "engine/Simulation.h"
+#include "vue/ParticuleListe.h"
+#include "vue/VueLaboratoire.h"
 #include "model/DonneeReaction.h"
 
 #include <QAction>
@@ -43,10 +43,10 @@ void editer(QDialog* liste, int ligne)
 // window opens it, with a receiver that takes over what OK returns.
 struct Editeur
 {
-    explicit Editeur(const General& source)
-        : d(new DialogSimulation(new General(source.copier())))
+    explicit Editeur(const Experience& source)
+        : d(new DialogSimulation(new Experience(source.copier())))
     {
-        QObject::connect(d.data(), &DialogSimulation::sauvegarder, [this](const General& g) {
+        QObject::connect(d.data(), &DialogSimulation::sauvegarder, [this](const Experience& g) {
             recu.reprendre(g);
             ++sauvegardes;
         });
@@ -74,16 +74,16 @@ struct Editeur
     }
 
     QPointer<DialogSimulation> d;
-    General recu;
+    Experience recu;
     int sauvegardes = 0;
     int annulations = 0;
 };
 
 // Source descriptions: n species and m reactions, reaction j turning
 // species j into species j + 1 with a catalyst.
-General* source(int n, int m)
+Experience* source(int n, int m)
 {
-    General* g = description(n);
+    Experience* g = description(n);
     for (int j = 0; j < m; ++j) {
         DonneeReaction r(j);
         r.ajouterReactif(1, g->particule(j));
@@ -107,7 +107,7 @@ bool memosNeufs(const DonneeReaction& r)
     return neufs;
 }
 
-int nombre(const General& g, const QByteArray& bouton)
+int nombre(const Experience& g, const QByteArray& bouton)
 {
     return bouton == "Particules" ? g.nombreParticules() : g.nombreReactions();
 }
@@ -160,7 +160,7 @@ private slots:
         e.modePH(QMessageBox::Yes);
         QVERIFY(!e.boutonPH()->isEnabled());
 
-        const General& g = e.d->description();
+        const Experience& g = e.d->description();
         QVERIFY(g.modePH());
         QCOMPARE(g.nombreParticules(), n + 2);
         QCOMPARE(g.indiceHydroxonium(), n);
@@ -349,7 +349,7 @@ private slots:
     void listeDesEspeces()
     {
         m_source.reset(source(3, 0));
-        auto* d = new DialogParticules(new General(m_source->copier()));
+        auto* d = new DialogParticules(new Experience(m_source->copier()));
         d->show();
         QCOMPARE(d->windowTitle(), QStringLiteral("Liste de particules"));
         QCOMPARE(enfant<QPushButton>(d, "Ajout")->text(),
@@ -374,7 +374,7 @@ private slots:
     {
         QFETCH(int, n);
         m_source.reset(source(n, 0));
-        auto* d = new DialogParticules(new General(m_source->copier()));
+        auto* d = new DialogParticules(new Experience(m_source->copier()));
         d->show();
         QCOMPARE(d->lignes().size(), n);
         for (int k = 0; k < 3; ++k)
@@ -407,7 +407,7 @@ private slots:
         QFETCH(int, n);
         QFETCH(int, marge);
         m_source.reset(source(n, 0));
-        auto* d = new DialogParticules(new General(m_source->copier()));
+        auto* d = new DialogParticules(new Experience(m_source->copier()));
         d->show();
         auto* zone = enfant<QScrollArea>(d, "Liste");
         QCOMPARE(zone->height() < 45 * n, marge == 19);
@@ -434,7 +434,7 @@ private slots:
     {
         QFETCH(bool, accepter);
         m_source.reset(source(3, 1));
-        auto* d = new DialogParticules(new General(m_source->copier()));
+        auto* d = new DialogParticules(new Experience(m_source->copier()));
         d->show();
         DonneeParticule* avant = d->description().particule(1);
         editer(d, 1);
@@ -464,7 +464,7 @@ private slots:
     {
         m_source.reset(source(3, 2));
         DialogSimulation::activerModePH(*m_source);
-        auto* d = new DialogReactions(new General(m_source->copier()));
+        auto* d = new DialogReactions(new Experience(m_source->copier()));
         d->show();
         QCOMPARE(d->windowTitle(), QStringLiteral("Liste de réactions"));
         QCOMPARE(enfant<QPushButton>(d, "Ajout")->text(),
@@ -489,9 +489,9 @@ private slots:
     // Without species no reaction can be added, but stored ones still open.
     void reactionsSansEspece()
     {
-        m_source.reset(new General);
+        m_source.reset(new Experience);
         m_source->ajouterReaction(DonneeReaction(0));
-        auto* d = new DialogReactions(new General(m_source->copier()));
+        auto* d = new DialogReactions(new Experience(m_source->copier()));
         d->show();
         QVERIFY(!enfant<QPushButton>(d, "Ajout")->isEnabled());
         editer(d, 0);
@@ -506,7 +506,7 @@ private slots:
     void copiePourLEditeur()
     {
         m_source.reset(source(3, 2));
-        auto* d = new DialogReactions(new General(m_source->copier()));
+        auto* d = new DialogReactions(new Experience(m_source->copier()));
         d->show();
         DonneeReaction* stockee = d->description().reaction(1);
         stockee->constanteVitesse(30);
@@ -535,7 +535,7 @@ private slots:
     {
         QFETCH(bool, accepter);
         m_source.reset(source(3, 2));
-        auto* d = new DialogReactions(new General(m_source->copier()));
+        auto* d = new DialogReactions(new Experience(m_source->copier()));
         d->show();
         DonneeReaction* premiere = d->description().reaction(0);
         editer(d, 1);
@@ -569,7 +569,7 @@ private slots:
         QScopedPointer<MainWindow> fenetre(new MainWindow);
         fenetre->show();
         fenetre->findChild<QAction*>(QStringLiteral("actionEditer"))->trigger();
-        QVERIFY(fenetre->simulation()->pauseDialogue());
+        QVERIFY(fenetre->vue()->pauseDialogue());
         DialogSimulation* editeur = ouvert<DialogSimulation>(fenetre.data());
         QCOMPARE(editeur->windowModality(), Qt::WindowModal);
 
@@ -580,25 +580,25 @@ private slots:
         bouton(liste, QDialogButtonBox::Ok);
         repondreQuestion(QMessageBox::Yes);
         enfant<QPushButton>(editeur, "pH")->click();
-        QCOMPARE(fenetre->general()->nombreParticules(), 0);
+        QCOMPARE(fenetre->experience()->nombreParticules(), 0);
 
         bouton(editeur, accepter ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
         QVERIFY(!ouvert<DialogSimulation>(fenetre.data()));
-        QVERIFY(!fenetre->simulation()->pauseDialogue());
+        QVERIFY(!fenetre->vue()->pauseDialogue());
         const int especes = accepter ? 4 : 0;
-        QCOMPARE(fenetre->general()->nombreParticules(), especes);
-        QCOMPARE(fenetre->general()->modePH(), accepter);
+        QCOMPARE(fenetre->experience()->nombreParticules(), especes);
+        QCOMPARE(fenetre->experience()->modePH(), accepter);
         QCOMPARE(fenetre->lignes().size(), especes);
         if (accepter) {
             QCOMPARE(fenetre->lignes().at(2)->couleur(), QColor(196, 98, 98));
-            QCOMPARE(fenetre->general()->reaction(0)->reactifs().first(),
-                     fenetre->general()->particule(2));
+            QCOMPARE(fenetre->experience()->reaction(0)->reactifs().first(),
+                     fenetre->experience()->particule(2));
         }
     }
 
 private:
     QScopedPointer<DossierTest> m_dossier;
-    QScopedPointer<General> m_source;
+    QScopedPointer<Experience> m_source;
 };
 
 QTEST_MAIN(TestEditeurs)

@@ -18,7 +18,7 @@ namespace {
 // it sent.
 struct Editeur
 {
-    Editeur(const DonneeReaction& reaction, const General& simulation)
+    Editeur(const DonneeReaction& reaction, const Experience& simulation)
         : d(new DialogEditionReaction(reaction, simulation.particules()))
     {
         QObject::connect(d.data(), &DialogEditionReaction::sauvegarder,
@@ -86,18 +86,18 @@ private slots:
     void init()
     {
         m_dossier.reset(new DossierTest);
-        m_simulation.reset(description(4));
+        m_vue.reset(description(4));
     }
     void cleanup()
     {
-        m_simulation->detruireContenu();
-        m_simulation.reset();
+        m_vue->detruireContenu();
+        m_vue.reset();
         m_dossier.reset();
     }
 
     void formulaire()
     {
-        Editeur e(DonneeReaction(0), *m_simulation);
+        Editeur e(DonneeReaction(0), *m_vue);
         QCOMPARE(e.d->windowTitle(), QStringLiteral("Editer la réaction"));
         QTabWidget* onglets = e.d->onglets();
         QCOMPARE(onglets->count(), 3);
@@ -116,7 +116,7 @@ private slots:
 
     void nouvelleReaction()
     {
-        Editeur e(DonneeReaction(5), *m_simulation);
+        Editeur e(DonneeReaction(5), *m_vue);
         for (int role = 0; role < 3; ++role)
             QVERIFY(e.d->lignes(role).isEmpty());
         for (const char* nom : {"Cinetique", "Temperature", "pH"})
@@ -144,7 +144,7 @@ private slots:
     {
         QFETCH(int, role);
         QFETCH(double, nombre);
-        Editeur e(DonneeReaction(0), *m_simulation);
+        Editeur e(DonneeReaction(0), *m_vue);
         ListeParticuleReaction* ligne = e.ajouter(role);
         QCOMPARE(e.d->lignes(role).size(), 1);
         for (int autre = 0; autre < 3; ++autre)
@@ -175,7 +175,7 @@ private slots:
         QFETCH(int, role);
         QFETCH(double, saisi);
         QFETCH(double, garde);
-        Editeur e(DonneeReaction(0), *m_simulation);
+        Editeur e(DonneeReaction(0), *m_vue);
         ListeParticuleReaction* ligne = e.ajouter(role);
         QCOMPARE(nombreDe(ligne)->decimals(), role == RoleParticipant::Catalyseurs ? 18 : 0);
         nombreDe(ligne)->setValue(saisi);
@@ -186,7 +186,7 @@ private slots:
     // OK reads each row's number and species; energies are not rounded.
     void okLitLesLignes()
     {
-        Editeur e(DonneeReaction(0), *m_simulation);
+        Editeur e(DonneeReaction(0), *m_vue);
         e.ajouter(0)->setValeurs(2, 1);
         e.ajouter(0)->setValeurs(1, 2);
         e.ajouter(1)->setValeurs(3, 3);
@@ -194,10 +194,10 @@ private slots:
         const DonneeReaction r = e.ok();
         QCOMPARE(r.coefficientsReactifs(), (QList<int>{2, 1}));
         QCOMPARE(r.idReactifs(), (QList<int>{1, 2}));
-        QCOMPARE(r.reactifs(), (QList<DonneeParticule*>{m_simulation->particule(1),
-                                                         m_simulation->particule(2)}));
+        QCOMPARE(r.reactifs(), (QList<DonneeParticule*>{m_vue->particule(1),
+                                                         m_vue->particule(2)}));
         QCOMPARE(r.idProduits(), QList<int>{3});
-        QCOMPARE(r.produits().first(), m_simulation->particule(3));
+        QCOMPARE(r.produits().first(), m_vue->particule(3));
         QCOMPARE(r.coefficientsProduits(), QList<int>{3});
         QCOMPARE(r.energiesActivationCatalyseurs(), QList<double>{1234.5678});
         QCOMPARE(r.idCatalyseurs(), QList<int>{2});
@@ -207,10 +207,10 @@ private slots:
     void ouvrirReactionStockee()
     {
         DonneeReaction r(2);
-        r.ajouterReactif(2, m_simulation->particule(3));
-        r.ajouterProduit(1, m_simulation->particule(1));
-        r.ajouterCatalyseur(-1500.25, m_simulation->particule(2));
-        Editeur e(r, *m_simulation);
+        r.ajouterReactif(2, m_vue->particule(3));
+        r.ajouterProduit(1, m_vue->particule(1));
+        r.ajouterCatalyseur(-1500.25, m_vue->particule(2));
+        Editeur e(r, *m_vue);
         QCOMPARE(nombreDe(e.ligne(0, 0))->value(), 2.0);
         QCOMPARE(especeDe(e.ligne(0, 0))->currentIndex(), 3);
         QCOMPARE(especeDe(e.ligne(1, 0))->currentIndex(), 1);
@@ -224,10 +224,10 @@ private slots:
     void supprimerLeDeuxiemeReactif()
     {
         DonneeReaction r(0);
-        r.ajouterReactif(1, m_simulation->particule(0));
-        r.ajouterReactif(2, m_simulation->particule(1));
-        r.ajouterReactif(3, m_simulation->particule(2));
-        Editeur e(r, *m_simulation);
+        r.ajouterReactif(1, m_vue->particule(0));
+        r.ajouterReactif(2, m_vue->particule(1));
+        r.ajouterReactif(3, m_vue->particule(2));
+        Editeur e(r, *m_vue);
         ListeParticuleReaction* premier = e.ligne(0, 0);
         ListeParticuleReaction* troisieme = e.ligne(0, 2);
         QCOMPARE(troisieme->y(), 100);
@@ -243,8 +243,8 @@ private slots:
 
         const DonneeReaction rendue = e.ok();
         QCOMPARE(rendue.coefficientsReactifs(), (QList<int>{1, 3}));
-        QCOMPARE(rendue.reactifs(), (QList<DonneeParticule*>{m_simulation->particule(0),
-                                                              m_simulation->particule(2)}));
+        QCOMPARE(rendue.reactifs(), (QList<DonneeParticule*>{m_vue->particule(0),
+                                                              m_vue->particule(2)}));
     }
 
     // Any sequence of additions and removals keeps one memo entry per
@@ -252,8 +252,8 @@ private slots:
     void memosDesCatalyseurs()
     {
         DonneeReaction r(0);
-        r.ajouterCatalyseur(100, m_simulation->particule(1));
-        Editeur e(r, *m_simulation);
+        r.ajouterCatalyseur(100, m_vue->particule(1));
+        Editeur e(r, *m_vue);
         e.ajouter(2)->setValeurs(200, 2);
         e.ajouter(2)->setValeurs(300, 3);
         QVERIFY(memosAlignes(e.d->reaction()));
@@ -274,7 +274,7 @@ private slots:
 
     void decocherCinetique()
     {
-        Editeur e(DonneeReaction(0), *m_simulation);
+        Editeur e(DonneeReaction(0), *m_vue);
         basculer(e.groupe("Cinetique"));
         e.nombre("CinetiqueA")->setValue(15);
         e.nombre("CinetiqueEa")->setValue(42000);
@@ -288,7 +288,7 @@ private slots:
 
     void cinetiqueSaisie()
     {
-        Editeur e(DonneeReaction(0), *m_simulation);
+        Editeur e(DonneeReaction(0), *m_vue);
         basculer(e.groupe("Cinetique"));
         e.nombre("CinetiqueA")->setValue(15);
         e.nombre("CinetiqueEa")->setValue(42000);
@@ -301,7 +301,7 @@ private slots:
     {
         DonneeReaction r(0);
         r.setEnergieThermique(-2500);
-        Editeur e(r, *m_simulation);
+        Editeur e(r, *m_vue);
         QVERIFY(e.groupe("Temperature")->isChecked());
         QCOMPARE(e.nombre("TemperatureJ")->value(), -2500.0);
         basculer(e.groupe("Temperature"));
@@ -313,7 +313,7 @@ private slots:
     {
         DonneeReaction r(0);
         r.setPH(-2.5, -7);
-        Editeur e(r, *m_simulation);
+        Editeur e(r, *m_vue);
         QVERIFY(e.groupe("pH")->isChecked());
         QCOMPARE(e.nombre("pHA")->value(), -2.5);
         basculer(e.groupe("pH"));
@@ -357,7 +357,7 @@ private slots:
         r.setFacteurPreExponentiel(a);
         r.setEnergieActivation(ea);
         r.setPH(pha, phb);
-        Editeur e(r, *m_simulation);
+        Editeur e(r, *m_vue);
         QCOMPARE(e.groupe("Cinetique")->isChecked(), cinetique);
         QCOMPARE(e.groupe("pH")->isChecked(), ph);
         QCOMPARE(e.nombre("pHB")->value(), phb);
@@ -378,7 +378,7 @@ private slots:
     {
         QFETCH(int, largeurOnglets);
         QFETCH(int, attendu);
-        Editeur e(DonneeReaction(0), *m_simulation);
+        Editeur e(DonneeReaction(0), *m_vue);
         e.ajouter(1);
         e.ajouter(1);
         e.d->onglets()->setFixedWidth(largeurOnglets);
@@ -396,7 +396,7 @@ private slots:
     // participant's species on OK.
     void sansEspece()
     {
-        General vide;
+        Experience vide;
         DonneeReaction r(0);
         Editeur e(r, vide);
         QVERIFY(!e.d->ajout()->isEnabled());
@@ -408,11 +408,11 @@ private slots:
     void especeInexistante()
     {
         DonneeReaction r(0);
-        r.ajouterReactif(1, m_simulation->particule(1));
-        r.ajouterProduit(1, m_simulation->particule(2));
-        General deux;
-        deux.ajouterParticule(*m_simulation->particule(0));
-        deux.ajouterParticule(*m_simulation->particule(1));
+        r.ajouterReactif(1, m_vue->particule(1));
+        r.ajouterProduit(1, m_vue->particule(2));
+        Experience deux;
+        deux.ajouterParticule(*m_vue->particule(0));
+        deux.ajouterParticule(*m_vue->particule(1));
         r.relierEspeces(deux.particules()); // product 2 names no species now
         Editeur e(r, deux);
         QCOMPARE(especeDe(e.ligne(1, 0))->currentIndex(), -1);
@@ -434,7 +434,7 @@ private slots:
     void annuler()
     {
         QFETCH(bool, fermer);
-        Editeur e(DonneeReaction(0), *m_simulation);
+        Editeur e(DonneeReaction(0), *m_vue);
         e.ajouter(0);
         e.ajouter(2);
         if (fermer) {
@@ -449,7 +449,7 @@ private slots:
 
 private:
     QScopedPointer<DossierTest> m_dossier;
-    QScopedPointer<General> m_simulation;
+    QScopedPointer<Experience> m_vue;
 };
 
 QTEST_MAIN(TestEditionReaction)

@@ -73,7 +73,7 @@ private slots:
     // drawn on them cross early.
     void titrageChlorureArgent()
     {
-        Experience e("titrage_chlorure_argent.ovsim");
+        ExperienceBibliotheque e("titrage_chlorure_argent.ovsim");
         QVERIFY(e.chargee());
         e.remplir(true, 20, {{"Na+", 0.01}, {"Cl-", 0.01}});
         e.remplir(false, 25, {{"Ag+", 0.01}, {"NO3-", 0.01}});
@@ -128,9 +128,9 @@ private slots:
     void beerLambert()
     {
         QFETCH(double, concentration);
-        Experience e("loi_beer_lambert_cuivre.ovsim");
+        ExperienceBibliotheque e("loi_beer_lambert_cuivre.ovsim");
         QVERIFY(e.chargee());
-        const double epsilon = e.general.particule(e.indice("Cu2+"))->absorbanceRouge();
+        const double epsilon = e.experience.particule(e.indice("Cu2+"))->absorbanceRouge();
         e.remplir(true, 50, {{"SO4 2-", concentration}, {"Cu2+", concentration}}, 25, 2);
         e.ticks(10);
         const double initiale = e.labo->absorbances()[0];
@@ -182,20 +182,20 @@ private slots:
         QFETCH(QStringList, formules);
         QFETCH(QList<double>, concentrations);
         QFETCH(QString, teinte);
-        Experience e(fichier);
+        ExperienceBibliotheque e(fichier);
         QVERIFY(e.chargee());
         if (teinte != "neutre") {
             // The description lists the rows in the order filled here.
             QStringList lignes;
             for (int i = 0; i < formules.size(); ++i)
-                lignes << e.general.particule(e.indice(formules.at(i)))->nom();
+                lignes << e.experience.particule(e.indice(formules.at(i)))->nom();
             int depuis = 0;
             for (const QString& nom : lignes) {
-                depuis = e.general.description().indexOf(nom, depuis);
+                depuis = e.experience.description().indexOf(nom, depuis);
                 QVERIFY2(depuis >= 0, qPrintable(nom));
             }
         }
-        Experience::Solution solution;
+        ExperienceBibliotheque::Solution solution;
         for (int i = 0; i < formules.size(); ++i)
             solution << qMakePair(formules.at(i), concentrations.at(i));
         e.remplir(true, volume, solution, 20, capacite);
@@ -216,7 +216,7 @@ private slots:
     // description gives.
     void gazCarbonique()
     {
-        Experience e("hydrogenocarbonate_acide.ovsim");
+        ExperienceBibliotheque e("hydrogenocarbonate_acide.ovsim");
         QVERIFY(e.chargee());
         e.remplir(true, 50, {{"Na+", 0.02}, {"HCO3-", 0.02}});
         e.remplir(false, 25, {{"H3O+", 0.1}, {"Cl-", 0.1}});
@@ -305,7 +305,7 @@ private slots:
         QVERIFY2(a20.fractions.at(20) < 0.95, qPrintable(texte(a20.fractions.at(20))));
         QVERIFY2(a40.fractions.at(20) < 0.5 * a20.fractions.at(20), qPrintable(texte(a40.fractions.at(20))));
 
-        Experience e("cristal_violet_temperature.ovsim");
+        ExperienceBibliotheque e("cristal_violet_temperature.ovsim");
         QVERIFY(e.chargee());
         QVERIFY(e.dit("l'absorbance dans le vert (1 au départ)"));
         QVERIFY(e.dit("de moitié en 45 s environ"));
@@ -336,7 +336,7 @@ private slots:
     // within a minute; the pH climbs from 1 to about 1.7.
     void magnesium()
     {
-        Experience e("magnesium_acide.ovsim");
+        ExperienceBibliotheque e("magnesium_acide.ovsim");
         QVERIFY(e.chargee());
         e.remplir(true, 50, {{"Mg", 0.04}, {"H3O+", 0.1}, {"Cl-", 0.1}});
         const int magnesium = e.particules("Mg");
@@ -385,7 +385,7 @@ private slots:
     void eauOxygenee()
     {
         QFETCH(double, temperature);
-        Experience seule("eau_oxygenee_catalyse.ovsim");
+        ExperienceBibliotheque seule("eau_oxygenee_catalyse.ovsim");
         QVERIFY(seule.chargee());
         seule.remplir(true, 100, {{"H2O2", 0.05}});
         seule.labo->setTemperatureBecher(temperature);
@@ -394,7 +394,7 @@ private slots:
         QCOMPARE(seule.degage("O2"), 0);
         QCOMPARE(seule.nombre("H2O2"), peroxydeSeul);
 
-        Experience e("eau_oxygenee_catalyse.ovsim");
+        ExperienceBibliotheque e("eau_oxygenee_catalyse.ovsim");
         QVERIFY(e.chargee());
         e.remplir(true, 100, {{"H2O2", 0.05}, {"I-", 0.002}, {"K+", 0.002}});
         const int peroxyde = e.particules("H2O2");
@@ -419,7 +419,7 @@ private slots:
         QVERIFY2(hausse > 1 && hausse < 1.5, qPrintable(texte(hausse)));
 
         // "à 24 °C, il ne se dégage rien"
-        Experience froide("eau_oxygenee_catalyse.ovsim");
+        ExperienceBibliotheque froide("eau_oxygenee_catalyse.ovsim");
         QVERIFY(froide.chargee());
         froide.remplir(true, 100, {{"H2O2", 0.05}, {"I-", 0.002}, {"K+", 0.002}}, 24);
         froide.ticks(600);
@@ -432,9 +432,9 @@ private slots:
         const QStringList simulations = BibliothequeTest::fichiers("simulations");
         QVERIFY(!simulations.isEmpty());
         for (const QString& fichier : simulations) {
-            Experience e(fichier);
+            ExperienceBibliotheque e(fichier);
             QVERIFY2(e.chargee(), qPrintable(fichier));
-            QVERIFY2(!e.general.description().contains(QStringLiteral("mmol")), qPrintable(fichier));
+            QVERIFY2(!e.experience.description().contains(QStringLiteral("mmol")), qPrintable(fichier));
         }
     }
 
@@ -444,7 +444,7 @@ private:
     static Decoloration decoloration(double temperature, double hydroxyde, int secondes)
     {
         Decoloration d;
-        Experience e("cristal_violet_temperature.ovsim");
+        ExperienceBibliotheque e("cristal_violet_temperature.ovsim");
         if (!e.chargee())
             return d;
         e.remplir(true, 100, {{"Cl-", 0.004}, {"HO-", hydroxyde}, {"Na+", hydroxyde}, {"CV+", 0.004}},

@@ -6,12 +6,12 @@
 #include "files/FichierParticule.h"
 #include "library/DescriptionFichier.h"
 #include "library/DialogImporterParticule.h"
-#include "model/General.h"
+#include "model/Experience.h"
 #include "app/MainWindow.h"
-#include "editors/ParticuleListe.h"
-#include "app/Preferences.h"
+#include "vue/ParticuleListe.h"
+#include "files/Preferences.h"
 #include "model/Remplissage.h"
-#include "engine/Simulation.h"
+#include "vue/VueLaboratoire.h"
 #include "instruments/Chronometre.h"
 #include "instruments/Ordinateur.h"
 #include "instruments/Instrument.h"
@@ -55,9 +55,9 @@ void cliquer(QWidget* boite, QMessageBox::StandardButton bouton)
     qobject_cast<QMessageBox*>(boite)->button(bouton)->click();
 }
 
-General* troisEspeces()
+Experience* troisEspeces()
 {
-    auto* g = new General;
+    auto* g = new Experience;
     const char* noms[] = {"Ion oxonium", "Ion hydroxyde", "Ion sodium"};
     const char* formules[] = {"H3O+", "HO-", "Na+"};
     for (int i = 0; i < 3; ++i) {
@@ -188,7 +188,7 @@ private slots:
             QVERIFY(!lignes.isEmpty());
             lignes.first()->setCochee(true);
             cliquerDans(chargement, "Importer");
-            QVERIFY(fenetre->general()->nombreParticules() > 0);
+            QVERIFY(fenetre->experience()->nombreParticules() > 0);
         } else {
             fenetre->dialogQuit(3, troisEspeces());
         }
@@ -228,7 +228,7 @@ private slots:
         fenetre->findChild<QAction*>("actionPleinEcran")->trigger();
         QCOMPARE(repondeur.titres.size(), boites);
         QVERIFY(fenetre->findChild<QAction*>("actionCompteurFPS")->isChecked());
-        fenetre->simulation()->avancer(1);
+        fenetre->vue()->avancer(1);
         fenetre.reset();
 
         QCOMPARE(contenuDeData(), avant);
@@ -248,10 +248,10 @@ private slots:
                                    "actionConductimetre", "actionColorimetre", "actionOrdinateur"})
             m_fenetre->findChild<QAction*>(action)->trigger();
         int montres = 0;
-        for (QWidget* enfant : m_fenetre->simulation()->findChildren<QWidget*>())
+        for (QWidget* enfant : m_fenetre->vue()->findChildren<QWidget*>())
             montres += (qobject_cast<Instrument*>(enfant) || qobject_cast<Ordinateur*>(enfant)) && enfant->isVisible();
         QCOMPARE(montres, 6);
-        m_fenetre->simulation()->avancer(1);
+        m_fenetre->vue()->avancer(1);
 
         // Each modal window opens over the previous one; Escape closes them.
         auto ouvrir = [](const std::function<void()>& geste, const char* classe) -> QWidget* {
@@ -336,7 +336,7 @@ private slots:
                                               + QString::number(a->isCheckable()));
         QCOMPARE(lu, attendu);
         QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Ondivar"));
-        QCOMPARE(m_fenetre->simulation()->size(), QSize(1700, 1000));
+        QCOMPARE(m_fenetre->vue()->size(), QSize(1700, 1000));
     }
 
     // Each library action opens its dialog with the engine paused; closing
@@ -364,14 +364,14 @@ private slots:
         m_fenetre->findChild<QAction*>(action)->trigger();
         QWidget* ouvert = QApplication::activeModalWidget();
         QCOMPARE(ouvert ? QString(ouvert->metaObject()->className()) : QString(), dialogue);
-        QCOMPARE(m_fenetre->simulation()->enPause(), !dialogue.isEmpty());
+        QCOMPARE(m_fenetre->vue()->enPause(), !dialogue.isEmpty());
         if (!ouvert)
             return;
         ouvert->findChild<QPushButton*>("Annuler")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(nullptr));
-        QVERIFY(!m_fenetre->simulation()->enPause());
-        QCOMPARE(m_fenetre->general()->nombreParticules(), especes ? 3 : 0);
+        QVERIFY(!m_fenetre->vue()->enPause());
+        QCOMPARE(m_fenetre->experience()->nombreParticules(), especes ? 3 : 0);
     }
 
     // An imported species gets its row at once, the particles stay.
@@ -382,7 +382,7 @@ private slots:
         chlorure.setFormule("Cl-");
         QVERIFY(FichierParticule::ecrire(chlorure, "Cl-"));
         m_fenetre->dialogQuit(3, troisEspeces());
-        m_fenetre->simulation()->donneeRemplissageRecu(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
+        m_fenetre->vue()->donneeRemplissageRecu(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
 
         Repondeur repondeur;
         m_fenetre->findChild<QAction*>("actionImporterParticule")->trigger();
@@ -395,9 +395,9 @@ private slots:
         QCOMPARE(repondeur.titres, QStringList{"Chargement"});
         QCOMPARE(m_fenetre->lignes().size(), 4);
         QCOMPARE(m_fenetre->lignes().at(3)->formule(), QStringLiteral("Ion chlorure"));
-        QCOMPARE(m_fenetre->general()->particule(3)->id(), 3);
-        QCOMPARE(int(m_fenetre->simulation()->laboratoire().particules().size()), 40);
-        QVERIFY(!m_fenetre->simulation()->enPause());
+        QCOMPARE(m_fenetre->experience()->particule(3)->id(), 3);
+        QCOMPARE(int(m_fenetre->vue()->laboratoire().particules().size()), 40);
+        QVERIFY(!m_fenetre->vue()->enPause());
     }
 
     // As a new user would: load an experiment, save it under a new name,
@@ -434,11 +434,11 @@ private slots:
         QCOMPARE(sauvegarde->findChild<QLineEdit*>("NomFichier")->text(), QStringLiteral("mon titrage"));
         cliquerEtFermer(sauvegarde, "Sauvegarder");
 
-        const QString description = m_fenetre->general()->description();
-        m_fenetre->dialogQuit(3, new General);
+        const QString description = m_fenetre->experience()->description();
+        m_fenetre->dialogQuit(3, new Experience);
         charger("mon titrage.ovsim");
         QCOMPARE(repondeur.titres, (QStringList{"Sauvegarde", "Chargement", "Sauvegarde", "Sauvegarde"}));
-        const General& g = *m_fenetre->general();
+        const Experience& g = *m_fenetre->experience();
         QCOMPARE(g.nombreParticules(), 6);
         QCOMPARE(m_fenetre->lignes().size(), 6);
         QCOMPARE(g.particule(5)->formule(), QStringLiteral("K+"));
@@ -447,12 +447,12 @@ private slots:
         QCOMPARE(g.reaction(0)->equation(), QStringLiteral("Ag+ + Cl-   ->   AgCl + 65.72kJ"));
         QCOMPARE(g.description(), description);
         QCOMPARE(g.nomFichier(), QStringLiteral("mon titrage"));
-        QVERIFY(!m_fenetre->simulation()->enPause());
+        QVERIFY(!m_fenetre->vue()->enPause());
     }
 
     void chargerTroisEspeces()
     {
-        Simulation* s = m_fenetre->simulation();
+        VueLaboratoire* s = m_fenetre->vue();
         m_fenetre->dialogQuit(3, troisEspeces());
         s->donneeRemplissageRecu(Remplissage(true, 1, 50, 25, {0}, {1e-3}));
         s->donneeRemplissageRecu(Remplissage(false, 1, 50, 25, {0}, {1e-3}));
@@ -489,7 +489,7 @@ private slots:
 
     void largeurDesLignes()
     {
-        auto* g = new General;
+        auto* g = new Experience;
         for (int i = 0; i < 8; ++i)
             g->ajouterParticule(DonneeParticule(i));
         m_fenetre->resize(800, 400);
@@ -508,12 +508,12 @@ private slots:
     void espaceBasculeLaPause()
     {
         auto* pause = m_fenetre->findChild<QCheckBox*>("Pause");
-        QTest::keyClick(m_fenetre->simulation(), Qt::Key_Space);
+        QTest::keyClick(m_fenetre->vue(), Qt::Key_Space);
         QVERIFY(pause->isChecked());
-        QVERIFY(m_fenetre->simulation()->pauseUtilisateur());
-        QTest::keyClick(m_fenetre->simulation(), Qt::Key_Space);
+        QVERIFY(m_fenetre->vue()->pauseUtilisateur());
+        QTest::keyClick(m_fenetre->vue(), Qt::Key_Space);
         QVERIFY(!pause->isChecked());
-        QVERIFY(!m_fenetre->simulation()->enPause());
+        QVERIFY(!m_fenetre->vue()->enPause());
     }
 
     void fermer_data()
@@ -526,20 +526,20 @@ private slots:
     {
         QFETCH(bool, oui);
         m_fenetre->dialogQuit(3, troisEspeces());
-        m_fenetre->simulation()->donneeRemplissageRecu(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
+        m_fenetre->vue()->donneeRemplissageRecu(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
         QString question;
         repondre([&](QWidget* boite) {
             question = boite->windowTitle() + " / " + qobject_cast<QMessageBox*>(boite)->text();
-            QVERIFY(m_fenetre->simulation()->pauseDialogue());
+            QVERIFY(m_fenetre->vue()->pauseDialogue());
             cliquer(boite, oui ? QMessageBox::Yes : QMessageBox::No);
         });
         m_fenetre->findChild<QAction*>("actionFermer")->trigger();
         QCOMPARE(question, QStringLiteral("Fermer / Êtes-vous sûr ? Toutes données non sauvegardées seront perdues"));
-        QVERIFY(!m_fenetre->simulation()->enPause());
-        QCOMPARE(m_fenetre->general()->nombreParticules(), oui ? 0 : 3);
+        QVERIFY(!m_fenetre->vue()->enPause());
+        QCOMPARE(m_fenetre->experience()->nombreParticules(), oui ? 0 : 3);
         QCOMPARE(m_fenetre->lignes().size(), oui ? 0 : 3);
-        QCOMPARE(int(m_fenetre->simulation()->laboratoire().particules().size()), oui ? 0 : 40);
-        QCOMPARE(m_fenetre->simulation()->laboratoire().volumeBecher(), oui ? 0.0 : 40.0);
+        QCOMPARE(int(m_fenetre->vue()->laboratoire().particules().size()), oui ? 0 : 40);
+        QCOMPARE(m_fenetre->vue()->laboratoire().volumeBecher(), oui ? 0.0 : 40.0);
         QCOMPARE(m_fenetre->findChild<QWidget*>("Remplissages")->isEnabled(), !oui);
     }
 
@@ -559,14 +559,14 @@ private slots:
         QFETCH(bool, oui);
         if (especes) {
             m_fenetre->dialogQuit(3, troisEspeces());
-            m_fenetre->simulation()->donneeRemplissageRecu(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
+            m_fenetre->vue()->donneeRemplissageRecu(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
         }
         QString question;
         QTimer repondeur;
         connect(&repondeur, &QTimer::timeout, [&] {
             if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 question = boite->windowTitle() + " / " + boite->text();
-                QVERIFY(m_fenetre->simulation()->pauseDialogue());
+                QVERIFY(m_fenetre->vue()->pauseDialogue());
                 cliquer(boite, oui ? QMessageBox::Yes : QMessageBox::No);
             }
         });
@@ -580,15 +580,15 @@ private slots:
         const bool liste = !especes || oui;
         QCOMPARE(ouvert ? QString(ouvert->metaObject()->className()) : QString(),
                  liste ? QStringLiteral("DialogChargerSimulation") : QString());
-        QCOMPARE(m_fenetre->simulation()->enPause(), liste);
+        QCOMPARE(m_fenetre->vue()->enPause(), liste);
         if (ouvert) {
             ouvert->findChild<QPushButton*>("Annuler")->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        QVERIFY(!m_fenetre->simulation()->enPause());
+        QVERIFY(!m_fenetre->vue()->enPause());
         // Nothing was loaded: the laboratory is as it was.
-        QCOMPARE(m_fenetre->general()->nombreParticules(), especes ? 3 : 0);
-        QCOMPARE(int(m_fenetre->simulation()->laboratoire().particules().size()), especes ? 40 : 0);
+        QCOMPARE(m_fenetre->experience()->nombreParticules(), especes ? 3 : 0);
+        QCOMPARE(int(m_fenetre->vue()->laboratoire().particules().size()), especes ? 40 : 0);
     }
 
     // The keys S and R reach the stopwatch as its buttons do: during an
@@ -602,7 +602,7 @@ private slots:
     void touchesDuChronometrePendantAssimilation()
     {
         QFETCH(int, touche);
-        Simulation* s = m_fenetre->simulation();
+        VueLaboratoire* s = m_fenetre->vue();
         m_fenetre->findChild<QCheckBox*>("Pause")->setChecked(true); // the test sets the clock
         m_fenetre->findChild<QAction*>("actionChronometre")->trigger();
         m_fenetre->findChild<QAction*>("actionOrdinateur")->trigger();
@@ -659,11 +659,11 @@ private slots:
             QCOMPARE(ligne(0), etat ? QStringLiteral("Thème Sombre : Oui") : QStringLiteral("Thème Sombre : Non"));
         }
         QCOMPARE(notices, 3);
-        QVERIFY(!m_fenetre->simulation()->enPause());
+        QVERIFY(!m_fenetre->vue()->enPause());
 
         m_fenetre->findChild<QAction*>("actionCompteurFPS")->trigger();
         QCOMPARE(ligne(4), QStringLiteral("Afficher FPS : Oui"));
-        QVERIFY(m_fenetre->simulation()->afficherTps());
+        QVERIFY(m_fenetre->vue()->afficherTps());
         m_fenetre->findChild<QAction*>("actionCompteurFPS")->trigger();
         QCOMPARE(ligne(4), QStringLiteral("Afficher FPS : Non"));
 
@@ -677,7 +677,7 @@ private slots:
 
     void couleurDeFond()
     {
-        m_fenetre->simulation()->setCouleurFond(QColor(1, 2, 3));
+        m_fenetre->vue()->setCouleurFond(QColor(1, 2, 3));
         repondre([](QWidget* d) {
             auto* choix = qobject_cast<QColorDialog*>(d);
             QCOMPARE(choix->currentColor(), QColor(140, 140, 140));
@@ -685,7 +685,7 @@ private slots:
             choix->reject();
         });
         m_fenetre->findChild<QAction*>("actionFond")->trigger();
-        QCOMPARE(m_fenetre->simulation()->couleurFond(), QColor(1, 2, 3));
+        QCOMPARE(m_fenetre->vue()->couleurFond(), QColor(1, 2, 3));
         QCOMPARE(ligne(1), QStringLiteral("Fond.R : 1"));
         QCOMPARE(ligne(3), QStringLiteral("Fond.B : 3"));
 
@@ -695,9 +695,9 @@ private slots:
             choix->accept();
         });
         m_fenetre->findChild<QAction*>("actionFond")->trigger();
-        QCOMPARE(m_fenetre->simulation()->couleurFond(), QColor(10, 200, 30));
+        QCOMPARE(m_fenetre->vue()->couleurFond(), QColor(10, 200, 30));
         QCOMPARE(ligne(2), QStringLiteral("Fond.G : 200"));
-        QVERIFY(!m_fenetre->simulation()->enPause());
+        QVERIFY(!m_fenetre->vue()->enPause());
     }
 
     void eauEtTemperature_data()
@@ -719,7 +719,7 @@ private slots:
     {
         QFETCH(QString, bouton);
         m_fenetre->dialogQuit(3, troisEspeces());
-        m_fenetre->simulation()->donneeRemplissageRecu(Remplissage(true, 2, 10, 25, {}, {}));
+        m_fenetre->vue()->donneeRemplissageRecu(Remplissage(true, 2, 10, 25, {}, {}));
         QString vu;
         repondre([&](QWidget* d) {
             auto* saisie = qobject_cast<QInputDialog*>(d);
@@ -737,7 +737,7 @@ private slots:
         QFETCH(double, maximum);
         QCOMPARE(vu, QStringList({titre, texte, QString::number(initial), QString::number(minimum),
                                   QString::number(maximum), "2"}).join("|"));
-        const Simulation* s = m_fenetre->simulation();
+        const VueLaboratoire* s = m_fenetre->vue();
         QCOMPARE(bouton == "Eau" ? s->laboratoire().volumeBecher() : s->laboratoire().temperatureBecher(), 77.5);
         QVERIFY(!s->enPause());
 
@@ -749,18 +749,18 @@ private slots:
 
     void statutEtInstruments()
     {
-        emit m_fenetre->simulation()->lagging(QStringLiteral("59 TPS"));
+        emit m_fenetre->vue()->etatFrequence(QStringLiteral("59 TPS"));
         QLabel* statut = nullptr;
         for (QLabel* l : m_fenetre->statusBar()->findChildren<QLabel*>())
             if (l->text() == QStringLiteral("59 TPS"))
                 statut = l;
         QVERIFY(statut);
         m_fenetre->findChild<QAction*>("actionThermometre")->trigger();
-        QVERIFY(m_fenetre->simulation()->thermometreVisible());
+        QVERIFY(m_fenetre->vue()->thermometreVisible());
         m_fenetre->findChild<QAction*>("actionThermometre")->trigger();
-        QVERIFY(!m_fenetre->simulation()->thermometreVisible());
+        QVERIFY(!m_fenetre->vue()->thermometreVisible());
         m_fenetre->findChild<QCheckBox*>("Concentration")->setChecked(true);
-        QVERIFY(m_fenetre->simulation()->afficherConcentration());
+        QVERIFY(m_fenetre->vue()->afficherConcentration());
     }
 
     void vueInitialeSurLeBecher()
@@ -770,7 +770,7 @@ private slots:
         auto* zone = m_fenetre->findChild<QScrollArea*>("simulation");
         QVERIFY(zone->viewport()->width() < 1700);
         for (const QPoint& point : {QPoint(500, 900), QPoint(600, 760)}) {
-            const QPoint dansLaVue = m_fenetre->simulation()->mapTo(zone->viewport(), point);
+            const QPoint dansLaVue = m_fenetre->vue()->mapTo(zone->viewport(), point);
             QVERIFY2(zone->viewport()->rect().contains(dansLaVue), qPrintable(QString("%1 %2").arg(dansLaVue.x()).arg(dansLaVue.y())));
         }
     }
@@ -784,12 +784,12 @@ private slots:
         QApplication::sendPostedEvents();
         QCOMPARE(zone->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(zone->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(m_fenetre->simulation()->size(), QSize(1700, 936));
+        QCOMPARE(m_fenetre->vue()->size(), QSize(1700, 936));
         m_fenetre->resize(900, 700);
         QApplication::sendPostedEvents();
         QCOMPARE(zone->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QCOMPARE(zone->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-        QCOMPARE(m_fenetre->simulation()->size(), QSize(1700, 1000));
+        QCOMPARE(m_fenetre->vue()->size(), QSize(1700, 1000));
     }
 
     void remplirDepuisLeDialogue()
@@ -804,9 +804,9 @@ private slots:
             qobject_cast<QDialog*>(d)->accept();
         });
         m_fenetre->findChild<QPushButton*>("Becher")->click();
-        QTRY_VERIFY(!m_fenetre->simulation()->enPause());
-        QCOMPARE(int(m_fenetre->simulation()->laboratoire().particules().size()), 200);
-        QCOMPARE(m_fenetre->simulation()->laboratoire().volumeBecher(), 20.0);
+        QTRY_VERIFY(!m_fenetre->vue()->enPause());
+        QCOMPARE(int(m_fenetre->vue()->laboratoire().particules().size()), 200);
+        QCOMPARE(m_fenetre->vue()->laboratoire().volumeBecher(), 20.0);
     }
 
     // The event loop may end from outside (the desktop session closes) with
@@ -847,7 +847,7 @@ private slots:
         QVERIFY(ouvert);
         QCOMPARE(QString(ouvert->metaObject()->className()), dialogue);
 
-        QPointer<Simulation> simulation = m_fenetre->simulation();
+        QPointer<VueLaboratoire> simulation = m_fenetre->vue();
         QPointer<ParticuleListe> ligne = m_fenetre->lignes().first();
         bool moteurPresent = false;
         connect(ouvert, &QObject::destroyed, [&] { moteurPresent = simulation && ligne; });
@@ -863,7 +863,7 @@ private slots:
     // says so once, and again only after a new fill.
     void plafondAnnonceUneFois()
     {
-        auto* g = new General;
+        auto* g = new Experience;
         DonneeParticule a(0);
         a.setNom("A");
         g->ajouterParticule(a);
@@ -873,9 +873,9 @@ private slots:
         r.setFacteurPreExponentiel(1e18);
         g->ajouterReaction(r);
         m_fenetre->dialogQuit(3, g);
-        Simulation* s = m_fenetre->simulation();
+        VueLaboratoire* s = m_fenetre->vue();
         s->setPlafondParticules(5000);
-        QSignalSpy annonces(s, &Simulation::plafondAtteint);
+        QSignalSpy annonces(s, &VueLaboratoire::plafondAtteint);
         auto* barre = m_fenetre->findChild<QStatusBar*>("statusbar");
         for (int remplissage = 1; remplissage <= 2; ++remplissage) {
             s->donneeRemplissageRecu(Remplissage(true, 1, 100, 25, {0}, {1e-5}));

@@ -5,7 +5,7 @@
 #include "files/FichierParticule.h"
 #include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
-#include "model/General.h"
+#include "model/Experience.h"
 #include "files/NomFichier.h"
 
 #include <QDirIterator>
@@ -17,7 +17,7 @@ namespace {
 // Frees what it holds even when a comparison leaves the test early.
 struct Liberer
 {
-    static void cleanup(General* g)
+    static void cleanup(Experience* g)
     {
         if (g) {
             g->detruireContenu();
@@ -25,7 +25,7 @@ struct Liberer
         }
     }
 };
-using GeneralTenu = QScopedPointer<General, Liberer>;
+using ExperienceTenue = QScopedPointer<Experience, Liberer>;
 
 const QString dossierParticules = QStringLiteral("data/bibliotheque/particules/");
 const QString dossierSimulations = QStringLiteral("data/bibliotheque/simulations/");
@@ -76,9 +76,9 @@ DonneeParticule rangee(DonneeParticule p, const QString& fichier)
 }
 
 // The simulation "Test": H3O+ + HO- with the default constants.
-General* simulationTest()
+Experience* simulationTest()
 {
-    General* g = new General;
+    Experience* g = new Experience;
     g->ajouterParticule(rangee(oxonium(0), "H3O+"));
     g->ajouterParticule(rangee(hydroxyde(1), "HO-"));
     DonneeReaction r(0);
@@ -122,7 +122,7 @@ QStringList bloc(const QStringList& reactifs, const QStringList& posReactifs,
 
 // A reaction as "2A+1B>1C/E@A", after checking that each participant is the
 // loaded species its id names.
-QString resume(const DonneeReaction* r, const General& g)
+QString resume(const DonneeReaction* r, const Experience& g)
 {
     auto termes = [&g](const QList<DonneeParticule*>& especes, const QList<int>& ids,
                        const QStringList& valeurs, const char* separateur) {
@@ -147,7 +147,7 @@ QString resume(const DonneeReaction* r, const General& g)
         + termes(r->catalyseurs(), r->idCatalyseurs(), energies, ",");
 }
 
-QStringList formules(const General& g)
+QStringList formules(const Experience& g)
 {
     QStringList f;
     for (int i = 0; i < g.nombreParticules(); ++i)
@@ -467,13 +467,13 @@ private slots:
             ecrireLignes(dossierParticules + f + ".ovpart", lignesParticule(f, f));
         ecrireLignes(dossierSimulations + "s.ovsim", fichierSimulation({"A", "B"}, lignes));
         ErreursLecture erreurs;
-        GeneralTenu general(FichierSimulation::lire("s.ovsim", erreurs));
-        QVERIFY(general);
-        QCOMPARE(general->nombreParticules(), 2);
-        QCOMPARE(general->nombreReactions(), lu ? 1 : 0);
+        ExperienceTenue experience(FichierSimulation::lire("s.ovsim", erreurs));
+        QVERIFY(experience);
+        QCOMPARE(experience->nombreParticules(), 2);
+        QCOMPARE(experience->nombreReactions(), lu ? 1 : 0);
         QCOMPARE(erreurs.texte(), lu ? QString() : QStringLiteral("La réaction n°0 n'a pas pu être chargée"));
         if (lu) {
-            const QString equation = general->reaction(0)->equation();
+            const QString equation = experience->reaction(0)->equation();
             QVERIFY2(!equation.contains("inf") && !equation.contains("nan"), qPrintable(equation));
         }
     }
@@ -490,7 +490,7 @@ private slots:
         QFETCH(QString, genre);
         QVERIFY(EntreeEtrangere::creer(genre, dossierSimulations + "x.ovsim", FichierSimulation::tailleMax));
         ErreursLecture erreurs;
-        GeneralTenu simulation(FichierSimulation::lire("x.ovsim", erreurs));
+        ExperienceTenue simulation(FichierSimulation::lire("x.ovsim", erreurs));
         QVERIFY(!simulation);
         QCOMPARE(erreurs.texte(), FichierSimulation::messageIllisible(
                                       EntreeEtrangere::raison(genre, FichierSimulation::tailleMax)));
@@ -509,7 +509,7 @@ private slots:
         // Named in a simulation among species of the library.
         ecrireLignes(dossierParticules + "A.ovpart", lignesParticule("A", "A"));
         ecrireLignes(dossierSimulations + "s.ovsim", fichierSimulation({nom, "A"}, bloc({"1"}, {"1"})));
-        GeneralTenu lu(FichierSimulation::lire("s.ovsim", erreurs));
+        ExperienceTenue lu(FichierSimulation::lire("s.ovsim", erreurs));
         QVERIFY(lu);
         QCOMPARE(formules(*lu), QStringList{"A"});
         QCOMPARE(erreurs.texte(), FichierParticule::messageEchec(nom, attendu, raison));
@@ -524,7 +524,7 @@ private slots:
         ecrireLignes(dossierParticules + nom + ".ovpart", lignesParticule(nom, "NaCl"));
         ecrireLignes(dossierSimulations + QString::fromUtf8("Опыт.ovsim"), fichierSimulation({nom}, {}));
         ErreursLecture erreurs;
-        GeneralTenu lu(FichierSimulation::lire(QString::fromUtf8("Опыт.ovsim"), erreurs));
+        ExperienceTenue lu(FichierSimulation::lire(QString::fromUtf8("Опыт.ovsim"), erreurs));
         QVERIFY(lu);
         QVERIFY(erreurs.estVide());
         QCOMPARE(lu->particule(0)->nom(), nom);
@@ -563,16 +563,16 @@ private slots:
         ecrireLignes(dossierParticules + "A.ovpart", lignesParticule("A", "A"));
         DossierTest::ecrire(dossierSimulations + "s.ovsim", contenu);
         ErreursLecture erreurs;
-        GeneralTenu general(FichierSimulation::lire("s.ovsim", erreurs));
-        QCOMPARE(bool(general), lu);
+        ExperienceTenue experience(FichierSimulation::lire("s.ovsim", erreurs));
+        QCOMPARE(bool(experience), lu);
         if (!lu) {
             QVERIFY(erreurs.texte().startsWith(QStringLiteral("La simulation n'a pas pu être chargée (")));
             QCOMPARE(erreurs.nombre(), 1);
             return;
         }
         QVERIFY(erreurs.estVide());
-        QTEST(general->nombreParticules(), "especes");
-        QTEST(general->nombreReactions(), "reactions");
+        QTEST(experience->nombreParticules(), "especes");
+        QTEST(experience->nombreReactions(), "reactions");
     }
 
     // However many things are left out, the first twenty messages are kept
@@ -586,7 +586,7 @@ private slots:
             blocs << bloc({"1"}, {"0"});
         ecrireLignes(dossierSimulations + "s.ovsim", fichierSimulation(especes, blocs));
         ErreursLecture erreurs;
-        GeneralTenu lu(FichierSimulation::lire("s.ovsim", erreurs));
+        ExperienceTenue lu(FichierSimulation::lire("s.ovsim", erreurs));
         QVERIFY(lu);
         QCOMPARE(lu->nombreParticules(), 0);
         QCOMPARE(erreurs.nombre(), 1030);
@@ -600,7 +600,7 @@ private slots:
 
     void simulationExemple()
     {
-        GeneralTenu source(simulationTest());
+        ExperienceTenue source(simulationTest());
         const FichierSimulation::ResultatSauvegarde r =
             FichierSimulation::ecrire(*source, "test", "Test", "Acide\nbase");
         QVERIFY(r.reussi);
@@ -616,7 +616,7 @@ private slots:
 
         ErreursLecture erreurs;
         erreurs.ajouter("ancien");
-        GeneralTenu lu(FichierSimulation::lire("test.ovsim", erreurs));
+        ExperienceTenue lu(FichierSimulation::lire("test.ovsim", erreurs));
         QVERIFY(lu);
         QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(lu->nom(), QStringLiteral("Test"));
@@ -649,7 +649,7 @@ private slots:
 
     void reactionsAllerRetour()
     {
-        GeneralTenu source(new General);
+        ExperienceTenue source(new Experience);
         source->ajouterParticule(rangee(neutre(0, "Acide", "A"), "A"));
         source->ajouterParticule(rangee(neutre(1, "Base", "B"), "B"));
         source->ajouterParticule(rangee(neutre(2, "Sel", "C"), "C"));
@@ -678,7 +678,7 @@ private slots:
             "12345.7", "32500", "-50000", "0.5", "-7", "ENDREACTION"}));
 
         ErreursLecture erreurs;
-        GeneralTenu lu(FichierSimulation::lire("r.ovsim", erreurs));
+        ExperienceTenue lu(FichierSimulation::lire("r.ovsim", erreurs));
         QVERIFY(lu);
         QCOMPARE(erreurs.texte(), QString());
         QVERIFY(!lu->modePH());
@@ -710,12 +710,12 @@ private slots:
     {
         QFETCH(QString, description);
         QFETCH(QByteArray, octets);
-        GeneralTenu source(new General);
+        ExperienceTenue source(new Experience);
         QVERIFY(FichierSimulation::ecrire(*source, "vide", "Vide", description).reussi);
         QCOMPARE(DossierTest::lire(dossierSimulations + "vide.ovsim"), octets);
 
         ErreursLecture erreurs;
-        GeneralTenu lu(FichierSimulation::lire("vide.ovsim", erreurs));
+        ExperienceTenue lu(FichierSimulation::lire("vide.ovsim", erreurs));
         QVERIFY(lu);
         QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(lu->nom(), QStringLiteral("Vide"));
@@ -727,7 +727,7 @@ private slots:
 
     void nomDeriveALaSauvegarde()
     {
-        GeneralTenu g(new General);
+        ExperienceTenue g(new Experience);
         g->ajouterParticule(neutre(0, "  .Sel: NaCl.. ", "NaCl"));
         g->ajouterParticule(rangee(oxonium(1), "H3O+"));
         const auto premiere = FichierSimulation::ecrire(*g, "sel", "Sel", "");
@@ -745,7 +745,7 @@ private slots:
         QCOMPARE(seconde.message, QStringLiteral("La simulation a bien été sauvegardée"));
 
         ErreursLecture erreurs;
-        GeneralTenu lu(FichierSimulation::lire("sel.ovsim", erreurs));
+        ExperienceTenue lu(FichierSimulation::lire("sel.ovsim", erreurs));
         QVERIFY(lu);
         QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(lu->particule(0)->nom(), QStringLiteral("  .Sel: NaCl.. "));
@@ -884,7 +884,7 @@ private slots:
         ecrireLignes(dossierSimulations + "sim.ovsim", lignes);
 
         ErreursLecture erreurs;
-        GeneralTenu lu(FichierSimulation::lire("sim.ovsim", erreurs));
+        ExperienceTenue lu(FichierSimulation::lire("sim.ovsim", erreurs));
         QVERIFY(lu);
         QTEST(erreurs.texte(), "erreurs");
         QTEST(formules(*lu), "especes");
@@ -914,7 +914,7 @@ private slots:
         ecrireLignes(dossierParticules + "A.ovpart", lignesParticule("A", "A"));
         ecrireLignes(dossierSimulations + "s.ovsim", lignes);
         ErreursLecture erreurs;
-        GeneralTenu lu(FichierSimulation::lire("s.ovsim", erreurs));
+        ExperienceTenue lu(FichierSimulation::lire("s.ovsim", erreurs));
         QVERIFY(!lu);
         QCOMPARE(erreurs.texte(), QStringLiteral("La simulation n'a pas pu être chargée "
                                                  "(fichier incomplet : ENDOFTHEDESCRIPTION manquant)"));
@@ -940,7 +940,7 @@ private slots:
         if (!fichierPresent.isEmpty())
             ecrireLignes(fichierPresent, {"Sim", "", "ENDOFTHEDESCRIPTION", "ENDPARTICLES", "ENDREACTIONS"});
         ErreursLecture erreurs;
-        GeneralTenu lu(FichierSimulation::lire(nom, erreurs));
+        ExperienceTenue lu(FichierSimulation::lire(nom, erreurs));
         QVERIFY(!lu);
         QTEST(erreurs.texte(), "message");
     }
@@ -952,7 +952,7 @@ private slots:
         ecrireLignes(dossierSimulations + "a:b.ovsim", {"Deux points", "", "ENDOFTHEDESCRIPTION", "ENDPARTICLES",
                                                         "ENDREACTIONS"});
         ErreursLecture erreurs;
-        GeneralTenu lu(FichierSimulation::lire("a:b.ovsim", erreurs));
+        ExperienceTenue lu(FichierSimulation::lire("a:b.ovsim", erreurs));
         QVERIFY(lu);
         QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(lu->nom(), QStringLiteral("Deux points"));
@@ -981,7 +981,7 @@ private slots:
         DonneeParticule p(0);
         QCOMPARE(FichierParticule::lire(nom, 0, p), FichierParticule::Absent);
         ErreursLecture erreurs;
-        GeneralTenu lu(FichierSimulation::lire("s.ovsim", erreurs));
+        ExperienceTenue lu(FichierSimulation::lire("s.ovsim", erreurs));
         QVERIFY(lu);
         QCOMPARE(erreurs.texte(), nom + ".ovpart" + nomRefuse + "\n" + reactionSans(0, nom));
         QCOMPARE(formules(*lu), (QStringList{"A", "B"}));
@@ -999,7 +999,7 @@ private slots:
     void sauvegardeHorsBibliotheque()
     {
         QFETCH(QString, fichier);
-        GeneralTenu g(new General);
+        ExperienceTenue g(new Experience);
         g->ajouterParticule(rangee(neutre(0, "Mal", "M"), fichier));
         QVERIFY(!FichierParticule::ecrire(*g->particule(0), fichier));
         const auto r = FichierSimulation::ecrire(*g, "s", "S", "");
@@ -1029,7 +1029,7 @@ private slots:
         QFETCH(QString, nomBase);
         QFETCH(QString, description);
         QCOMPARE(FichierSimulation::descriptionValide(description), description == "d");
-        GeneralTenu g(new General);
+        ExperienceTenue g(new Experience);
         g->ajouterParticule(neutre(0, "Nouvelle", "N"));
         const auto r = FichierSimulation::ecrire(*g, nomBase, "S", description);
         QVERIFY(!r.reussi);
@@ -1042,11 +1042,11 @@ private slots:
 
     void nomSurUneLigne()
     {
-        GeneralTenu g(new General);
+        ExperienceTenue g(new Experience);
         QVERIFY(FichierSimulation::ecrire(*g, "s", "Deux\r\nlignes\nENDOFTHEDESCRIPTION", "d").reussi);
         QCOMPARE(g->nom(), QStringLiteral("Deux  lignes ENDOFTHEDESCRIPTION"));
         ErreursLecture erreurs;
-        GeneralTenu relu(FichierSimulation::lire("s.ovsim", erreurs));
+        ExperienceTenue relu(FichierSimulation::lire("s.ovsim", erreurs));
         QCOMPARE(relu->nom(), g->nom());
         QCOMPARE(relu->description(), QStringLiteral("d"));
     }
@@ -1055,7 +1055,7 @@ private slots:
     void dossiersRecrees()
     {
         QVERIFY(QDir("data/bibliotheque").removeRecursively());
-        GeneralTenu g(new General);
+        ExperienceTenue g(new Experience);
         g->ajouterParticule(neutre(0, "Acide", "A"));
         QVERIFY(FichierSimulation::ecrire(*g, "s", "S", "d").reussi);
         QCOMPARE(tousLesFichiers(), (QStringList{"data/bibliotheque/particules/Acide.ovpart",
@@ -1086,7 +1086,7 @@ private slots:
         const QByteArray livre = "Ion Hydroxonium\nH3O+\n196\n98\n98\n0\n-1\n0\n0\n0\n34.97";
         QDir().mkpath(dossierParticules);
         DossierTest::ecrire(dossierParticules + "H3O+.ovpart", livre);
-        GeneralTenu g(new General);
+        ExperienceTenue g(new Experience);
         for (int i = 0; i < noms.size(); ++i)
             g->ajouterParticule(neutre(i, noms.at(i), QString("F%1").arg(i)));
         const auto r = FichierSimulation::ecrire(*g, "s", "S", "d");
@@ -1100,7 +1100,7 @@ private slots:
         QCOMPARE(DossierTest::lire(dossierParticules + "H3O+.ovpart"), livre);
 
         ErreursLecture erreurs;
-        GeneralTenu relu(FichierSimulation::lire("s.ovsim", erreurs));
+        ExperienceTenue relu(FichierSimulation::lire("s.ovsim", erreurs));
         QVERIFY(relu);
         QVERIFY(erreurs.estVide());
         QCOMPARE(relu->nombreParticules(), noms.size());
@@ -1114,9 +1114,9 @@ private slots:
     // replaces nothing and creates nothing.
     void especeIdentiqueReprise()
     {
-        GeneralTenu premier(simulationTest());
+        ExperienceTenue premier(simulationTest());
         QVERIFY(FichierSimulation::ecrire(*premier, "a", "A", "d").reussi);
-        GeneralTenu g(new General);
+        ExperienceTenue g(new Experience);
         g->ajouterParticule(oxonium(0));
         DonneeParticule proche = oxonium(1);
         proche.setNom("H3O+");
@@ -1132,14 +1132,14 @@ private slots:
     // since): the second gets a file of its own.
     void memeFichierDeuxFois()
     {
-        GeneralTenu g(new General);
+        ExperienceTenue g(new Experience);
         g->ajouterParticule(rangee(neutre(0, "Un", "U"), "A"));
         g->ajouterParticule(rangee(neutre(1, "Deux", "D"), "A"));
         QVERIFY(FichierSimulation::ecrire(*g, "s", "S", "d").reussi);
         QCOMPARE(g->particule(0)->fichier(), QStringLiteral("A"));
         QCOMPARE(g->particule(1)->fichier(), QStringLiteral("A (2)"));
         ErreursLecture erreurs;
-        GeneralTenu relu(FichierSimulation::lire("s.ovsim", erreurs));
+        ExperienceTenue relu(FichierSimulation::lire("s.ovsim", erreurs));
         QCOMPARE(formules(*relu), (QStringList{"U", "D"}));
     }
 
@@ -1155,11 +1155,11 @@ private slots:
     void especeModifiee()
     {
         QFETCH(bool, remplacer);
-        GeneralTenu premier(simulationTest());
+        ExperienceTenue premier(simulationTest());
         QVERIFY(FichierSimulation::ecrire(*premier, "test", "Test", "d").reussi);
         const QByteArray avant = DossierTest::lire(dossierParticules + "H3O+.ovpart");
         ErreursLecture erreurs;
-        GeneralTenu g(FichierSimulation::lire("test.ovsim", erreurs));
+        ExperienceTenue g(FichierSimulation::lire("test.ovsim", erreurs));
         QVERIFY(FichierSimulation::fichiersRemplaces(*g).isEmpty());
         g->particule(0)->setCouleur(QColor(1, 2, 3));
         QCOMPARE(FichierSimulation::fichiersRemplaces(*g), QStringList{"H3O+"});
@@ -1173,7 +1173,7 @@ private slots:
                                                        "\nH3O+ (2) a été créée dans le dossier particule"));
         QCOMPARE(DossierTest::lire(dossierParticules + "H3O+.ovpart") == avant, !remplacer);
         QVERIFY(FichierSimulation::fichiersRemplaces(*g).isEmpty());
-        GeneralTenu relu(FichierSimulation::lire("test.ovsim", erreurs));
+        ExperienceTenue relu(FichierSimulation::lire("test.ovsim", erreurs));
         QCOMPARE(relu->particule(0)->couleur(), QColor(1, 2, 3));
         QCOMPARE(relu->particule(0)->fichier(), fichier);
     }
@@ -1195,7 +1195,7 @@ private slots:
         QCOMPARE(FichierParticule::ecrire(neutre(0, "N", "F"), nom), valide);
         QCOMPARE(QFile::exists(FichierParticule::chemin(nom)), valide);
         // Filed under it by hand: the save files it elsewhere.
-        GeneralTenu g(new General);
+        ExperienceTenue g(new Experience);
         g->ajouterParticule(rangee(neutre(0, "N", "F"), nom));
         QVERIFY(FichierSimulation::ecrire(*g, "s", "S", "d").reussi);
         QCOMPARE(g->particule(0)->fichier() == nom, valide);
@@ -1205,7 +1205,7 @@ private slots:
     // a space, as in the simulation's name: the file keeps its eleven lines.
     void especeSurUneLigne()
     {
-        GeneralTenu g(new General);
+        ExperienceTenue g(new Experience);
         g->ajouterParticule(neutre(0, "Deux\r\nlignes\n", "A\nB"));
         const auto r = FichierSimulation::ecrire(*g, "s", "S", "d");
         QVERIFY(r.reussi);
@@ -1214,7 +1214,7 @@ private slots:
         const QString fichier = g->particule(0)->fichier();
         QCOMPARE(DossierTest::lire(FichierParticule::chemin(fichier)).count('\n'), 10);
         ErreursLecture erreurs;
-        GeneralTenu relu(FichierSimulation::lire("s.ovsim", erreurs));
+        ExperienceTenue relu(FichierSimulation::lire("s.ovsim", erreurs));
         QVERIFY(erreurs.estVide());
         QCOMPARE(formules(*relu), QStringList{"A B"});
         QCOMPARE(relu->particule(0)->nom(), QStringLiteral("Deux  lignes "));
@@ -1226,7 +1226,7 @@ private slots:
     // The reason of a failed save is given whole, whatever the file name.
     void raisonDeLEchec()
     {
-        GeneralTenu g(new General);
+        ExperienceTenue g(new Experience);
         const QString long200 = QString(200, QChar(0xe9));
         g->ajouterParticule(rangee(neutre(0, "N", "F"), long200));
         const auto r = FichierSimulation::ecrire(*g, "s", "S", "d");
@@ -1259,7 +1259,7 @@ private slots:
     {
         QFETCH(QString, dossierBloquant);
         QDir().mkpath(dossierBloquant);
-        GeneralTenu g(new General);
+        ExperienceTenue g(new Experience);
         g->ajouterParticule(rangee(neutre(0, "Bloqué", "X"), "Bloque"));
         g->ajouterParticule(neutre(1, "Acide", "A"));
         g->setNom("avant");

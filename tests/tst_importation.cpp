@@ -5,7 +5,7 @@
 #include "library/DialogImporterParticule.h"
 #include "library/TexteCourt.h"
 #include "model/DonneeParticule.h"
-#include "model/General.h"
+#include "model/Experience.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -38,7 +38,7 @@ void ecrireLignes(const QString& fichier, const QStringList& lignes)
 // The dialog over a description the test owns, with the end codes it reported.
 struct Importation
 {
-    explicit Importation(General* g)
+    explicit Importation(Experience* g)
         : d(new DialogImporterParticule(g))
     {
         QObject::connect(d.data(), &DialogImporterParticule::dialogQuit, [this](int type) { fins << type; });
@@ -75,7 +75,7 @@ struct Importation
     QList<int> fins;
 };
 
-QStringList formules(const General& g)
+QStringList formules(const Experience& g)
 {
     QStringList f;
     for (int i = 0; i < g.nombreParticules(); ++i)
@@ -93,21 +93,21 @@ private slots:
     void init()
     {
         m_dossier.reset(new DossierTest);
-        m_general.reset(new General);
+        m_experience.reset(new Experience);
         ecrireParticule("Na+", "Ion sodium", "Na+");
         ecrireParticule("cl", "Ion chlorure", "Cl-");
         ecrireParticule("Eau", "Eau liquide", "H2O");
     }
     void cleanup()
     {
-        m_general->detruireContenu();
-        m_general.reset();
+        m_experience->detruireContenu();
+        m_experience.reset();
         m_dossier.reset();
     }
 
     void fenetre()
     {
-        Importation i(m_general.data());
+        Importation i(m_experience.data());
         QCOMPARE(i.d->windowTitle(), QStringLiteral("Importer des particules"));
         QCOMPARE(i.d->size(), QSize(572, 490));
         QVERIFY(i.d->testAttribute(Qt::WA_DeleteOnClose));
@@ -124,7 +124,7 @@ private slots:
         const QString formule(32767, QLatin1Char('F'));
         const QString nom(32767, QLatin1Char('n'));
         ecrireParticule("long", nom, formule);
-        Importation i(m_general.data());
+        Importation i(m_experience.data());
         i.d->show();
         QVERIFY(QTest::qWaitForWindowExposed(i.d.data()));
         DescriptionFichier* ligne = nullptr;
@@ -143,7 +143,7 @@ private slots:
         Repondeur repondeur;
         i.cocher({"long.ovpart"});
         i.cliquer("Importer");
-        QCOMPARE(formules(*m_general), QStringList{formule});
+        QCOMPARE(formules(*m_experience), QStringList{formule});
     }
 
     // The list offers only what the import takes, with the same checks:
@@ -170,7 +170,7 @@ private slots:
         if (fichier == "gros.ovpart" || fichier == "limite.ovpart")
             octets += QByteArray(int(FichierParticule::tailleMax) - octets.size() + (fichier == "gros.ovpart"), 'x');
         DossierTest::ecrire(FichierParticule::dossier() + fichier, octets);
-        Importation i(m_general.data());
+        Importation i(m_experience.data());
         QStringList chemins;
         for (const DescriptionFichier* l : i.d->lignes())
             chemins << l->chemin();
@@ -183,7 +183,7 @@ private slots:
         i.cocher({fichier});
         i.cliquer("Importer");
         QCOMPARE(repondeur.textes, QStringList{"Toutes les particules ont été chargées"});
-        QCOMPARE(formules(*m_general), QStringList{"NaCl"});
+        QCOMPARE(formules(*m_experience), QStringList{"NaCl"});
     }
 
     // A library of thousands of species: only the rows in view (and a
@@ -195,7 +195,7 @@ private slots:
             ecrireParticule(QString("p%1").arg(k, 3, 10, QLatin1Char('0')), QString("Nom %1").arg(k),
                             QString("F%1").arg(k));
         // Removed once listed: a row that read it would show its name.
-        Importation i(m_general.data());
+        Importation i(m_experience.data());
         i.d->show();
         QVERIFY(QTest::qWaitForWindowExposed(i.d.data()));
         const QList<DescriptionFichier*> lignes = i.d->lignes();
@@ -232,7 +232,7 @@ private slots:
         DossierTest::ecrire(FichierParticule::dossier() + "notes.txt", "Pas une particule");
         QDir().mkpath(FichierParticule::chemin("rangement"));
 
-        Importation i(m_general.data());
+        Importation i(m_experience.data());
         QStringList chemins, noms, descriptions;
         for (const DescriptionFichier* l : i.d->lignes()) {
             chemins << l->chemin();
@@ -263,7 +263,7 @@ private slots:
     {
         QFETCH(QString, texte);
         QFETCH(QStringList, montres);
-        Importation i(m_general.data());
+        Importation i(m_experience.data());
         QLineEdit* recherche = i.enfant<QLineEdit>("Recherche");
         recherche->setFocus();
         QTest::keyClicks(recherche, texte);
@@ -279,10 +279,10 @@ private slots:
     // identifiers and the file's base name as library name.
     void importerDeuxFois()
     {
-        m_general->ajouterParticule(DonneeParticule(0));
+        m_experience->ajouterParticule(DonneeParticule(0));
         Repondeur repondeur;
         for (int fois = 0; fois < 2; ++fois) {
-            Importation i(m_general.data());
+            Importation i(m_experience.data());
             i.cocher({"cl.ovpart"});
             i.cliquer("Importer");
             QVERIFY(i.d.isNull());
@@ -291,9 +291,9 @@ private slots:
         QCOMPARE(repondeur.titres, (QStringList{"Chargement", "Chargement"}));
         QCOMPARE(repondeur.textes.first(), QStringLiteral("Toutes les particules ont été chargées"));
         QCOMPARE(repondeur.icones.first(), QMessageBox::Information);
-        QCOMPARE(m_general->nombreParticules(), 3);
+        QCOMPARE(m_experience->nombreParticules(), 3);
         for (int id : {1, 2}) {
-            const DonneeParticule& e = *m_general->particule(id);
+            const DonneeParticule& e = *m_experience->particule(id);
             QCOMPARE(e.id(), id);
             QCOMPARE(e.nom(), QStringLiteral("Ion chlorure"));
             QCOMPARE(e.formule(), QStringLiteral("Cl-"));
@@ -330,14 +330,14 @@ private slots:
         ecrireLignes("court", QVector<QString>(10, "1").toList());
         ecrireParticule("disparu", "Disparu", "D");
         Repondeur repondeur;
-        Importation i(m_general.data());
+        Importation i(m_experience.data());
         i.cocher(coches);
         QVERIFY(QFile::remove(FichierParticule::chemin("disparu")));
         i.cliquer("Importer");
         QCOMPARE(repondeur.titres, QStringList{titre});
         QCOMPARE(repondeur.textes, QStringList{texte});
         QCOMPARE(repondeur.icones.first(), titre == "Chargement" ? QMessageBox::Information : QMessageBox::Critical);
-        QCOMPARE(formules(*m_general), importees);
+        QCOMPARE(formules(*m_experience), importees);
         QVERIFY(i.d.isNull());
     }
 
@@ -354,13 +354,13 @@ private slots:
         QFETCH(QString, bouton);
         QFETCH(bool, cocher);
         Repondeur repondeur;
-        Importation i(m_general.data());
+        Importation i(m_experience.data());
         if (cocher)
             i.cocher({"Na+.ovpart"});
         i.cliquer(qPrintable(bouton));
         QVERIFY(i.d.isNull());
         QCOMPARE(i.fins, QList<int>{1});
-        QCOMPARE(m_general->nombreParticules(), 0);
+        QCOMPARE(m_experience->nombreParticules(), 0);
         QVERIFY(repondeur.titres.isEmpty());
     }
 
@@ -368,19 +368,19 @@ private slots:
     void ionSansModePH()
     {
         ecrireParticule("H3O+", "Ion oxonium", "H3O+", -1);
-        m_general->ajouterParticule(DonneeParticule(0));
+        m_experience->ajouterParticule(DonneeParticule(0));
         Repondeur repondeur;
-        Importation i(m_general.data());
+        Importation i(m_experience.data());
         i.cocher({"H3O+.ovpart"});
         i.cliquer("Importer");
-        QCOMPARE(m_general->nombreParticules(), 2);
-        QCOMPARE(m_general->indiceHydroxonium(), 1);
-        QVERIFY(!m_general->modePH());
+        QCOMPARE(m_experience->nombreParticules(), 2);
+        QCOMPARE(m_experience->indiceHydroxonium(), 1);
+        QVERIFY(!m_experience->modePH());
     }
 
 private:
     QScopedPointer<DossierTest> m_dossier;
-    QScopedPointer<General> m_general;
+    QScopedPointer<Experience> m_experience;
 };
 
 QTEST_MAIN(TestImportation)

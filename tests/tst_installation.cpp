@@ -1,5 +1,5 @@
 #include "app/MainWindow.h"
-#include "app/Preferences.h"
+#include "files/Preferences.h"
 #include "files/Dossiers.h"
 #include "files/ErreursLecture.h"
 #include "files/FichierAide.h"
@@ -8,7 +8,7 @@
 #include "files/FichierSimulation.h"
 #include "library/DialogChargerSimulation.h"
 #include "model/DonneeParticule.h"
-#include "model/General.h"
+#include "model/Experience.h"
 #include "ArborescenceTest.h"
 
 #include <QCryptographicHash>
@@ -276,7 +276,7 @@ private slots:
             trouve = trouve || entree.chemin == titrage;
         QVERIFY(trouve);
         ErreursLecture erreurs;
-        General* charge = FichierSimulation::lire(titrage, erreurs);
+        Experience* charge = FichierSimulation::lire(titrage, erreurs);
         QVERIFY(charge);
         QCOMPARE(erreurs.texte(), QString());
         const auto resultat = FichierSimulation::ecrire(*charge, "copie", "Ma copie", "");
@@ -298,7 +298,7 @@ private slots:
             if (entree.nom == "Ma copie (personnelle)")
                 cheminCopie = entree.chemin;
         QCOMPARE(cheminCopie, donnees + "simulations/copie.ovsim");
-        General* relu = FichierSimulation::lire("copie.ovsim", erreurs, Dossiers::Utilisateur);
+        Experience* relu = FichierSimulation::lire("copie.ovsim", erreurs, Dossiers::Utilisateur);
         QVERIFY(relu);
         QCOMPARE(relu->nombreParticules(), especes);
         relu->detruireContenu();

@@ -35,7 +35,7 @@ void verifierFini(const LaboratoireTest& m, int tick)
     });
     if (dehors != l.particules().end())
         QFAIL(ou + " " + QByteArray::number(dehors->x()) + ", " + QByteArray::number(dehors->y()));
-    for (int e = 0; e < m.general.nombreParticules(); ++e)
+    for (int e = 0; e < m.experience.nombreParticules(); ++e)
         for (bool concentration : {false, true}) {
             const QString texte = l.texteValeur(e, concentration).toLower();
             QVERIFY2(!texte.contains("nan") && !texte.contains("inf"), qPrintable(texte));
@@ -46,30 +46,30 @@ void verifierFini(const LaboratoireTest& m, int tick)
 // gas escaping, its tick shared by a team of the given size.
 struct LaboratoirePartage {
     explicit LaboratoirePartage(int fils)
-        : labo(&general, fils)
+        : labo(&experience, fils)
     {
         const int etats[] = {DonneeParticule::Aqueux, DonneeParticule::Aqueux, DonneeParticule::Solide,
                              DonneeParticule::Gazeux};
         for (int etat : etats) {
-            DonneeParticule espece(general.nombreParticules());
+            DonneeParticule espece(experience.nombreParticules());
             espece.setEtat(etat);
             espece.setConductiviteMolaire(3);
             espece.setAbsorbanceBleu(0.4);
-            general.ajouterParticule(espece);
+            experience.ajouterParticule(espece);
         }
         DonneeReaction r(0);
-        r.ajouterReactif(1, general.particule(0));
-        r.ajouterReactif(1, general.particule(1));
-        r.ajouterProduit(1, general.particule(2));
-        r.ajouterProduit(1, general.particule(3));
+        r.ajouterReactif(1, experience.particule(0));
+        r.ajouterReactif(1, experience.particule(1));
+        r.ajouterProduit(1, experience.particule(2));
+        r.ajouterProduit(1, experience.particule(3));
         r.setFacteurPreExponentiel(40);
         r.setEnergieThermique(20e3);
-        general.ajouterReaction(r);
-        general.generateur()->seed(11);
+        experience.ajouterReaction(r);
+        experience.generateur()->seed(11);
         labo.remplir(Remplissage(true, 2, 200, 25, {0, 1, 3}, {0.25, 0.25, 0.02}));
         labo.remplir(Remplissage(false, 1, 20, 30, {0}, {0.05}));
     }
-    ~LaboratoirePartage() { general.detruireContenu(); }
+    ~LaboratoirePartage() { experience.detruireContenu(); }
 
     void avancer(int ticks)
     {
@@ -77,7 +77,7 @@ struct LaboratoirePartage {
             robinet = labo.avancer(1.0, robinet);
     }
 
-    General general;
+    Experience experience;
     Laboratoire labo;
     int robinet = 40;
 };
@@ -171,7 +171,7 @@ private slots:
             xMin = qMin(xMin, p.xi()); xMax = qMax(xMax, p.xi());
             yMin = qMin(yMin, p.yi()); yMax = qMax(yMax, p.yi());
             QCOMPARE(p.x(), double(p.xi()));
-            QCOMPARE(p.idEspece(), m.general.particule(0)->id());
+            QCOMPARE(p.idEspece(), m.experience.particule(0)->id());
         }
         QCOMPARE(xMin, 471);
         QCOMPARE(xMax, 642);
@@ -361,11 +361,11 @@ private slots:
         QCOMPARE(m.labo.volumeBurette(), 0.0);
 
         m.remplirBecher(10, 0.01, 1);
-        General copie = m.general.copier();
-        m.general.reprendre(copie);
+        Experience copie = m.experience.copier();
+        m.experience.reprendre(copie);
         m.labo.relierEspeces();
         for (const ParticuleMobile& p : m.labo.particules())
-            QCOMPARE(p.idEspece(), m.general.particule(1)->id());
+            QCOMPARE(p.idEspece(), m.experience.particule(1)->id());
     }
 
     // The three rules at the line between the burette and the beaker.
@@ -390,7 +390,7 @@ private slots:
         // The fills follow them.
         for (bool becher : {false, true}) {
             LaboratoireTest m;
-            m.labo.ajouterParticule(560, y, m.general.particule(0));
+            m.labo.ajouterParticule(560, y, m.experience.particule(0));
             m.labo.remplir(Remplissage(becher, 1, 0, 25, {}, {}));
             QCOMPARE(m.labo.particules().empty(), becher ? Geometrie::appartientAuBecher(y)
                                                          : Geometrie::videParRemplissageBurette(y));
@@ -403,31 +403,31 @@ private slots:
     void memesResultatsQuelQueSoitLeNombreDeFils()
     {
         struct Essai {
-            explicit Essai(int fils) : labo(&general, fils)
+            explicit Essai(int fils) : labo(&experience, fils)
             {
                 const int etats[] = {DonneeParticule::Aqueux, DonneeParticule::Aqueux, DonneeParticule::Solide,
                                      DonneeParticule::Gazeux};
                 for (int etat : etats) {
-                    DonneeParticule espece(general.nombreParticules());
+                    DonneeParticule espece(experience.nombreParticules());
                     espece.setEtat(etat);
                     espece.setConductiviteMolaire(5);
                     espece.setAbsorbanceRouge(0.5);
-                    general.ajouterParticule(espece);
+                    experience.ajouterParticule(espece);
                 }
                 DonneeReaction r(0);
-                r.ajouterReactif(1, general.particule(0));
-                r.ajouterReactif(1, general.particule(1));
-                r.ajouterProduit(1, general.particule(2));
-                r.ajouterProduit(1, general.particule(3));
+                r.ajouterReactif(1, experience.particule(0));
+                r.ajouterReactif(1, experience.particule(1));
+                r.ajouterProduit(1, experience.particule(2));
+                r.ajouterProduit(1, experience.particule(3));
                 r.setFacteurPreExponentiel(40);
                 r.setEnergieThermique(20e3);
-                general.ajouterReaction(r);
-                general.generateur()->seed(7);
+                experience.ajouterReaction(r);
+                experience.generateur()->seed(7);
                 labo.remplir(Remplissage(true, 2, 200, 25, {0, 1}, {0.2, 0.1}));
                 labo.remplir(Remplissage(false, 1, 20, 30, {1}, {0.05}));
             }
-            ~Essai() { general.detruireContenu(); }
-            General general;
+            ~Essai() { experience.detruireContenu(); }
+            Experience experience;
             Laboratoire labo;
         };
         Essai un(1), deux(2), trois(3);
@@ -642,8 +642,8 @@ private slots:
         // catalyst; every species with the largest conductivity and absorbances.
         LaboratoireTest m({DonneeParticule::Aqueux, DonneeParticule::Aqueux, DonneeParticule::Gazeux,
                            DonneeParticule::Solide, DonneeParticule::Aqueux});
-        for (int e = 0; e < m.general.nombreParticules(); ++e) {
-            DonneeParticule* espece = m.general.particule(e);
+        for (int e = 0; e < m.experience.nombreParticules(); ++e) {
+            DonneeParticule* espece = m.experience.particule(e);
             espece->setConductiviteMolaire(1e6);
             espece->setAbsorbanceRouge(1e6);
             espece->setAbsorbanceVert(1e6);
@@ -651,16 +651,16 @@ private slots:
         }
         m.passerEnModePH();
         DonneeReaction reaction(0);
-        reaction.ajouterReactif(1, m.general.particule(0));
-        reaction.ajouterReactif(1, m.general.particule(1));
-        reaction.ajouterProduit(1, m.general.particule(2));
-        reaction.ajouterProduit(1, m.general.particule(3));
-        reaction.ajouterCatalyseur(-energie, m.general.particule(4));
+        reaction.ajouterReactif(1, m.experience.particule(0));
+        reaction.ajouterReactif(1, m.experience.particule(1));
+        reaction.ajouterProduit(1, m.experience.particule(2));
+        reaction.ajouterProduit(1, m.experience.particule(3));
+        reaction.ajouterCatalyseur(-energie, m.experience.particule(4));
         reaction.setFacteurPreExponentiel(facteur);
         reaction.setEnergieActivation(energie);
         reaction.setEnergieThermique(chaleur);
         reaction.setPH(99, -99);
-        m.general.ajouterReaction(reaction);
+        m.experience.ajouterReaction(reaction);
 
         m.labo.remplir(Remplissage(true, 4, 400, temperature, {0, 1, 4}, {0.1, 0.1, 0.1}));
         m.labo.remplir(Remplissage(false, 4, 100, temperature, {0, 1}, {0.1, 0.1}));

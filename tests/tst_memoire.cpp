@@ -78,7 +78,7 @@ Remplissage enLignes(bool becher, double volume, int lignes, double concentratio
 // A reaction of species of the fixture with these coefficients, fast enough
 // that every possible one fires at each tick (the largest factor the files
 // allow).
-DonneeReaction reaction(General& g, const QList<QPair<int, int>>& reactifs,
+DonneeReaction reaction(Experience& g, const QList<QPair<int, int>>& reactifs,
                         const QList<QPair<int, int>>& produits)
 {
     DonneeReaction r(g.nombreReactions());
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(m.labo.plafondParticules(), Laboratoire::plafondParticulesDefaut);
         QCOMPARE(Laboratoire::plafondParticulesDefaut, 10000000);
         m.labo.setPlafondParticules(20000);
-        m.general.ajouterReaction(reaction(m.general, {{0, 1}}, {{0, 1000}}));
+        m.experience.ajouterReaction(reaction(m.experience, {{0, 1}}, {{0, 1000}}));
         QVERIFY(m.labo.remplir(Remplissage(true, 1, 100, 25, {0}, {1e-5})));
         QCOMPARE(int(m.labo.particules().size()), 1);
         for (int tick = 0; tick < 20; ++tick) {
@@ -192,8 +192,8 @@ private slots:
         QFETCH(bool, retenue);
         LaboratoireTest m({0, 0});
         m.labo.setPlafondParticules(1000);
-        m.general.ajouterReaction(produits == 0 ? reaction(m.general, {{0, 2}}, {{1, 1}})
-                                                : reaction(m.general, {{0, 1}}, {{1, produits}}));
+        m.experience.ajouterReaction(produits == 0 ? reaction(m.experience, {{0, 2}}, {{1, 1}})
+                                                : reaction(m.experience, {{0, 1}}, {{1, produits}}));
         // 1000 A: the laboratory is full.
         QVERIFY(m.labo.remplir(Remplissage(true, 1, 100, 25, {0}, {0.01})));
         m.ticks(30);
@@ -210,7 +210,7 @@ private slots:
     {
         LaboratoireTest m;
         m.labo.setPlafondParticules(1000);
-        m.general.ajouterReaction(reaction(m.general, {{0, 1}}, {{0, 2}}));
+        m.experience.ajouterReaction(reaction(m.experience, {{0, 1}}, {{0, 2}}));
         QVERIFY(m.labo.remplir(Remplissage(true, 1, 100, 25, {0}, {0.006})));
         m.ticks(5);
         QCOMPARE(int(m.labo.particules().size()), 1000);

@@ -167,7 +167,7 @@ private slots:
         QFETCH(int, droite);
         Ordinateur o(nullptr);
         choisir(o, abscisse, gauche, droite);
-        QSignalSpy clics(&o, &Ordinateur::assimiliationClic);
+        QSignalSpy clics(&o, &Ordinateur::assimilationClic);
         cliquer(o, "Assimiler");
         o.assimiler();
         QVERIFY(!o.enAssimilation());
@@ -183,7 +183,7 @@ private slots:
     {
         Ordinateur o(nullptr);
         choisir(o, 1, 5, 8);
-        QSignalSpy clics(&o, &Ordinateur::assimiliationClic);
+        QSignalSpy clics(&o, &Ordinateur::assimilationClic);
         const double debut = 12.3;
         const double fin = acquerir(o, debut, tick);
         QVERIFY(fin >= debut + 60);

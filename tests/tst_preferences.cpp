@@ -1,10 +1,10 @@
 #include "DossierTest.h"
 #include "EntreeEtrangere.h"
 #include "app/MainWindow.h"
-#include "app/Preferences.h"
+#include "files/Preferences.h"
 #include "app/Theme.h"
 #include "app/Traductions.h"
-#include "engine/Simulation.h"
+#include "vue/VueLaboratoire.h"
 #include "help/DialogPriseEnMain.h"
 
 #include <QDialogButtonBox>
@@ -154,7 +154,7 @@ private slots:
         QPointer<DialogPriseEnMain> tour = premier->priseEnMain();
         QVERIFY(tour->isVisible());
         QVERIFY(!tour->parentWidget());
-        QVERIFY(!premier->simulation()->enPause());
+        QVERIFY(!premier->vue()->enPause());
         premier.reset();
         QVERIFY(tour.isNull());
 

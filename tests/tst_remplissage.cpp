@@ -1,5 +1,5 @@
 #include "editors/DialogRemplissage.h"
-#include "SimulationTest.h"
+#include "VueLaboratoireTest.h"
 #include "editors/ParticuleAjout.h"
 
 #include <QComboBox>
@@ -25,22 +25,22 @@ struct Description
     explicit Description(const QList<int>& etats)
     {
         for (int etat : etats) {
-            DonneeParticule espece(general.nombreParticules());
+            DonneeParticule espece(experience.nombreParticules());
             espece.setNom(QStringLiteral("Espece %1").arg(espece.id()));
             espece.setEtat(etat);
-            general.ajouterParticule(espece);
+            experience.ajouterParticule(espece);
         }
     }
-    ~Description() { general.detruireContenu(); }
+    ~Description() { experience.detruireContenu(); }
 
-    General general;
+    Experience experience;
 };
 
 // The dialog deletes itself once closed; whatever is left goes with the test.
 struct Dialogue
 {
-    Dialogue(bool becher, int facteur, General* general)
-        : d(new DialogRemplissage(becher, facteur, general))
+    Dialogue(bool becher, int facteur, Experience* experience)
+        : d(new DialogRemplissage(becher, facteur, experience))
     {
         connect();
     }
@@ -137,7 +137,7 @@ private slots:
 
         DossierTest dossier;
         Description description({DonneeParticule::Aqueux});
-        Dialogue f(becher, facteur, &description.general);
+        Dialogue f(becher, facteur, &description.experience);
         QCOMPARE(f.d->windowTitle(), titre);
         QCOMPARE(elements(f.maximum()), capacites);
         QCOMPARE(f.maximum()->currentText(), choisie);
@@ -186,7 +186,7 @@ private slots:
 
         DossierTest dossier;
         Description description{QList<int>()};
-        Dialogue f(becher, 1, &description.general);
+        Dialogue f(becher, 1, &description.experience);
         QDoubleSpinBox* t = f.temperature();
         QCOMPARE(t->value(), 25.0);
         QCOMPARE(t->suffix(), QStringLiteral(" °C"));
@@ -224,7 +224,7 @@ private slots:
 
         DossierTest dossier;
         Description description{QList<int>()};
-        Dialogue f(becher, facteur, &description.general);
+        Dialogue f(becher, facteur, &description.experience);
         taper(f.remplir(), tape);
         QCOMPARE(f.remplir()->value(), tape.toDouble());
         f.maximum()->setCurrentIndex(nouvelIndice);
@@ -262,7 +262,7 @@ private slots:
 
         DossierTest dossier;
         Description description({etat, DonneeParticule::Aqueux, etat});
-        Dialogue f(becher, 1, &description.general);
+        Dialogue f(becher, 1, &description.experience);
         ParticuleAjout* ligne = f.ajouter();
         QCOMPARE(ligne->burette(), !becher);
         QDoubleSpinBox* c = concentrationDe(ligne);
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(c->isEnabled(), permise);
         QCOMPARE(c->value(), permise ? 0.05 : 0.0);
         QCOMPARE(ligne->concentration(), c->value());
-        QCOMPARE(ParticuleAjout::concentrationPermise(&description.general, !becher, 2), permise);
+        QCOMPARE(ParticuleAjout::concentrationPermise(&description.experience, !becher, 2), permise);
 
         // Back to an aqueous species: usable again, from 0 when it was greyed out.
         especeDe(ligne)->setCurrentIndex(1);
@@ -296,15 +296,15 @@ private slots:
     {
         QFETCH(int, indice);
         Description description({DonneeParticule::Solide});
-        QVERIFY(ParticuleAjout::concentrationPermise(&description.general, true, indice));
-        QVERIFY(!ParticuleAjout::concentrationPermise(&description.general, true, 0));
+        QVERIFY(ParticuleAjout::concentrationPermise(&description.experience, true, indice));
+        QVERIFY(!ParticuleAjout::concentrationPermise(&description.experience, true, 0));
     }
 
     void ligneDeParticule()
     {
         DossierTest dossier;
         Description description({DonneeParticule::Aqueux, DonneeParticule::Liquide});
-        Dialogue f(true, 1, &description.general);
+        Dialogue f(true, 1, &description.experience);
         ParticuleAjout* ligne = f.ajouter();
         QCOMPARE(elements(especeDe(ligne)), QStringList({"Espece 0", "Espece 1"}));
 
@@ -347,7 +347,7 @@ private slots:
         QFETCH(bool, acceptee);
         DossierTest dossier;
         Description description({DonneeParticule::Aqueux});
-        Dialogue f(true, 1, &description.general);
+        Dialogue f(true, 1, &description.experience);
         f.d->show();
         ParticuleAjout* bonne = f.ajouter();
         concentrationDe(bonne)->setValue(0.01);
@@ -394,7 +394,7 @@ private slots:
         QFETCH(QList<int>, indices);
         DossierTest dossier;
         Description description({DonneeParticule::Aqueux, DonneeParticule::Aqueux, DonneeParticule::Aqueux});
-        Dialogue f(true, 1, &description.general);
+        Dialogue f(true, 1, &description.experience);
         for (int i = 0; i < 3; ++i) {
             ParticuleAjout* ligne = f.ajouter();
             especeDe(ligne)->setCurrentIndex(i);
@@ -425,7 +425,7 @@ private slots:
         QFETCH(int, lignes);
         DossierTest dossier;
         Description description({DonneeParticule::Aqueux});
-        Dialogue f(true, 1, &description.general);
+        Dialogue f(true, 1, &description.experience);
         f.d->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.d.data()));
         for (int i = 0; i < lignes; ++i)
@@ -472,7 +472,7 @@ private slots:
 
         DossierTest dossier;
         Description description({DonneeParticule::Aqueux});
-        Dialogue f(becher, facteur, &description.general);
+        Dialogue f(becher, facteur, &description.experience);
         f.remplir()->setValue(volume);
         f.temperature()->setValue(temperature);
         f.bouton(QDialogButtonBox::Ok);
@@ -518,7 +518,7 @@ private slots:
 
         DossierTest dossier;
         Description description(QVector<int>(especes, DonneeParticule::Aqueux).toList());
-        Dialogue f(true, 1, &description.general);
+        Dialogue f(true, 1, &description.experience);
         for (int i = 0; i < choix.size(); ++i) {
             ParticuleAjout* ligne = f.ajouter();
             concentrationDe(ligne)->setValue(valeurs.at(i));
@@ -563,14 +563,14 @@ private slots:
         QFETCH(double, concentration);
         QFETCH(int, particules);
 
-        SimulationTest m(2);
-        Simulation* s = m.simulation;
+        VueLaboratoireTest m(2);
+        VueLaboratoire* s = m.vue;
         s->suspendre(true, false);
         QVERIFY(s->enPause());
 
-        Dialogue f(becher, 1, &m.general);
-        QObject::connect(f.d.data(), &DialogRemplissage::remplir, s, &Simulation::donneeRemplissageRecu);
-        QObject::connect(f.d.data(), &DialogRemplissage::annuler, s, &Simulation::donneeAnnuler);
+        Dialogue f(becher, 1, &m.experience);
+        QObject::connect(f.d.data(), &DialogRemplissage::remplir, s, &VueLaboratoire::donneeRemplissageRecu);
+        QObject::connect(f.d.data(), &DialogRemplissage::annuler, s, &VueLaboratoire::donneeAnnuler);
         f.maximum()->setCurrentIndex(DialogRemplissage::indiceCapacite(facteur));
         f.remplir()->setValue(volume);
         f.temperature()->setValue(temperature);
@@ -594,13 +594,13 @@ private slots:
     // the reason; the dialog stays open for a smaller one.
     void auDelaDuPlafond()
     {
-        SimulationTest m(2);
-        Simulation* s = m.simulation;
+        VueLaboratoireTest m(2);
+        VueLaboratoire* s = m.vue;
         s->setPlafondParticules(1000);
         s->suspendre(true, false);
-        Dialogue f(true, 1, &m.general);
+        Dialogue f(true, 1, &m.experience);
         f.d->setLaboratoire(&s->laboratoire());
-        QObject::connect(f.d.data(), &DialogRemplissage::remplir, s, &Simulation::donneeRemplissageRecu);
+        QObject::connect(f.d.data(), &DialogRemplissage::remplir, s, &VueLaboratoire::donneeRemplissageRecu);
         f.d->show();
         f.remplir()->setValue(100);
         ParticuleAjout* ligne = f.ajouter();
@@ -645,14 +645,14 @@ private slots:
         QFETCH(bool, becher);
         QFETCH(bool, pauseUtilisateur);
 
-        SimulationTest m;
-        Simulation* s = m.simulation;
+        VueLaboratoireTest m;
+        VueLaboratoire* s = m.vue;
         s->suspendre(pauseUtilisateur, true);
         s->suspendre(true, false);
 
-        Dialogue f(becher, 1, &m.general);
-        QObject::connect(f.d.data(), &DialogRemplissage::remplir, s, &Simulation::donneeRemplissageRecu);
-        QObject::connect(f.d.data(), &DialogRemplissage::annuler, s, &Simulation::donneeAnnuler);
+        Dialogue f(becher, 1, &m.experience);
+        QObject::connect(f.d.data(), &DialogRemplissage::remplir, s, &VueLaboratoire::donneeRemplissageRecu);
+        QObject::connect(f.d.data(), &DialogRemplissage::annuler, s, &VueLaboratoire::donneeAnnuler);
         f.remplir()->setValue(20);
         concentrationDe(f.ajouter())->setValue(0.01);
         f.bouton(QDialogButtonBox::Cancel);

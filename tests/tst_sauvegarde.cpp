@@ -3,12 +3,12 @@
 #include "files/FichierParticule.h"
 #include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
-#include "files/FileText.h"
+#include "files/FichierTexte.h"
 #include "library/DialogSauvegardeParticule.h"
 #include "library/DialogSauvegardeSimulation.h"
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
-#include "model/General.h"
+#include "model/Experience.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -64,7 +64,7 @@ QStringList tousLesFichiers()
 // reported; whatever the test leaves open is closed here.
 struct Dialogue
 {
-    Dialogue(Genre genre, General* g)
+    Dialogue(Genre genre, Experience* g)
         : genre(genre)
     {
         if (genre == Simulation) {
@@ -120,13 +120,13 @@ private slots:
     void init()
     {
         m_dossier.reset(new DossierTest);
-        m_general.reset(new General);
-        m_general->ajouterParticule(espece(0, "Ion sodium", "Na+"));
+        m_experience.reset(new Experience);
+        m_experience->ajouterParticule(espece(0, "Ion sodium", "Na+"));
     }
     void cleanup()
     {
-        m_general->detruireContenu();
-        m_general.reset();
+        m_experience->detruireContenu();
+        m_experience.reset();
         m_dossier.reset();
     }
 
@@ -141,7 +141,7 @@ private slots:
     void fenetre()
     {
         QFETCH(Genre, genre);
-        Dialogue d(genre, m_general.data());
+        Dialogue d(genre, m_experience.data());
         QTEST(d.d->windowTitle(), "titre");
         QTEST(d.d->size(), "taille");
         QVERIFY(d.d->testAttribute(Qt::WA_DeleteOnClose));
@@ -187,7 +187,7 @@ private slots:
         QFETCH(Genre, genre);
         QFETCH(QString, nom);
         QFETCH(bool, valide);
-        Dialogue d(genre, m_general.data());
+        Dialogue d(genre, m_experience.data());
         d.effacer();
         d.taper(nom);
         QCOMPARE(d.nomFichier()->text(), nom);
@@ -209,7 +209,7 @@ private slots:
         QDir().mkpath(cheminDe(genre, "dossier"));
         creer(cheminDe(genre == Simulation ? Particule : Simulation, "autre"));
 
-        Dialogue d(genre, m_general.data());
+        Dialogue d(genre, m_experience.data());
         d.effacer();
         d.taper("titrag");
         QCOMPARE(d.bouton()->text(), QStringLiteral("Sauvegarder"));
@@ -243,7 +243,7 @@ private slots:
         QFETCH(Genre, genre);
         QFETCH(int, code);
         Repondeur repondeur;
-        Dialogue d(genre, m_general.data());
+        Dialogue d(genre, m_experience.data());
         d.effacer();
         d.taper("essai");
         d.cliquer("Annuler");
@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(d.fins, QList<int>{code});
         QCOMPARE(tousLesFichiers(), QStringList());
         QVERIFY(repondeur.titres.isEmpty());
-        QVERIFY(!m_general->particule(0)->fichierDefini());
+        QVERIFY(!m_experience->particule(0)->fichierDefini());
     }
 
     // ---------------------------------------------------------- simulation
@@ -266,7 +266,7 @@ private slots:
     {
         QFETCH(QString, description);
         Repondeur repondeur;
-        Dialogue d(Simulation, m_general.data());
+        Dialogue d(Simulation, m_experience.data());
         d.taper("essai");
         d.enfant<QPlainTextEdit>("Description")->setPlainText(description);
         d.cliquer("Sauvegarder");
@@ -276,22 +276,22 @@ private slots:
         QVERIFY(!d.d.isNull());
         QVERIFY(d.fins.isEmpty());
         QCOMPARE(tousLesFichiers(), QStringList());
-        QVERIFY(!m_general->sauvegardee());
-        QVERIFY(!m_general->particule(0)->fichierDefini());
+        QVERIFY(!m_experience->sauvegardee());
+        QVERIFY(!m_experience->particule(0)->fichierDefini());
     }
 
     void sauvegarder()
     {
-        m_general->remplacerParticule(0, espece(0, "  .Sel: NaCl.. ", "NaCl"));
-        m_general->ajouterParticule(espece(1, "Ion oxonium", "H3O+", "H3O+"));
+        m_experience->remplacerParticule(0, espece(0, "  .Sel: NaCl.. ", "NaCl"));
+        m_experience->ajouterParticule(espece(1, "Ion oxonium", "H3O+", "H3O+"));
         DonneeReaction r(0);
-        r.ajouterReactif(2, m_general->particule(0));
-        r.ajouterProduit(1, m_general->particule(1));
+        r.ajouterReactif(2, m_experience->particule(0));
+        r.ajouterProduit(1, m_experience->particule(1));
         r.setEnergieThermique(-12345.678);
-        m_general->ajouterReaction(r);
+        m_experience->ajouterReaction(r);
 
         Repondeur repondeur;
-        Dialogue d(Simulation, m_general.data());
+        Dialogue d(Simulation, m_experience.data());
         d.taper("mon essai");
         d.enfant<QLineEdit>("Nom")->setText("Essai");
         d.enfant<QPlainTextEdit>("Description")->setPlainText("Ligne 1\nLigne 2");
@@ -303,14 +303,14 @@ private slots:
         QCOMPARE(repondeur.icones, QList<QMessageBox::Icon>{QMessageBox::Information});
         QVERIFY(d.d.isNull());
         QCOMPARE(d.fins, QList<int>{2});
-        QCOMPARE(m_general->nomFichier(), QStringLiteral("mon essai"));
-        QCOMPARE(m_general->nom(), QStringLiteral("Essai"));
-        QCOMPARE(m_general->description(), QStringLiteral("Ligne 1\nLigne 2"));
-        QVERIFY(m_general->sauvegardee());
-        QCOMPARE(m_general->particule(0)->fichier(), QStringLiteral("Sel_ NaCl"));
+        QCOMPARE(m_experience->nomFichier(), QStringLiteral("mon essai"));
+        QCOMPARE(m_experience->nom(), QStringLiteral("Essai"));
+        QCOMPARE(m_experience->description(), QStringLiteral("Ligne 1\nLigne 2"));
+        QVERIFY(m_experience->sauvegardee());
+        QCOMPARE(m_experience->particule(0)->fichier(), QStringLiteral("Sel_ NaCl"));
 
         ErreursLecture erreurs;
-        QScopedPointer<General> relu(FichierSimulation::lire("mon essai.ovsim", erreurs));
+        QScopedPointer<Experience> relu(FichierSimulation::lire("mon essai.ovsim", erreurs));
         QVERIFY(relu);
         QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(relu->nom(), QStringLiteral("Essai"));
@@ -333,14 +333,14 @@ private slots:
     {
         QFETCH(bool, sauvegardee);
         QFETCH(bool, present);
-        m_general->setSauvegardee(sauvegardee);
-        m_general->setNomFichier("titrage");
-        m_general->setNom("Titrage");
-        m_general->setDescription("Acide\nbase");
+        m_experience->setSauvegardee(sauvegardee);
+        m_experience->setNomFichier("titrage");
+        m_experience->setNom("Titrage");
+        m_experience->setDescription("Acide\nbase");
         if (present)
             creer(FichierSimulation::chemin("titrage"));
 
-        Dialogue d(Simulation, m_general.data());
+        Dialogue d(Simulation, m_experience.data());
         QCOMPARE(d.nomFichier()->text(), sauvegardee ? QStringLiteral("titrage") : QString());
         QCOMPARE(d.enfant<QLineEdit>("Nom")->text(), sauvegardee ? QStringLiteral("Titrage") : QString());
         QCOMPARE(d.enfant<QPlainTextEdit>("Description")->toPlainText(),
@@ -351,10 +351,10 @@ private slots:
 
     void particuleNonEcrite()
     {
-        m_general->remplacerParticule(0, espece(0, "Bloqué", "X", "Bloque"));
+        m_experience->remplacerParticule(0, espece(0, "Bloqué", "X", "Bloque"));
         QDir().mkpath(FichierParticule::chemin("Bloque"));
         Repondeur repondeur;
-        Dialogue d(Simulation, m_general.data());
+        Dialogue d(Simulation, m_experience.data());
         d.taper("s");
         d.cliquer("Sauvegarder");
         QCOMPARE(repondeur.titres, QStringList{"Erreur"});
@@ -365,18 +365,18 @@ private slots:
         QVERIFY(!QFile::exists(FichierSimulation::chemin("s")));
         QVERIFY(!d.d.isNull());
         QVERIFY(d.fins.isEmpty());
-        QVERIFY(!m_general->sauvegardee());
+        QVERIFY(!m_experience->sauvegardee());
     }
 
     // ---------------------------------------------------------- particle
 
     void choixEspece()
     {
-        m_general->ajouterParticule(espece(1, "Ion chlorure", "Cl-", "Cl-"));
-        m_general->ajouterParticule(espece(2, "Eau", "H2O", "eau_vieille"));
+        m_experience->ajouterParticule(espece(1, "Ion chlorure", "Cl-", "Cl-"));
+        m_experience->ajouterParticule(espece(2, "Eau", "H2O", "eau_vieille"));
         creer(FichierParticule::chemin("Cl-"));
 
-        Dialogue d(Particule, m_general.data());
+        Dialogue d(Particule, m_experience.data());
         QComboBox* choix = d.enfant<QComboBox>("Choix");
         QStringList items;
         for (int i = 0; i < choix->count(); ++i)
@@ -405,17 +405,17 @@ private slots:
     void nomEspeceInvalide()
     {
         QFETCH(QString, nom);
-        m_general->remplacerParticule(0, espece(0, nom, "NaCl"));
-        Dialogue d(Particule, m_general.data());
+        m_experience->remplacerParticule(0, espece(0, nom, "NaCl"));
+        Dialogue d(Particule, m_experience.data());
         QCOMPARE(d.nomFichier()->text(), nom);
         QVERIFY(!d.bouton()->isEnabled());
     }
 
     void particuleSauvegardee()
     {
-        m_general->ajouterParticule(espece(1, "Ion chlorure", "Cl-", "Cl-"));
+        m_experience->ajouterParticule(espece(1, "Ion chlorure", "Cl-", "Cl-"));
         Repondeur repondeur;
-        Dialogue d(Particule, m_general.data());
+        Dialogue d(Particule, m_experience.data());
         d.effacer();
         d.taper("sodium");
         d.cliquer("Sauvegarder");
@@ -425,16 +425,16 @@ private slots:
         QCOMPARE(repondeur.icones, QList<QMessageBox::Icon>{QMessageBox::Information});
         QVERIFY(d.d.isNull());
         QCOMPARE(d.fins, QList<int>{0});
-        QCOMPARE(m_general->particule(0)->fichier(), QStringLiteral("sodium"));
-        QVERIFY(m_general->particule(0)->fichierDefini());
+        QCOMPARE(m_experience->particule(0)->fichier(), QStringLiteral("sodium"));
+        QVERIFY(m_experience->particule(0)->fichierDefini());
         QCOMPARE(tousLesFichiers(), QStringList{"data/bibliotheque/particules/sodium.ovpart"});
-        const FileText fichier(FichierParticule::chemin("sodium"));
-        QCOMPARE(fichier.line(0), QStringLiteral("Ion sodium"));
-        QCOMPARE(fichier.line(10), QStringLiteral("5.01"));
+        const FichierTexte fichier(FichierParticule::chemin("sodium"));
+        QCOMPARE(fichier.ligne(0), QStringLiteral("Ion sodium"));
+        QCOMPARE(fichier.ligne(10), QStringLiteral("5.01"));
 
         // The simulation save files the species under that name, announcing
         // only the one it had to name itself.
-        const auto r = FichierSimulation::ecrire(*m_general, "s", "S", "");
+        const auto r = FichierSimulation::ecrire(*m_experience, "s", "S", "");
         QVERIFY(r.reussi);
         QCOMPARE(r.message, QStringLiteral("La simulation a bien été sauvegardée"));
         QVERIFY(DossierTest::lire(FichierSimulation::chemin("s")).contains("\nsodium\nCl-\nENDPARTICLES\n"));
@@ -444,7 +444,7 @@ private slots:
     {
         QDir().mkpath(FichierParticule::chemin("bloque"));
         Repondeur repondeur;
-        Dialogue d(Particule, m_general.data());
+        Dialogue d(Particule, m_experience.data());
         d.effacer();
         d.taper("bloque");
         d.cliquer("Sauvegarder");
@@ -454,8 +454,8 @@ private slots:
         QCOMPARE(repondeur.icones, QList<QMessageBox::Icon>{QMessageBox::Critical});
         QVERIFY(!d.d.isNull());
         QVERIFY(d.fins.isEmpty());
-        QCOMPARE(m_general->particule(0)->fichier(), QStringLiteral("bloque"));
-        QVERIFY(m_general->particule(0)->fichierDefini());
+        QCOMPARE(m_experience->particule(0)->fichier(), QStringLiteral("bloque"));
+        QVERIFY(m_experience->particule(0)->fichierDefini());
     }
 
     // The reason of a failed save is shown whole, however long the file's
@@ -472,9 +472,9 @@ private slots:
         const QString longue(200, QChar(0xe9));
         const QString raison = QStringLiteral("(nom de fichier trop long (plus de 255 octets))");
         if (genre == Simulation)
-            m_general->remplacerParticule(0, espece(0, "Ion sodium", "Na+", longue));
+            m_experience->remplacerParticule(0, espece(0, "Ion sodium", "Na+", longue));
         Repondeur repondeur;
-        Dialogue d(genre, m_general.data());
+        Dialogue d(genre, m_experience.data());
         d.nomFichier()->setText(genre == Simulation ? QStringLiteral("s") : longue);
         d.cliquer("Sauvegarder");
         QCOMPARE(repondeur.textes.size(), 1);
@@ -486,20 +486,20 @@ private slots:
     // name or formula are saved as spaces, and the species takes them.
     void especeSurUneLigne()
     {
-        m_general->remplacerParticule(0, espece(0, "Ion\nsodium", "Na\r\n+"));
+        m_experience->remplacerParticule(0, espece(0, "Ion\nsodium", "Na\r\n+"));
         Repondeur repondeur;
-        Dialogue d(Particule, m_general.data());
+        Dialogue d(Particule, m_experience.data());
         d.effacer();
         d.taper("sodium");
         d.cliquer("Sauvegarder");
         QCOMPARE(repondeur.textes, QStringList{"Le fichier a bien été sauvegardé"});
-        QCOMPARE(FileText(FichierParticule::chemin("sodium")).count(), 11);
+        QCOMPARE(FichierTexte(FichierParticule::chemin("sodium")).nombreLignes(), 11);
         DonneeParticule relue(0);
         QCOMPARE(FichierParticule::lire("sodium", 0, relue), FichierParticule::Lu);
         QCOMPARE(relue.nom(), QStringLiteral("Ion sodium"));
         QCOMPARE(relue.formule(), QStringLiteral("Na  +"));
-        QCOMPARE(m_general->particule(0)->nom(), relue.nom());
-        QCOMPARE(m_general->particule(0)->formule(), relue.formule());
+        QCOMPARE(m_experience->particule(0)->nom(), relue.nom());
+        QCOMPARE(m_experience->particule(0)->formule(), relue.formule());
     }
 
     // "Sauvegarder Simulation" with a species edited since it was loaded:
@@ -519,10 +519,10 @@ private slots:
         QFETCH(QString, reponse);
         QFETCH(QString, fichier);
         QFETCH(bool, sauvegardee);
-        m_general->remplacerParticule(0, espece(0, "Ion sodium", "Na+", "Na+"));
-        QVERIFY(FichierParticule::ecrire(*m_general->particule(0), "Na+"));
+        m_experience->remplacerParticule(0, espece(0, "Ion sodium", "Na+", "Na+"));
+        QVERIFY(FichierParticule::ecrire(*m_experience->particule(0), "Na+"));
         const QByteArray avant = DossierTest::lire(FichierParticule::chemin("Na+"));
-        m_general->particule(0)->setCouleur(QColor(1, 2, 3));
+        m_experience->particule(0)->setCouleur(QColor(1, 2, 3));
 
         QStringList questions, reponses;
         QTimer minuterie;
@@ -540,20 +540,20 @@ private slots:
             choisi->click();
         });
         minuterie.start();
-        Dialogue d(Simulation, m_general.data());
+        Dialogue d(Simulation, m_experience.data());
         d.taper("s");
         d.cliquer("Sauvegarder");
         QVERIFY(questions.first().contains("Na+.ovpart"));
         QCOMPARE(questions.size(), sauvegardee ? 2 : 1);
         QCOMPARE(QFile::exists(FichierSimulation::chemin("s")), sauvegardee);
         QCOMPARE(DossierTest::lire(FichierParticule::chemin("Na+")) == avant, reponse != "Sauvegarder et remplacer");
-        QCOMPARE(m_general->particule(0)->fichier(), fichier);
+        QCOMPARE(m_experience->particule(0)->fichier(), fichier);
         QCOMPARE(d.d.isNull(), sauvegardee);
     }
 
 private:
     QScopedPointer<DossierTest> m_dossier;
-    QScopedPointer<General> m_general;
+    QScopedPointer<Experience> m_experience;
 };
 
 QTEST_MAIN(TestSauvegarde)

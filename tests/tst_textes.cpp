@@ -5,7 +5,7 @@
 #include "library/DialogSauvegardeSimulation.h"
 #include "library/TexteCourt.h"
 #include "library/ZoneTexteBornee.h"
-#include "model/General.h"
+#include "model/Experience.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -102,11 +102,11 @@ private slots:
         QFETCH(QString, genre);
         QFETCH(bool, partout);
         const QString description = texteDe(genre);
-        General general;
-        general.setSauvegardee(true);
-        general.setNom(QStringLiteral("Essai"));
-        general.setDescription(description);
-        auto* dialogue = new DialogSauvegardeSimulation(&general);
+        Experience experience;
+        experience.setSauvegardee(true);
+        experience.setNom(QStringLiteral("Essai"));
+        experience.setDescription(description);
+        auto* dialogue = new DialogSauvegardeSimulation(&experience);
         auto* boite = dialogue->findChild<QPlainTextEdit*>("Description");
         dialogue->show();
         QApplication::processEvents();
@@ -132,8 +132,8 @@ private slots:
     // box wraps anywhere before the paste lays it out.
     void collerUnMotLong()
     {
-        General general;
-        auto* dialogue = new DialogSauvegardeSimulation(&general);
+        Experience experience;
+        auto* dialogue = new DialogSauvegardeSimulation(&experience);
         auto* boite = dialogue->findChild<ZoneTexteBornee*>("Description");
         QVERIFY(boite);
         dialogue->show();

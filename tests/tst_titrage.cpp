@@ -4,7 +4,7 @@
 #include "files/FichierSimulation.h"
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
-#include "model/General.h"
+#include "model/Experience.h"
 #include "model/Remplissage.h"
 
 #include <QDir>
@@ -32,7 +32,7 @@ private slots:
     void chargement()
     {
         ErreursLecture erreurs;
-        General* g = FichierSimulation::lire("titrage_acide_chlorhydrique.ovsim", erreurs);
+        Experience* g = FichierSimulation::lire("titrage_acide_chlorhydrique.ovsim", erreurs);
         QVERIFY(g);
         QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(g->nombreParticules(), 4);
@@ -49,18 +49,18 @@ private slots:
     void sautDePH()
     {
         ErreursLecture erreurs;
-        General* charge = FichierSimulation::lire("titrage_acide_chlorhydrique.ovsim", erreurs);
-        General general;
-        general.reprendre(*charge);
+        Experience* charge = FichierSimulation::lire("titrage_acide_chlorhydrique.ovsim", erreurs);
+        Experience experience;
+        experience.reprendre(*charge);
         delete charge;
-        general.generateur()->seed(3);
-        Laboratoire labo(&general);
+        experience.generateur()->seed(3);
+        Laboratoire labo(&experience);
 
         auto remplir = [&](bool becher, double volume, const QStringList& formules) {
             QList<int> indices;
             QList<double> concentrations;
-            for (int i = 0; i < general.nombreParticules(); ++i)
-                if (formules.contains(general.particule(i)->formule())) {
+            for (int i = 0; i < experience.nombreParticules(); ++i)
+                if (formules.contains(experience.particule(i)->formule())) {
                     indices << i;
                     concentrations << 0.01;
                 }
@@ -86,7 +86,7 @@ private slots:
         QVERIFY2(labo.pH() > 10.5, qPrintable(QString::number(labo.pH())));
         QVERIFY2(qAbs(verseAuMin - 20) < 2.5, qPrintable(QString::number(verseAuMin)));
         QVERIFY(labo.temperatureBecher() > 25);
-        general.detruireContenu();
+        experience.detruireContenu();
     }
 
 private:

@@ -11,11 +11,11 @@
 #   tools/fuzzer.sh simulation aide  only those targets
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
-toutes=(filetext preferences particule simulation aide priseenmain)
+toutes=(fichiertexte preferences particule simulation aide priseenmain)
 
 # Inputs per target for about 20 to 40 s of this machine, the guard in case
 # it is slower than measured.
-declare -A essais=([filetext]=100000 [preferences]=80000 [particule]=200000
+declare -A essais=([fichiertexte]=100000 [preferences]=80000 [particule]=200000
                    [simulation]=15000 [aide]=35000 [priseenmain]=120000)
 garde=90
 

@@ -1,7 +1,7 @@
 #include "app/MainWindow.h"
 #include "ui_MainWindow.h"
 
-#include "app/Adresses.h"
+#include "help/Adresses.h"
 #include "help/DialogAPropos.h"
 #include "help/DialogAide.h"
 #include "help/DialogPriseEnMain.h"
@@ -12,8 +12,8 @@
 #include "editors/DialogRemplissage.h"
 #include "editors/DialogSimulation.h"
 #include "model/DonneeParticule.h"
-#include "editors/ParticuleListe.h"
-#include "engine/Simulation.h"
+#include "vue/ParticuleListe.h"
+#include "vue/VueLaboratoire.h"
 
 #include <QColorDialog>
 #include <QDialog>
@@ -38,12 +38,12 @@ MainWindow::MainWindow(QWidget* parent)
     m_panneau->setFixedSize(198, 64);
     refaireLignes();
 
-    m_simulation = new Simulation(&m_lignes, &m_general);
-    ui->simulation->setWidget(m_simulation);
-    m_simulation->setFixedSize(1700, 1000);
-    connect(m_simulation, &Simulation::lagging, this, &MainWindow::lagging);
-    connect(m_simulation, &Simulation::pause, this, &MainWindow::mettreEnPause);
-    connect(m_simulation, &Simulation::plafondAtteint, this,
+    m_vue = new VueLaboratoire(&m_lignes, &m_experience);
+    ui->simulation->setWidget(m_vue);
+    m_vue->setFixedSize(1700, 1000);
+    connect(m_vue, &VueLaboratoire::etatFrequence, this, &MainWindow::afficherEtatFrequence);
+    connect(m_vue, &VueLaboratoire::pause, this, &MainWindow::mettreEnPause);
+    connect(m_vue, &VueLaboratoire::plafondAtteint, this,
             [this](const QString& message) { ui->statusbar->showMessage(message); });
     ui->simulation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -65,10 +65,10 @@ MainWindow::~MainWindow()
     const QList<QDialog*> dialogues = findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly);
     for (QDialog* dialogue : dialogues) {
         dialogue->disconnect(this);
-        disconnect(dialogue, nullptr, m_simulation, nullptr);
+        disconnect(dialogue, nullptr, m_vue, nullptr);
         delete dialogue;
     }
-    m_general.detruireContenu();
+    m_experience.detruireContenu();
     delete ui;
 }
 
@@ -78,7 +78,7 @@ void MainWindow::lirePreferences()
     ui->actionSombre->setChecked(m_preferences.themeSombre());
     if (m_preferences.afficherTps()) {
         ui->actionCompteurFPS->setChecked(true);
-        m_simulation->setAfficherTps(true);
+        m_vue->setAfficherTps(true);
     }
     if (m_preferences.pleinEcran()) {
         ui->actionPleinEcran->setChecked(true);
@@ -89,14 +89,14 @@ void MainWindow::lirePreferences()
         QTimer::singleShot(0, this, &MainWindow::on_actionPriseEnMain_triggered);
         m_preferences.setDejaLance();
     }
-    m_simulation->setCouleurFond(m_preferences.couleurFond());
+    m_vue->setCouleurFond(m_preferences.couleurFond());
 }
 
 // ---------------------------------------------------------------- dialogs
 
 void MainWindow::suspendrePourDialogue(bool actif)
 {
-    m_simulation->suspendre(actif, false);
+    m_vue->suspendre(actif, false);
 }
 
 // The engine is paused before the dialog opens; whoever receives the
@@ -116,16 +116,16 @@ void MainWindow::on_actionChargerSimulation_triggered()
         suspendrePourDialogue(false);
         return;
     }
-    auto* dialogue = new DialogChargerSimulation(&m_general, this);
+    auto* dialogue = new DialogChargerSimulation(&m_experience, this);
     connect(dialogue, &DialogChargerSimulation::dialogQuit, this,
-            qOverload<int, General*>(&MainWindow::dialogQuit));
+            qOverload<int, Experience*>(&MainWindow::dialogQuit));
     ouvrirDialogue(dialogue);
 }
 
 void MainWindow::on_actionSauvegarderSimulation_triggered()
 {
     suspendrePourDialogue(true);
-    auto* dialogue = new DialogSauvegardeSimulation(&m_general, this);
+    auto* dialogue = new DialogSauvegardeSimulation(&m_experience, this);
     connect(dialogue, &DialogSauvegardeSimulation::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
     ouvrirDialogue(dialogue);
 }
@@ -133,7 +133,7 @@ void MainWindow::on_actionSauvegarderSimulation_triggered()
 void MainWindow::on_actionImporterParticule_triggered()
 {
     suspendrePourDialogue(true);
-    auto* dialogue = new DialogImporterParticule(&m_general, this);
+    auto* dialogue = new DialogImporterParticule(&m_experience, this);
     connect(dialogue, &DialogImporterParticule::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
     ouvrirDialogue(dialogue);
 }
@@ -141,21 +141,21 @@ void MainWindow::on_actionImporterParticule_triggered()
 // There is nothing to file without a species.
 void MainWindow::on_actionSauvegarderParticule_triggered()
 {
-    if (m_general.nombreParticules() == 0)
+    if (m_experience.nombreParticules() == 0)
         return;
     suspendrePourDialogue(true);
-    auto* dialogue = new DialogSauvegardeParticule(&m_general, this);
+    auto* dialogue = new DialogSauvegardeParticule(&m_experience, this);
     connect(dialogue, &DialogSauvegardeParticule::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
     ouvrirDialogue(dialogue);
 }
 
-void MainWindow::dialogQuit(int type, General* nouveau)
+void MainWindow::dialogQuit(int type, Experience* nouveau)
 {
     if (type == 1) {
-        m_simulation->relierEspeces();
+        m_vue->relierEspeces();
         refaireLignes();
     } else if (type == 3 && nouveau) {
-        m_simulation->vider();
+        m_vue->vider();
         remplacerDescription(*nouveau);
         delete nouveau;
     }
@@ -171,16 +171,16 @@ void MainWindow::dialogQuit(int type)
 void MainWindow::on_actionEditer_triggered()
 {
     suspendrePourDialogue(true);
-    auto* dialogue = new DialogSimulation(new General(m_general.copier()), this);
+    auto* dialogue = new DialogSimulation(new Experience(m_experience.copier()), this);
     connect(dialogue, &DialogSimulation::sauvegarder, this, &MainWindow::donneeSimulationRecu);
     connect(dialogue, &DialogSimulation::annuler, this, &MainWindow::donneeSimulationAnnuler);
     ouvrirDialogue(dialogue);
 }
 
-void MainWindow::donneeSimulationRecu(General simulationGet)
+void MainWindow::donneeSimulationRecu(Experience simulationGet)
 {
-    m_general.reprendre(simulationGet);
-    m_simulation->relierEspeces();
+    m_experience.reprendre(simulationGet);
+    m_vue->relierEspeces();
     refaireLignes();
     suspendrePourDialogue(false);
 }
@@ -192,12 +192,12 @@ void MainWindow::donneeSimulationAnnuler()
 
 // The current description takes the new one's content over; the rows are
 // made anew for it.
-void MainWindow::remplacerDescription(const General& nouvelle)
+void MainWindow::remplacerDescription(const Experience& nouvelle)
 {
-    m_general.reprendre(nouvelle);
+    m_experience.reprendre(nouvelle);
     qDeleteAll(m_lignes);
     m_lignes.clear();
-    m_simulation->relierEspeces();
+    m_vue->relierEspeces();
     refaireLignes();
 }
 
@@ -205,15 +205,15 @@ void MainWindow::on_actionFermer_triggered()
 {
     suspendrePourDialogue(true);
     if (confirmerAbandon(QStringLiteral("Fermer"), true)) {
-        m_simulation->vider();
-        remplacerDescription(General());
+        m_vue->vider();
+        remplacerDescription(Experience());
     }
     suspendrePourDialogue(false);
 }
 
 bool MainWindow::confirmerAbandon(const QString& titre, bool memeVide)
 {
-    const bool vide = m_general.nombreParticules() == 0 && m_general.nombreReactions() == 0;
+    const bool vide = m_experience.nombreParticules() == 0 && m_experience.nombreReactions() == 0;
     if (vide && !memeVide)
         return true;
     return QMessageBox::question(this, titre,
@@ -226,7 +226,7 @@ bool MainWindow::confirmerAbandon(const QString& titre, bool memeVide)
 
 void MainWindow::refaireLignes()
 {
-    const int especes = m_general.nombreParticules();
+    const int especes = m_experience.nombreParticules();
     while (m_lignes.size() < especes) {
         auto* ligne = new ParticuleListe(64 * m_lignes.size(), m_panneau);
         m_lignes.append(ligne);
@@ -234,7 +234,7 @@ void MainWindow::refaireLignes()
     }
     afficherNoms();
     for (int i = 0; i < m_lignes.size() && i < especes; ++i)
-        m_lignes.at(i)->setCouleur(m_general.particule(i)->couleur());
+        m_lignes.at(i)->setCouleur(m_experience.particule(i)->couleur());
     ui->Remplissages->setEnabled(especes > 0);
 
     // Narrower when the vertical scroll bar shows.
@@ -252,22 +252,22 @@ void MainWindow::on_Formule_toggled(bool)
 // Each row's first line: its species' formula or name, as the switch says.
 void MainWindow::afficherNoms()
 {
-    for (int i = 0; i < m_lignes.size() && i < m_general.nombreParticules(); ++i) {
-        const DonneeParticule& espece = *m_general.particule(i);
+    for (int i = 0; i < m_lignes.size() && i < m_experience.nombreParticules(); ++i) {
+        const DonneeParticule& espece = *m_experience.particule(i);
         m_lignes.at(i)->setFormule(ui->Formule->isChecked() ? espece.formule() : espece.nom());
     }
 }
 
 void MainWindow::on_Concentration_toggled(bool toggled)
 {
-    m_simulation->setAfficherConcentration(toggled);
+    m_vue->setAfficherConcentration(toggled);
 }
 
 // ---------------------------------------------------------------- laboratory
 
 void MainWindow::on_Pause_toggled(bool toggled)
 {
-    m_simulation->suspendre(toggled, true);
+    m_vue->suspendre(toggled, true);
 }
 
 void MainWindow::mettreEnPause()
@@ -275,19 +275,19 @@ void MainWindow::mettreEnPause()
     ui->Pause->toggle();
 }
 
-void MainWindow::lagging(QString lag)
+void MainWindow::afficherEtatFrequence(QString texte)
 {
-    m_statut->setText(lag);
+    m_statut->setText(texte);
 }
 
 void MainWindow::ouvrirRemplissage(bool becher)
 {
     suspendrePourDialogue(true);
     auto* dialogue = new DialogRemplissage(
-        becher, becher ? m_simulation->facteurBecher() : m_simulation->facteurBurette(), &m_general, this);
-    dialogue->setLaboratoire(&m_simulation->laboratoire());
-    connect(dialogue, &DialogRemplissage::remplir, m_simulation, &Simulation::donneeRemplissageRecu);
-    connect(dialogue, &DialogRemplissage::annuler, m_simulation, &Simulation::donneeAnnuler);
+        becher, becher ? m_vue->facteurBecher() : m_vue->facteurBurette(), &m_experience, this);
+    dialogue->setLaboratoire(&m_vue->laboratoire());
+    connect(dialogue, &DialogRemplissage::remplir, m_vue, &VueLaboratoire::donneeRemplissageRecu);
+    connect(dialogue, &DialogRemplissage::annuler, m_vue, &VueLaboratoire::donneeAnnuler);
     ouvrirDialogue(dialogue);
 }
 
@@ -308,9 +308,9 @@ void MainWindow::on_Eau_clicked()
     const double volume = QInputDialog::getDouble(
         this, QStringLiteral("Nouveau volume"),
         QStringLiteral("Nouveau volume de solution, seule quantité est conservée (en mL)"), 50, 1,
-        100 * m_simulation->facteurBecher(), 2, &ok);
+        100 * m_vue->facteurBecher(), 2, &ok);
     if (ok)
-        m_simulation->setVolumeBecher(volume);
+        m_vue->setVolumeBecher(volume);
     suspendrePourDialogue(false);
 }
 
@@ -322,7 +322,7 @@ void MainWindow::on_Temperature_clicked()
         this, QStringLiteral("Nouvelle température"),
         QStringLiteral("Température de la solution dans le becher (en °C)"), 25, -273.15, 10000, 2, &ok);
     if (ok)
-        m_simulation->setTemperatureBecher(temperature);
+        m_vue->setTemperatureBecher(temperature);
     suspendrePourDialogue(false);
 }
 
@@ -330,32 +330,32 @@ void MainWindow::on_Temperature_clicked()
 
 void MainWindow::on_actionChronometre_triggered(bool checked)
 {
-    m_simulation->afficherChronometre(checked);
+    m_vue->afficherChronometre(checked);
 }
 
 void MainWindow::on_actionThermometre_triggered(bool checked)
 {
-    m_simulation->afficherThermometre(checked);
+    m_vue->afficherThermometre(checked);
 }
 
 void MainWindow::on_actionPHMetre_triggered(bool checked)
 {
-    m_simulation->afficherPHMetre(checked);
+    m_vue->afficherPHMetre(checked);
 }
 
 void MainWindow::on_actionConductimetre_triggered(bool checked)
 {
-    m_simulation->afficherConductimetre(checked);
+    m_vue->afficherConductimetre(checked);
 }
 
 void MainWindow::on_actionColorimetre_triggered(bool checked)
 {
-    m_simulation->afficherColorimetre(checked);
+    m_vue->afficherColorimetre(checked);
 }
 
 void MainWindow::on_actionOrdinateur_triggered(bool checked)
 {
-    m_simulation->afficherOrdinateur(checked);
+    m_vue->afficherOrdinateur(checked);
 }
 
 // ---------------------------------------------------------------- display
@@ -378,15 +378,15 @@ void MainWindow::on_actionFond_triggered()
     const QColor couleur = QColorDialog::getColor(QColor(140, 140, 140), this,
                                                   QStringLiteral("Couleur d'arrière-plan"));
     if (couleur.isValid())
-        m_simulation->setCouleurFond(couleur);
-    m_preferences.setCouleurFond(m_simulation->couleurFond());
+        m_vue->setCouleurFond(couleur);
+    m_preferences.setCouleurFond(m_vue->couleurFond());
     suspendrePourDialogue(false);
 }
 
 void MainWindow::on_actionCompteurFPS_triggered(bool checked)
 {
     m_preferences.setAfficherTps(checked);
-    m_simulation->setAfficherTps(checked);
+    m_vue->setAfficherTps(checked);
 }
 
 void MainWindow::on_actionPleinEcran_triggered(bool checked)
@@ -401,7 +401,7 @@ void MainWindow::on_actionPleinEcran_triggered(bool checked)
 void MainWindow::afficherPleinEcran()
 {
     showFullScreen();
-    m_simulation->setFixedSize(1700, 1000);
+    m_vue->setFixedSize(1700, 1000);
 }
 
 // ---------------------------------------------------------------- help
@@ -461,5 +461,5 @@ void MainWindow::resizeEvent(QResizeEvent* event)
                                                                            : Qt::ScrollBarAsNeeded);
     const bool haute = taille.height() >= 1017;
     ui->simulation->setVerticalScrollBarPolicy(haute ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    m_simulation->setFixedSize(1700, haute ? 936 : 1000);
+    m_vue->setFixedSize(1700, haute ? 936 : 1000);
 }

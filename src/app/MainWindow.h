@@ -1,8 +1,8 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-#include "model/General.h"
-#include "app/Preferences.h"
+#include "model/Experience.h"
+#include "files/Preferences.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -11,7 +11,7 @@
 class DialogPriseEnMain;
 class ParticuleListe;
 class QLabel;
-class Simulation;
+class VueLaboratoire;
 
 namespace Ui {
 class MainWindow;
@@ -29,18 +29,18 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    Simulation* simulation() const { return m_simulation; }
-    General* general() { return &m_general; }
+    VueLaboratoire* vue() const { return m_vue; }
+    Experience* experience() { return &m_experience; }
     const QList<ParticuleListe*>& lignes() const { return m_lignes; }
     // The tour opened last, null once it was closed.
     DialogPriseEnMain* priseEnMain() const;
 
 public slots:
-    void dialogQuit(int type, General* nouveau);
+    void dialogQuit(int type, Experience* nouveau);
     void dialogQuit(int type);
-    void donneeSimulationRecu(General simulationGet);
+    void donneeSimulationRecu(Experience simulationGet);
     void donneeSimulationAnnuler();
-    void lagging(QString lag);
+    void afficherEtatFrequence(QString texte);
     void mettreEnPause();
 
 private slots:
@@ -84,17 +84,17 @@ private:
     // Asks whether the laboratory's content may go; true when it may. An
     // empty laboratory has nothing to lose: asked only if memeVide.
     bool confirmerAbandon(const QString& titre, bool memeVide);
-    void remplacerDescription(const General& nouvelle);
+    void remplacerDescription(const Experience& nouvelle);
     void refaireLignes();
     void afficherNoms();
     void afficherPleinEcran();
 
     Ui::MainWindow* ui;
     Preferences m_preferences;
-    General m_general;
+    Experience m_experience;
     QList<ParticuleListe*> m_lignes;
     QWidget* m_panneau;
-    Simulation* m_simulation;
+    VueLaboratoire* m_vue;
     QLabel* m_statut;
     bool m_dejaAffichee = false;
     QPointer<DialogPriseEnMain> m_priseEnMain;

@@ -1,6 +1,6 @@
 #include "app/MainWindow.h"
 #include "files/Dossiers.h"
-#include "app/Preferences.h"
+#include "files/Preferences.h"
 #include "app/Theme.h"
 #include "app/Traductions.h"
 

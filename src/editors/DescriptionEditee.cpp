@@ -3,17 +3,17 @@
 DescriptionEditee::~DescriptionEditee()
 {
     detruire();
-    delete m_general;
+    delete m_experience;
 }
 
-General DescriptionEditee::rendre()
+Experience DescriptionEditee::rendre()
 {
-    const General rendu = *m_general;
-    *m_general = General();
+    const Experience rendu = *m_experience;
+    *m_experience = Experience();
     return rendu;
 }
 
 void DescriptionEditee::detruire()
 {
-    m_general->detruireContenu();
+    m_experience->detruireContenu();
 }

@@ -1,7 +1,7 @@
 #ifndef DESCRIPTIONEDITEE_H
 #define DESCRIPTIONEDITEE_H
 
-#include "model/General.h"
+#include "model/Experience.h"
 
 // The working description an editor owns, with the content it answers for.
 // On OK the content goes whole to the receiver, which takes it over
@@ -10,24 +10,24 @@
 class DescriptionEditee
 {
 public:
-    explicit DescriptionEditee(General* general)
-        : m_general(general)
+    explicit DescriptionEditee(Experience* experience)
+        : m_experience(experience)
     {
     }
     ~DescriptionEditee();
     DescriptionEditee(const DescriptionEditee&) = delete;
     DescriptionEditee& operator=(const DescriptionEditee&) = delete;
 
-    General* operator->() const { return m_general; }
-    General& operator*() const { return *m_general; }
+    Experience* operator->() const { return m_experience; }
+    Experience& operator*() const { return *m_experience; }
 
     // A handle on the content for a receiver that takes it over with
     // reprendre; this description no longer answers for it.
-    General rendre();
+    Experience rendre();
     void detruire();
 
 private:
-    General* m_general;
+    Experience* m_experience;
 };
 
 #endif

@@ -7,7 +7,7 @@
 
 #include <QIcon>
 
-DialogParticules::DialogParticules(General* simulation, QWidget* parent)
+DialogParticules::DialogParticules(Experience* simulation, QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::DialogParticules)
     , m_description(simulation)

@@ -3,7 +3,7 @@
 
 #include "editors/DescriptionEditee.h"
 #include "model/DonneeParticule.h"
-#include "model/General.h"
+#include "model/Experience.h"
 
 #include <QDialog>
 #include <QList>
@@ -25,16 +25,16 @@ class DialogParticules : public QDialog
 
 public:
     // Takes ownership of the description.
-    DialogParticules(General* simulation, QWidget* parent = nullptr);
+    DialogParticules(Experience* simulation, QWidget* parent = nullptr);
     ~DialogParticules() override;
 
-    const General& description() const { return *m_description; }
+    const Experience& description() const { return *m_description; }
     const QList<ListeDialogEdition*>& lignes() const;
 
     static DonneeParticule nouvelleParticule(int id);
 
 signals:
-    void sauvegarder(General simulation);
+    void sauvegarder(Experience simulation);
 
 public slots:
     void boutonClic(int ID);

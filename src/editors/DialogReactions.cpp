@@ -7,7 +7,7 @@
 
 #include <QIcon>
 
-DialogReactions::DialogReactions(General* simulation, QWidget* parent)
+DialogReactions::DialogReactions(Experience* simulation, QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::DialogReactions)
     , m_description(simulation)

@@ -3,7 +3,7 @@
 
 #include "editors/DescriptionEditee.h"
 #include "model/DonneeReaction.h"
-#include "model/General.h"
+#include "model/Experience.h"
 
 #include <QDialog>
 #include <QList>
@@ -26,10 +26,10 @@ class DialogReactions : public QDialog
 
 public:
     // Takes ownership of the description.
-    DialogReactions(General* simulation, QWidget* parent = nullptr);
+    DialogReactions(Experience* simulation, QWidget* parent = nullptr);
     ~DialogReactions() override;
 
-    const General& description() const { return *m_description; }
+    const Experience& description() const { return *m_description; }
     const QList<ListeDialogEdition*>& lignes() const;
 
     // What the reaction editor gets: the reaction at position id, with
@@ -37,7 +37,7 @@ public:
     static DonneeReaction copiePourEditeur(const DonneeReaction& reaction, int id);
 
 signals:
-    void sauvegarder(General simulation);
+    void sauvegarder(Experience simulation);
 
 public slots:
     void boutonClic(int ID);

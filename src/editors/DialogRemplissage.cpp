@@ -22,11 +22,11 @@ const int hauteurLignesMin = 40;
 
 // The vessel is known before the form: the first capacity added selects
 // itself and already runs on_Maximum_currentIndexChanged.
-DialogRemplissage::DialogRemplissage(bool becher, int facteur, General* general, QWidget* parent)
+DialogRemplissage::DialogRemplissage(bool becher, int facteur, Experience* experience, QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::DialogRemplissage)
     , m_becher(becher)
-    , m_general(general)
+    , m_experience(experience)
 {
     ui->setupUi(this);
     auto* rangees = new QVBoxLayout;
@@ -110,7 +110,7 @@ void DialogRemplissage::on_Maximum_currentIndexChanged(int index)
 
 void DialogRemplissage::on_Ajouter_clicked()
 {
-    ParticuleAjout* ligne = new ParticuleAjout(m_general, !m_becher, ui->Elements);
+    ParticuleAjout* ligne = new ParticuleAjout(m_experience, !m_becher, ui->Elements);
     m_lignes << ligne;
     ui->Elements->layout()->addWidget(ligne);
     ligne->show(); // now, for the height below to count it

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QList>
 
-class General;
+class Experience;
 class Laboratoire;
 class ParticuleAjout;
 
@@ -22,7 +22,7 @@ class DialogRemplissage : public QDialog
     Q_OBJECT
 
 public:
-    DialogRemplissage(bool becher, int facteur, General* general, QWidget* parent = nullptr);
+    DialogRemplissage(bool becher, int facteur, Experience* experience, QWidget* parent = nullptr);
     ~DialogRemplissage() override;
 
     bool becher() const { return m_becher; }
@@ -62,7 +62,7 @@ private:
     Ui::DialogRemplissage* ui;
     bool m_becher;
     int m_facteur = 1;
-    General* m_general;
+    Experience* m_experience;
     const Laboratoire* m_laboratoire = nullptr;
     QList<ParticuleAjout*> m_lignes;
 };

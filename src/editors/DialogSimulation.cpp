@@ -26,7 +26,7 @@ DonneeParticule ion(int id, const QString& nom, const QString& formule, const QC
 
 } // namespace
 
-DialogSimulation::DialogSimulation(General* simulation, QWidget* parent)
+DialogSimulation::DialogSimulation(Experience* simulation, QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::DialogSimulation)
     , m_description(simulation)
@@ -44,7 +44,7 @@ DialogSimulation::~DialogSimulation()
     delete ui;
 }
 
-void DialogSimulation::activerModePH(General& simulation)
+void DialogSimulation::activerModePH(Experience& simulation)
 {
     simulation.setModePH(true);
     const int n = simulation.nombreParticules();
@@ -74,19 +74,19 @@ void DialogSimulation::on_pH_clicked()
 
 void DialogSimulation::on_Particules_clicked()
 {
-    auto* editeur = new DialogParticules(new General(m_description->copier()), this);
+    auto* editeur = new DialogParticules(new Experience(m_description->copier()), this);
     connect(editeur, &DialogParticules::sauvegarder, this, &DialogSimulation::donneeRecu);
     Modale::ouvrir(editeur);
 }
 
 void DialogSimulation::on_Interactions_clicked()
 {
-    auto* editeur = new DialogReactions(new General(m_description->copier()), this);
+    auto* editeur = new DialogReactions(new Experience(m_description->copier()), this);
     connect(editeur, &DialogReactions::sauvegarder, this, &DialogSimulation::donneeRecu);
     Modale::ouvrir(editeur);
 }
 
-void DialogSimulation::donneeRecu(General simulation)
+void DialogSimulation::donneeRecu(Experience simulation)
 {
     m_description->reprendre(simulation);
 }

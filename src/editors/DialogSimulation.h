@@ -2,7 +2,7 @@
 #define DIALOGSIMULATION_H
 
 #include "editors/DescriptionEditee.h"
-#include "model/General.h"
+#include "model/Experience.h"
 
 #include <QDialog>
 
@@ -21,17 +21,17 @@ class DialogSimulation : public QDialog
 
 public:
     // Takes ownership of the description.
-    DialogSimulation(General* simulation, QWidget* parent = nullptr);
+    DialogSimulation(Experience* simulation, QWidget* parent = nullptr);
     ~DialogSimulation() override;
 
-    const General& description() const { return *m_description; }
+    const Experience& description() const { return *m_description; }
 
     // Switches pH mode on: appends the oxonium and hydroxide ions and the
     // reaction that neutralises them.
-    static void activerModePH(General& simulation);
+    static void activerModePH(Experience& simulation);
 
 signals:
-    void sauvegarder(General simulation);
+    void sauvegarder(Experience simulation);
     void annuler();
 
 public slots:
@@ -40,7 +40,7 @@ public slots:
     void on_Interactions_clicked();
     void renvoyerDonnees();
     void envoyerAnnuler();
-    void donneeRecu(General simulation);
+    void donneeRecu(Experience simulation);
 
 private:
     Ui::DialogSimulation* ui;

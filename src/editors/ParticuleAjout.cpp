@@ -3,15 +3,15 @@
 
 #include "library/TexteCourt.h"
 #include "model/DonneeParticule.h"
-#include "model/General.h"
+#include "model/Experience.h"
 #include "model/TexteNombre.h"
 
 // The description and the flag are set before the form: adding the first
 // species selects it, which already runs the species slot.
-ParticuleAjout::ParticuleAjout(General* general, bool burette, QWidget* parent)
+ParticuleAjout::ParticuleAjout(Experience* experience, bool burette, QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::ParticuleAjout)
-    , m_general(general)
+    , m_experience(experience)
     , m_burette(burette)
 {
     ui->setupUi(this);
@@ -20,7 +20,7 @@ ParticuleAjout::ParticuleAjout(General* general, bool burette, QWidget* parent)
     ui->Limite->setToolTip(QStringLiteral("Concentration maximale : %1 mol.L⁻¹").arg(limite));
     ui->Concentration->setToolTip(
         QStringLiteral("La concentration ne peut pas dépasser %1 mol.L⁻¹").arg(limite));
-    for (const DonneeParticule* espece : m_general->particules())
+    for (const DonneeParticule* espece : m_experience->particules())
         ui->Particule->addItem(TexteCourt::nom(espece->nom()));
 }
 
@@ -39,11 +39,11 @@ double ParticuleAjout::concentration() const
     return ui->Concentration->value();
 }
 
-bool ParticuleAjout::concentrationPermise(const General* general, bool burette, int indice)
+bool ParticuleAjout::concentrationPermise(const Experience* experience, bool burette, int indice)
 {
-    if (!burette || !general || indice < 0 || indice >= general->nombreParticules())
+    if (!burette || !experience || indice < 0 || indice >= experience->nombreParticules())
         return true;
-    const int etat = general->particule(indice)->etat();
+    const int etat = experience->particule(indice)->etat();
     return etat != DonneeParticule::Solide && etat != DonneeParticule::Gazeux;
 }
 
@@ -51,7 +51,7 @@ void ParticuleAjout::on_Particule_currentIndexChanged(int index)
 {
     if (!m_burette)
         return;
-    const bool permise = concentrationPermise(m_general, m_burette, index);
+    const bool permise = concentrationPermise(m_experience, m_burette, index);
     if (!permise)
         ui->Concentration->setValue(0);
     ui->Concentration->setEnabled(permise);

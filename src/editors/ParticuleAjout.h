@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-class General;
+class Experience;
 
 namespace Ui {
 class ParticuleAjout;
@@ -16,7 +16,7 @@ class ParticuleAjout : public QWidget
     Q_OBJECT
 
 public:
-    ParticuleAjout(General* general, bool burette, QWidget* parent = nullptr);
+    ParticuleAjout(Experience* experience, bool burette, QWidget* parent = nullptr);
     ~ParticuleAjout() override;
 
     // Above it a row is refused, and says so where the value is typed.
@@ -31,7 +31,7 @@ public:
 
     // Only what flows through the tap can be poured into the burette: a
     // solid or gaseous species gets no concentration there.
-    static bool concentrationPermise(const General* general, bool burette, int indice);
+    static bool concentrationPermise(const Experience* experience, bool burette, int indice);
 
 signals:
     void retirer(ParticuleAjout* ligne);
@@ -44,7 +44,7 @@ public slots:
 
 private:
     Ui::ParticuleAjout* ui;
-    General* m_general;
+    Experience* m_experience;
     bool m_burette;
 };
 

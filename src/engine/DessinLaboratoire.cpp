@@ -3,7 +3,7 @@
 #include "engine/Geometrie.h"
 #include "engine/Laboratoire.h"
 #include "model/DonneeParticule.h"
-#include "model/General.h"
+#include "model/Experience.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -47,11 +47,11 @@ void DessinLaboratoire::dessinerSolutions(QPainter& painter, const Laboratoire& 
 std::vector<QRgb> DessinLaboratoire::couleursVisibles(const Laboratoire& laboratoire,
                                                       const std::vector<bool>& visibles)
 {
-    const General& general = laboratoire.general();
-    std::vector<QRgb> couleurs(general.nombreParticules(), 0);
+    const Experience& experience = laboratoire.experience();
+    std::vector<QRgb> couleurs(experience.nombreParticules(), 0);
     for (int s = 0; s < static_cast<int>(couleurs.size()); ++s)
         if (s >= static_cast<int>(visibles.size()) || visibles[s])
-            couleurs[s] = general.particule(s)->couleur().rgb();
+            couleurs[s] = experience.particule(s)->couleur().rgb();
     return couleurs;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/Geometrie.h"
 #include "model/DonneeParticule.h"
-#include "model/General.h"
+#include "model/Experience.h"
 #include "model/Remplissage.h"
 #include "model/TexteNombre.h"
 
@@ -15,8 +15,8 @@ const double zeroAbsolu = -273.15;
 
 } // namespace
 
-Laboratoire::Laboratoire(General* general, int fils)
-    : m_general(general)
+Laboratoire::Laboratoire(Experience* experience, int fils)
+    : m_experience(experience)
     , m_mouvement(m_occupation, m_reactions)
     , m_equipe(fils)
 {
@@ -28,7 +28,7 @@ Laboratoire::Laboratoire(General* general, int fils)
 int Laboratoire::avancer(double f, int robinet)
 {
     const Equipe::Tour tour(m_equipe, static_cast<int>(m_particules.size()), 4 * tailleBloc);
-    m_alea.semer(m_general->generateur()->generate64());
+    m_alea.semer(m_experience->generateur()->generate64());
     preparerEspeces();
 
     const int niveauAvant = Geometrie::niveauBurette(m_volumeBurette, m_facteurBurette);
@@ -36,7 +36,7 @@ int Laboratoire::avancer(double f, int robinet)
 
     m_occupation.compterAvantMouvement(m_particules, m_etats, m_equipe);
     m_occupation.choisirZonesDenses(m_alea);
-    m_reactions.calculerAvancements(*m_general, m_occupation, m_particules, m_temperatureBecher, m_pH);
+    m_reactions.calculerAvancements(*m_experience, m_occupation, m_particules, m_temperatureBecher, m_pH);
     if (m_zonesReactionPretes)
         m_reactions.construirePartenairePresent(m_occupation);
 
@@ -45,7 +45,7 @@ int Laboratoire::avancer(double f, int robinet)
     m_zonesReactionPretes = true;
     // However strong the cooling, nothing gets colder than absolute zero.
     m_temperatureBecher = std::max(zeroAbsolu, m_temperatureBecher
-                                       + m_reactions.reagir(*m_general, m_occupation, m_particules, m_alea,
+                                       + m_reactions.reagir(*m_experience, m_occupation, m_particules, m_alea,
                                                             m_temperatureBecher, m_pH, m_volumeBecher, f,
                                                             m_plafond));
     if (m_reactions.retenues())
@@ -67,7 +67,7 @@ int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
     const int blocs = (n + tailleBloc - 1) / tailleBloc;
     m_grainesBlocs.resize(blocs);
     for (quint64& graine : m_grainesBlocs)
-        graine = m_general->generateur()->generate64();
+        graine = m_experience->generateur()->generate64();
     const int membres = m_equipe.membresPour(n, 4 * tailleBloc);
     // Several parts a member, so that a slowed one leaves more to the
     // others; not one a block, since each part has its own table of
@@ -98,12 +98,12 @@ void Laboratoire::preparerEspeces()
 {
     // The reactions lower the description's changed flag once they have
     // followed it too.
-    const int especes = m_general->nombreParticules();
-    if (!m_general->modifie() && especes == m_occupation.especes())
+    const int especes = m_experience->nombreParticules();
+    if (!m_experience->modifie() && especes == m_occupation.especes())
         return;
     m_etats.resize(especes);
     for (int e = 0; e < especes; ++e)
-        m_etats[e] = m_general->particule(e)->etat();
+        m_etats[e] = m_experience->particule(e)->etat();
     if (especes != m_occupation.especes()) {
         m_occupation.redimensionner(especes);
         m_reactions.redimensionner(especes);
@@ -156,7 +156,7 @@ Mouvement::Contexte Laboratoire::contexteMouvement(double f, int niveauAvant) co
 // the sharing saved (1.3 ms instead of 0.85 at 400,000 on two cores).
 void Laboratoire::supprimerEtCompter(int ys)
 {
-    const int especes = m_general->nombreParticules();
+    const int especes = m_experience->nombreParticules();
     if (static_cast<int>(m_gazDegage.size()) < especes)
         m_gazDegage.resize(especes, 0);
     m_nombreBecher.assign(especes, 0);
@@ -208,8 +208,8 @@ void Laboratoire::mesurer()
     std::array<double, 3> becher {}, burette {};
     m_conductivite = 0;
     m_absorbances = {};
-    for (int s = 0; s < m_general->nombreParticules(); ++s) {
-        const DonneeParticule& espece = *m_general->particule(s);
+    for (int s = 0; s < m_experience->nombreParticules(); ++s) {
+        const DonneeParticule& espece = *m_experience->particule(s);
         const std::array<double, 3> absorbance = absorbancesDe(espece);
         if (m_volumeBecher != 0) {
             const double c = (m_nombreBecher[s] / 1e6) / (m_volumeBecher / 1000);
@@ -238,7 +238,7 @@ QString Laboratoire::texteValeur(int espece, bool enConcentration) const
     QString texte = enConcentration
         ? TexteNombre::reel(quantite / (m_volumeBecher / 1000), 4) + QStringLiteral(" mol.L⁻¹")
         : TexteNombre::reel(quantite, 4) + QStringLiteral(" mol");
-    if (m_general->particule(espece)->etat() == DonneeParticule::Gazeux)
+    if (m_experience->particule(espece)->etat() == DonneeParticule::Gazeux)
         texte += QStringLiteral(" (") + TexteNombre::reel(compte(m_gazDegage, espece) / 1e6, 4)
             + QStringLiteral(" mol dégagée)");
     return texte;
@@ -246,7 +246,7 @@ QString Laboratoire::texteValeur(int espece, bool enConcentration) const
 
 void Laboratoire::calculerPH(double hydroxyde, double hydronium)
 {
-    if (!m_general->modePH()) {
+    if (!m_experience->modePH()) {
         m_pH = 7;
         return;
     }
@@ -256,9 +256,9 @@ void Laboratoire::calculerPH(double hydroxyde, double hydronium)
 
 void Laboratoire::calculerPHDuBecher()
 {
-    const int hydroxyde = m_general->indiceHydroxyde();
-    const int hydronium = m_general->indiceHydroxonium();
-    if (!m_general->modePH() || m_volumeBecher == 0 || hydroxyde < 0 || hydronium < 0) {
+    const int hydroxyde = m_experience->indiceHydroxyde();
+    const int hydronium = m_experience->indiceHydroxonium();
+    if (!m_experience->modePH() || m_volumeBecher == 0 || hydroxyde < 0 || hydronium < 0) {
         calculerPH(0, 0);
         return;
     }
@@ -281,10 +281,10 @@ void Laboratoire::vider()
 // A particle whose species no longer exists cannot be drawn or moved: it goes.
 void Laboratoire::relierEspeces()
 {
-    const int especes = m_general->nombreParticules();
+    const int especes = m_experience->nombreParticules();
     retirerParticules([especes](const ParticuleMobile& p) { return p.idEspece() >= especes; });
     for (ParticuleMobile& p : m_particules)
-        p.setEspece(m_general->particule(p.idEspece()));
+        p.setEspece(m_experience->particule(p.idEspece()));
 }
 
 // ---------------------------------------------------------------- filling
@@ -314,7 +314,7 @@ qint64 Laboratoire::particulesApres(const Remplissage& remplir) const
 // w scaled to k: an integer from 0 to k - 1.
 quint32 Laboratoire::tirageEntier(quint32 k)
 {
-    return static_cast<quint32>((quint64(k) * m_general->generateur()->generate()) >> 32);
+    return static_cast<quint32>((quint64(k) * m_experience->generateur()->generate()) >> 32);
 }
 
 // An entry naming no species of the description (an empty dialog row, or
@@ -322,9 +322,9 @@ quint32 Laboratoire::tirageEntier(quint32 k)
 DonneeParticule* Laboratoire::especeDuRemplissage(const Remplissage& remplir, int entree) const
 {
     const int indice = remplir.indicesParticules().at(entree);
-    if (indice < 0 || indice >= m_general->nombreParticules())
+    if (indice < 0 || indice >= m_experience->nombreParticules())
         return nullptr;
-    return m_general->particule(indice);
+    return m_experience->particule(indice);
 }
 
 namespace {
@@ -379,7 +379,7 @@ void Laboratoire::remplirBurette(const Remplissage& remplir)
             // Raised to the top, then lowered to the tip's last row: with a
             // few drops in the burette the top lies below that row, and the
             // second rule wins.
-            double y = position + (16 * m_general->generateur()->generateDouble() - 8);
+            double y = position + (16 * m_experience->generateur()->generateDouble() - 8);
             y = std::min(std::max(y, haut), double(Geometrie::finCone));
             m_particules.emplace_back(Geometrie::buretteGauche + double(tirageEntier(8)), y, espece);
         }

@@ -14,7 +14,7 @@
 #include <array>
 #include <vector>
 
-class General;
+class Experience;
 class Remplissage;
 
 // The beaker, the burette and every particle, without any widget: what a
@@ -26,7 +26,7 @@ public:
     // fils: the threads that share the work of a tick, 0 for one per core
     // the process may run on, then a trial that may keep one (Equipe).
     // Their number changes nothing in the results.
-    explicit Laboratoire(General* general, int fils = 0);
+    explicit Laboratoire(Experience* experience, int fils = 0);
 
     // One tick of factor f (its length in sixtieths of a second) with the
     // tap at robinet (100 closed, 0 wide open). Returns the tap's opening
@@ -76,7 +76,7 @@ public:
     // complete neutralisation; 7 outside pH mode.
     void calculerPH(double hydroxyde, double hydronium);
 
-    const General& general() const { return *m_general; }
+    const Experience& experience() const { return *m_experience; }
     const std::vector<ParticuleMobile>& particules() const { return m_particules; }
     double volumeBecher() const { return m_volumeBecher; }
     double volumeBurette() const { return m_volumeBurette; }
@@ -131,7 +131,7 @@ private:
     quint32 tirageEntier(quint32 k);
     DonneeParticule* especeDuRemplissage(const Remplissage& remplir, int entree) const;
 
-    General* m_general;
+    Experience* m_experience;
     std::vector<ParticuleMobile> m_particules;
     qint64 m_plafond = plafondParticulesDefaut;
     bool m_plafondAtteint = false;

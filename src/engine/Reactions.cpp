@@ -2,7 +2,7 @@
 
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
-#include "model/General.h"
+#include "model/Experience.h"
 #include "engine/Geometrie.h"
 #include "engine/Occupation.h"
 #include "engine/ParticuleMobile.h"
@@ -45,14 +45,14 @@ void Reactions::remettreBilanAZero()
     m_declenchements.clear();
 }
 
-void Reactions::calculerAvancements(General& general, const Occupation& occupation,
+void Reactions::calculerAvancements(Experience& experience, const Occupation& occupation,
                                     std::vector<ParticuleMobile>& particules, double temperature,
                                     double pH)
 {
-    const int nombre = general.nombreReactions();
+    const int nombre = experience.nombreReactions();
     m_avancements.assign(nombre, sansLimite);
     for (int r = 0; r < nombre; ++r) {
-        const DonneeReaction& reaction = *general.reaction(r);
+        const DonneeReaction& reaction = *experience.reaction(r);
         // A participant naming no species of the description: never fired.
         if (!reaction.participantsValides()) {
             m_avancements[r] = 0;
@@ -65,18 +65,18 @@ void Reactions::calculerAvancements(General& general, const Occupation& occupati
                 m_avancements[r] = std::min<qint64>(m_avancements[r],
                                                     occupation.totalBecher(ids.at(k)) / coefficients.at(k));
     }
-    if (m_avancements == m_avancementsPrecedents && !general.modifie())
+    if (m_avancements == m_avancementsPrecedents && !experience.modifie())
         return;
-    construirePartenaires(general, temperature, pH);
-    marquerAttirees(general, particules);
+    construirePartenaires(experience, temperature, pH);
+    marquerAttirees(experience, particules);
     m_avancementsPrecedents = m_avancements;
-    general.setModifie(false);
+    experience.setModifie(false);
 }
 
 // Each species is drawn toward the other reactants of the reactions it takes
 // part in, with a weight that grows with their number and fades with slow
 // reactions; a species missing from one possible reaction is not drawn.
-void Reactions::construirePartenaires(General& general, double temperature, double pH)
+void Reactions::construirePartenaires(Experience& experience, double temperature, double pH)
 {
     for (int s = 0; s < m_especes; ++s) {
         std::vector<int>& partenaires = m_partenaires[s];
@@ -84,10 +84,10 @@ void Reactions::construirePartenaires(General& general, double temperature, doub
         double poids = 1;
         double ralentir = 1;
         int pas = 1;
-        for (int r = 0; r < general.nombreReactions(); ++r) {
+        for (int r = 0; r < experience.nombreReactions(); ++r) {
             if (m_avancements[r] <= 0)
                 continue;
-            DonneeReaction& reaction = *general.reaction(r);
+            DonneeReaction& reaction = *experience.reaction(r);
             double k = 0;
             bool trouvee = false;
             std::vector<int> autres;
@@ -116,13 +116,13 @@ void Reactions::construirePartenaires(General& general, double temperature, doub
 
 // When a reaction's extent grows, as many of its reactants as it can now
 // consume start drifting toward their partners.
-void Reactions::marquerAttirees(const General& general, std::vector<ParticuleMobile>& particules) const
+void Reactions::marquerAttirees(const Experience& experience, std::vector<ParticuleMobile>& particules) const
 {
     const int connues = std::min<int>(m_avancementsPrecedents.size(), m_avancements.size());
     for (int d = 0; d < connues; ++d) {
         if (m_avancements[d] <= m_avancementsPrecedents[d])
             continue;
-        const DonneeReaction& reaction = *general.reaction(d);
+        const DonneeReaction& reaction = *experience.reaction(d);
         const QList<int> ids = reaction.idReactifs();
         const QList<int> coefficients = reaction.coefficientsReactifs();
         for (int k = 0; k < ids.size(); ++k) {
@@ -154,7 +154,7 @@ void Reactions::construirePartenairePresent(const Occupation& occupation)
         }
 }
 
-double Reactions::reagir(General& general, Occupation& occupation,
+double Reactions::reagir(Experience& experience, Occupation& occupation,
                          std::vector<ParticuleMobile>& particules, TirageAleatoire& alea,
                          double temperature, double pH, double volume, double f, qint64 plafond)
 {
@@ -164,12 +164,12 @@ double Reactions::reagir(General& general, Occupation& occupation,
 
     // A random order: each index goes in at a random place of those before it.
     m_ordre.clear();
-    for (int i = 0; i < general.nombreReactions(); ++i)
+    for (int i = 0; i < experience.nombreReactions(); ++i)
         m_ordre.insert(m_ordre.begin() + (i == 0 ? 0 : static_cast<int>(alea.r() * (m_ordre.size() + 1))), i);
 
     double chaleur = 0;
     for (int r : m_ordre) {
-        DonneeReaction& reaction = *general.reaction(r);
+        DonneeReaction& reaction = *experience.reaction(r);
         const QList<int> reactifs = reaction.idReactifs();
         const QList<int> coefficients = reaction.coefficientsReactifs();
         const bool consomme = std::any_of(coefficients.begin(), coefficients.end(),

@@ -7,7 +7,7 @@
 #include <vector>
 
 class DonneeReaction;
-class General;
+class Experience;
 class Occupation;
 class ParticuleMobile;
 class TirageAleatoire;
@@ -23,7 +23,7 @@ public:
 
     // Extents from the beaker's totals; the attraction tables are rebuilt
     // when they change or when the description was edited.
-    void calculerAvancements(General& general, const Occupation& occupation,
+    void calculerAvancements(Experience& experience, const Occupation& occupation,
                              std::vector<ParticuleMobile>& particules, double temperature, double pH);
     // Which 12-pixel zones held a partner of each species in the lists of
     // the previous tick, consumed partners included.
@@ -32,7 +32,7 @@ public:
     // A firing that adds particles fires only while the particles, those it
     // consumes left out, stay within plafond; every particle in the list is
     // taken for alive when it starts (the previous tick swept the others).
-    double reagir(General& general, Occupation& occupation, std::vector<ParticuleMobile>& particules,
+    double reagir(Experience& experience, Occupation& occupation, std::vector<ParticuleMobile>& particules,
                   TirageAleatoire& alea, double temperature, double pH, double volume, double f,
                   qint64 plafond);
     // The last reagir held firings back at the ceiling.
@@ -57,8 +57,8 @@ public:
 private:
     static constexpr int zones = Geometrie::zonesReactionCote * Geometrie::zonesReactionCote;
 
-    void construirePartenaires(General& general, double temperature, double pH);
-    void marquerAttirees(const General& general, std::vector<ParticuleMobile>& particules) const;
+    void construirePartenaires(Experience& experience, double temperature, double pH);
+    void marquerAttirees(const Experience& experience, std::vector<ParticuleMobile>& particules) const;
     int consommer(Occupation& occupation, std::vector<ParticuleMobile>& particules, int espece,
                   int zone, int nombre);
     static qint64 lire(const std::vector<qint64>& comptes, int i)

@@ -1,7 +1,7 @@
 #include "files/FichierAide.h"
 #include "files/Dossiers.h"
 
-#include "files/FileText.h"
+#include "files/FichierTexte.h"
 
 namespace {
 
@@ -27,19 +27,19 @@ bool FichierAide::charger(const QString& chemin)
 {
     m_entrees.clear();
     m_pages.clear();
-    FileText fichier;
-    if (!fichier.load(chemin, tailleMax))
+    FichierTexte fichier;
+    if (!fichier.charger(chemin, tailleMax))
         return false;
 
     int i = 0;
-    for (; i < fichier.count() && fichier.line(i).startsWith(sommaire); ++i)
-        m_entrees << fichier.line(i).mid(sommaire.size());
+    for (; i < fichier.nombreLignes() && fichier.ligne(i).startsWith(sommaire); ++i)
+        m_entrees << fichier.ligne(i).mid(sommaire.size());
 
     // What comes before the first title belongs to no page.
     QString courante;
     bool dansUnePage = false;
-    for (; i < fichier.count(); ++i) {
-        const QString ligne = fichier.line(i);
+    for (; i < fichier.nombreLignes(); ++i) {
+        const QString ligne = fichier.ligne(i);
         if (ligne.startsWith(titre)) {
             if (dansUnePage)
                 m_pages << courante;

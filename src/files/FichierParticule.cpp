@@ -2,7 +2,7 @@
 
 #include "model/DonneeParticule.h"
 #include "files/FichierSimulation.h"
-#include "files/FileText.h"
+#include "files/FichierTexte.h"
 #include "files/NomFichier.h"
 #include "model/TexteNombre.h"
 
@@ -60,18 +60,18 @@ const Champ<double> champsReels[] = {
 };
 
 template<typename T, std::size_t N>
-bool lireChamps(const FileText& fichier, const Champ<T> (&champs)[N], DonneeParticule& espece)
+bool lireChamps(const FichierTexte& fichier, const Champ<T> (&champs)[N], DonneeParticule& espece)
 {
     for (const Champ<T>& champ : champs) {
         T valeur {};
-        if (!lireNombre(fichier.line(champ.ligne), champ.min, champ.max, valeur))
+        if (!lireNombre(fichier.ligne(champ.ligne), champ.min, champ.max, valeur))
             return false;
         (espece.*champ.ecrire)(valeur);
     }
     return true;
 }
 
-bool lireNombres(const FileText& fichier, DonneeParticule& espece)
+bool lireNombres(const FichierTexte& fichier, DonneeParticule& espece)
 {
     return lireChamps(fichier, champsEntiers, espece) && lireChamps(fichier, champsReels, espece);
 }
@@ -118,8 +118,8 @@ QStringList FichierParticule::lignes(const DonneeParticule& espece)
 {
     const QColor couleur = espece.couleur();
     return QStringList{
-        FileText::surUneLigne(espece.nom()),
-        FileText::surUneLigne(espece.formule()),
+        FichierTexte::surUneLigne(espece.nom()),
+        FichierTexte::surUneLigne(espece.formule()),
         TexteNombre::entier(couleur.red()),
         TexteNombre::entier(couleur.green()),
         TexteNombre::entier(couleur.blue()),
@@ -134,8 +134,8 @@ QStringList FichierParticule::lignes(const DonneeParticule& espece)
 
 void FichierParticule::mettreSurUneLigne(DonneeParticule& espece)
 {
-    espece.setNom(FileText::surUneLigne(espece.nom()));
-    espece.setFormule(FileText::surUneLigne(espece.formule()));
+    espece.setNom(FichierTexte::surUneLigne(espece.nom()));
+    espece.setFormule(FichierTexte::surUneLigne(espece.formule()));
 }
 
 // Compared as the program would write both: a file written by hand with
@@ -159,11 +159,11 @@ bool FichierParticule::ecrire(const DonneeParticule& espece, const QString& nomB
             *raison = QStringLiteral("nom de fichier refusé");
         return false;
     }
-    FileText fichier;
-    fichier.append(lignes(espece));
+    FichierTexte fichier;
+    fichier.ajouter(lignes(espece));
     // A library emptied by hand gets its folder back.
     QDir().mkpath(dossier());
-    return fichier.save(chemin(nomBase), raison);
+    return fichier.sauvegarder(chemin(nomBase), raison);
 }
 
 FichierParticule::Resultat FichierParticule::lire(const QString& nomBase, int id,
@@ -185,36 +185,36 @@ FichierParticule::Resultat FichierParticule::lireFichier(const QString& nomBase,
         raison = QStringLiteral("nom de fichier refusé");
         return Absent;
     }
-    FileText fichier;
+    FichierTexte fichier;
     // The user's own file first when asked, then the shipped one; when
     // neither reads, the user's file says why if it is there.
     bool charge = false;
     QString raisonPersonnelle;
     if (bibliotheque == Dossiers::Utilisateur) {
-        charge = fichier.load(chemin(nomBase), tailleMax);
+        charge = fichier.charger(chemin(nomBase), tailleMax);
         if (!charge && QFileInfo::exists(chemin(nomBase)))
             raisonPersonnelle = fichier.raisonEchec();
     }
-    if (!charge && !fichier.load(Dossiers::particules(Dossiers::Installee) + nomBase + QStringLiteral(".ovpart"),
+    if (!charge && !fichier.charger(Dossiers::particules(Dossiers::Installee) + nomBase + QStringLiteral(".ovpart"),
                                  tailleMax)) {
         raison = raisonPersonnelle.isEmpty() ? fichier.raisonEchec() : raisonPersonnelle;
         return Absent;
     }
-    if (!fichier.isText()) {
+    if (!fichier.estTexte()) {
         raison = fichier.raisonEchec();
         return Incomplet;
     }
-    if (fichier.count() < nombreLignes) {
-        raison = QStringLiteral("Données incomplètes : %1 lignes sur %2").arg(fichier.count()).arg(nombreLignes);
+    if (fichier.nombreLignes() < nombreLignes) {
+        raison = QStringLiteral("Données incomplètes : %1 lignes sur %2").arg(fichier.nombreLignes()).arg(nombreLignes);
         return Incomplet;
     }
 
     DonneeParticule lue(id);
-    lue.setNom(fichier.line(0));
-    lue.setFormule(fichier.line(1));
+    lue.setNom(fichier.ligne(0));
+    lue.setFormule(fichier.ligne(1));
     int rouge = 0, vert = 0, bleu = 0;
-    if (!composante(fichier.line(2), rouge) || !composante(fichier.line(3), vert)
-        || !composante(fichier.line(4), bleu) || !lireNombres(fichier, lue)) {
+    if (!composante(fichier.ligne(2), rouge) || !composante(fichier.ligne(3), vert)
+        || !composante(fichier.ligne(4), bleu) || !lireNombres(fichier, lue)) {
         raison = QStringLiteral("Données incomplètes");
         return Incomplet;
     }

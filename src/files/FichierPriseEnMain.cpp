@@ -1,7 +1,7 @@
 #include "files/FichierPriseEnMain.h"
 #include "files/Dossiers.h"
 
-#include "files/FileText.h"
+#include "files/FichierTexte.h"
 
 namespace {
 
@@ -18,23 +18,23 @@ bool FichierPriseEnMain::charger(const QString& chemin)
 {
     m_titres.clear();
     m_explications.clear();
-    FileText fichier;
-    if (!fichier.load(chemin, tailleMax))
+    FichierTexte fichier;
+    if (!fichier.charger(chemin, tailleMax))
         return false;
 
     // The line feed an editor leaves after the last "<NEXT>" (or in an empty
     // file) would otherwise make a page with neither title nor text.
-    int fin = fichier.count();
-    if (fichier.line(fin - 1).isEmpty() && (fin == 1 || fichier.line(fin - 2) == finDePage))
+    int fin = fichier.nombreLignes();
+    if (fichier.ligne(fin - 1).isEmpty() && (fin == 1 || fichier.ligne(fin - 2) == finDePage))
         --fin;
 
     int i = 0;
     while (i < fin) {
         QString texte;
         int j = i + 1;
-        for (; j < fin && fichier.line(j) != finDePage; ++j)
-            texte += fichier.line(j) + QLatin1Char('\n');
-        m_titres << fichier.line(i);
+        for (; j < fin && fichier.ligne(j) != finDePage; ++j)
+            texte += fichier.ligne(j) + QLatin1Char('\n');
+        m_titres << fichier.ligne(i);
         m_explications << texte;
         i = j + 1;
     }

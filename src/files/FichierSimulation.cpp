@@ -4,8 +4,8 @@
 #include "model/DonneeReaction.h"
 #include "files/ErreursLecture.h"
 #include "files/FichierParticule.h"
-#include "files/FileText.h"
-#include "model/General.h"
+#include "files/FichierTexte.h"
+#include "model/Experience.h"
 #include "files/NomFichier.h"
 #include "model/TexteNombre.h"
 
@@ -139,7 +139,7 @@ bool lireReel(const QString& texte, const Bornes& bornes, QList<double>& valeurs
 // Everything is checked before the reaction is built, so a rejected block
 // leaves nothing behind. chargees gives, for each entry of the file's
 // species list, the position of the species loaded from it, -1 when none.
-bool lireReaction(const QStringList& bloc, const General& general, const QVector<int>& chargees,
+bool lireReaction(const QStringList& bloc, const Experience& experience, const QVector<int>& chargees,
                   const QStringList& especes, DonneeReaction& reaction, Echec& echec)
 {
     QStringList listes[nombreListes];
@@ -170,11 +170,11 @@ bool lireReaction(const QStringList& bloc, const General& general, const QVector
             return false;
 
     for (int j = 0; j < reactifs.size(); ++j)
-        reaction.ajouterReactif(coefReactifs.at(j), general.particule(reactifs.at(j)));
+        reaction.ajouterReactif(coefReactifs.at(j), experience.particule(reactifs.at(j)));
     for (int j = 0; j < produits.size(); ++j)
-        reaction.ajouterProduit(coefProduits.at(j), general.particule(produits.at(j)));
+        reaction.ajouterProduit(coefProduits.at(j), experience.particule(produits.at(j)));
     for (int j = 0; j < catalyseurs.size(); ++j)
-        reaction.ajouterCatalyseur(energies.at(j), general.particule(catalyseurs.at(j)));
+        reaction.ajouterCatalyseur(energies.at(j), experience.particule(catalyseurs.at(j)));
     reaction.setFacteurPreExponentiel(reels.at(0));
     reaction.setEnergieActivation(reels.at(1));
     reaction.setEnergieThermique(reels.at(2));
@@ -186,7 +186,7 @@ bool lireReaction(const QStringList& bloc, const General& general, const QVector
 // part of it into the description.
 QString surUneLigne(const QString& texte)
 {
-    return FileText::surUneLigne(texte);
+    return FichierTexte::surUneLigne(texte);
 }
 
 // "aucune espèce", "1 espèce", "3 espèces"; "aucun nom".
@@ -261,12 +261,12 @@ Place placeLibre(const QString& base, const DonneeParticule& ecrite, const QSet<
 // the file it came from unless another species of the save took it first,
 // or it holds other data there and remplacer is false; a new one gets a
 // name derived from its own that replaces nothing.
-QVector<Place> placer(const General& general, bool remplacer)
+QVector<Place> placer(const Experience& experience, bool remplacer)
 {
     QVector<Place> places;
     QSet<QString> pris;
-    for (int i = 0; i < general.nombreParticules(); ++i) {
-        const DonneeParticule* espece = general.particule(i);
+    for (int i = 0; i < experience.nombreParticules(); ++i) {
+        const DonneeParticule* espece = experience.particule(i);
         DonneeParticule ecrite = *espece;
         FichierParticule::mettreSurUneLigne(ecrite);
         const QString fichier = espece->fichier();
@@ -290,15 +290,15 @@ QVector<Place> placer(const General& general, bool remplacer)
 
 } // namespace
 
-FichierSimulation::Entete FichierSimulation::lireEntete(const FileText& fichier)
+FichierSimulation::Entete FichierSimulation::lireEntete(const FichierTexte& fichier)
 {
     Entete entete;
-    const int n = fichier.count();
-    entete.nom = n > 0 ? fichier.line(0) : QString();
+    const int n = fichier.nombreLignes();
+    entete.nom = n > 0 ? fichier.ligne(0) : QString();
     QStringList description;
     int i = 1;
-    for (; i < n && fichier.line(i) != finDescription; ++i)
-        description << fichier.line(i);
+    for (; i < n && fichier.ligne(i) != finDescription; ++i)
+        description << fichier.ligne(i);
     entete.description = description.join(QLatin1Char('\n'));
     entete.finDescription = i;
     entete.complet = i < n;
@@ -320,16 +320,16 @@ QString FichierSimulation::chemin(const QString& nomBase)
     return dossier() + nomBase + QStringLiteral(".ovsim");
 }
 
-QStringList FichierSimulation::fichiersRemplaces(const General& general)
+QStringList FichierSimulation::fichiersRemplaces(const Experience& experience)
 {
     QStringList fichiers;
-    for (const Place& place : placer(general, true))
+    for (const Place& place : placer(experience, true))
         if (place.remplace)
             fichiers << place.fichier;
     return fichiers;
 }
 
-FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general,
+FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(Experience& experience,
                                                                 const QString& nomBase,
                                                                 const QString& nom,
                                                                 const QString& description,
@@ -346,12 +346,12 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general
     if (!NomFichier::valide(nomBase) || !descriptionValide(description))
         return conclure();
 
-    const QVector<Place> places = placer(general, remplacer);
+    const QVector<Place> places = placer(experience, remplacer);
     QStringList fichiers;
     bool possible = true;
     QString premierEchec;
-    for (int i = 0; i < general.nombreParticules(); ++i) {
-        DonneeParticule* espece = general.particule(i);
+    for (int i = 0; i < experience.nombreParticules(); ++i) {
+        DonneeParticule* espece = experience.particule(i);
         const Place& place = places.at(i);
         espece->setFichier(place.fichier);
         espece->setFichierDefini(true);
@@ -377,20 +377,20 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general
         return conclure();
     }
 
-    FileText fichier;
-    fichier.append(surUneLigne(nom));
+    FichierTexte fichier;
+    fichier.ajouter(surUneLigne(nom));
     // One text: its line feeds reach the file as they are, and an empty
     // description still takes its line.
-    fichier.append(description);
-    fichier.append(finDescription);
-    fichier.append(fichiers);
-    fichier.append(finParticules);
-    for (const DonneeReaction* reaction : general.reactions())
-        fichier.append(lignesReaction(*reaction));
-    fichier.append(finReactions);
+    fichier.ajouter(description);
+    fichier.ajouter(finDescription);
+    fichier.ajouter(fichiers);
+    fichier.ajouter(finParticules);
+    for (const DonneeReaction* reaction : experience.reactions())
+        fichier.ajouter(lignesReaction(*reaction));
+    fichier.ajouter(finReactions);
     QDir().mkpath(dossier());
     QString raison;
-    if (!fichier.save(chemin(nomBase), &raison)) {
+    if (!fichier.sauvegarder(chemin(nomBase), &raison)) {
         resultat.entete += QStringLiteral(" (") + raison + QStringLiteral(")");
         const QString cause = Dossiers::obstacle(chemin(nomBase));
         if (!cause.isEmpty())
@@ -398,22 +398,22 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(General& general
         return conclure();
     }
 
-    for (DonneeParticule* espece : general.particules())
+    for (DonneeParticule* espece : experience.particules())
         FichierParticule::mettreSurUneLigne(*espece);
-    general.setNomFichier(nomBase);
-    general.setNom(surUneLigne(nom));
-    general.setDescription(description);
-    general.setSauvegardee(true);
+    experience.setNomFichier(nomBase);
+    experience.setNom(surUneLigne(nom));
+    experience.setDescription(description);
+    experience.setSauvegardee(true);
     resultat.reussi = true;
     resultat.entete = QStringLiteral("La simulation a bien été sauvegardée");
     return conclure();
 }
 
-General* FichierSimulation::lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs,
+Experience* FichierSimulation::lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs,
                                  Dossiers::Bibliotheque bibliotheque)
 {
     erreurs = ErreursLecture();
-    FileText fichier;
+    FichierTexte fichier;
     QString raison;
     if (!charger(nomFichierAvecExtension, fichier, raison, bibliotheque)) {
         erreurs.ajouter(messageIllisible(raison));
@@ -432,38 +432,38 @@ General* FichierSimulation::lire(const QString& nomFichierAvecExtension, Erreurs
                                          + QStringLiteral(" manquant")));
         return nullptr;
     }
-    int n = fichier.count();
-    if (n > 0 && fichier.line(n - 1).isEmpty())
+    int n = fichier.nombreLignes();
+    if (n > 0 && fichier.ligne(n - 1).isEmpty())
         --n;
     QStringList manques;
     int i = entete.finDescription;
     QStringList especes;
     // Another marker ends the list too: the one that closes it is missing,
     // and no species file may take a marker's name.
-    for (++i; i < n && !estMarqueur(fichier.line(i)); ++i)
-        especes << fichier.line(i);
-    if (i >= n || fichier.line(i) != finParticules)
+    for (++i; i < n && !estMarqueur(fichier.ligne(i)); ++i)
+        especes << fichier.ligne(i);
+    if (i >= n || fichier.ligne(i) != finParticules)
         manques << messageTronque(finParticules, QStringLiteral("le nom, la description et ")
                                   + compte(especes.size(), QStringLiteral("nom"), false) + QStringLiteral(" d'espèce"));
     // The reactions start after ENDPARTICLES, or at the marker found in its
     // place; a list that ran to the end of the file is all there is.
     const bool reactionsCommencees = i < n;
-    if (i < n && fichier.line(i) == finParticules)
+    if (i < n && fichier.ligne(i) == finParticules)
         ++i;
 
     QList<QStringList> blocs;
     QStringList bloc;
     bool finReactionsLue = false;
     for (; i < n; ++i) {
-        if (fichier.line(i) == finReactions) {
+        if (fichier.ligne(i) == finReactions) {
             finReactionsLue = true;
             break;
         }
-        if (fichier.line(i) == finReaction) {
+        if (fichier.ligne(i) == finReaction) {
             blocs << bloc;
             bloc.clear();
         } else {
-            bloc << fichier.line(i);
+            bloc << fichier.ligne(i);
         }
     }
     if (reactionsCommencees && !finReactionsLue) {
@@ -480,13 +480,13 @@ General* FichierSimulation::lire(const QString& nomFichierAvecExtension, Erreurs
         return nullptr;
     }
 
-    General* general = new General;
-    general->setSauvegardee(true);
+    Experience* experience = new Experience;
+    experience->setSauvegardee(true);
     QString nomBase = nomFichierAvecExtension;
     nomBase.chop(6);
-    general->setNomFichier(nomBase);
-    general->setNom(entete.nom);
-    general->setDescription(entete.description);
+    experience->setNomFichier(nomBase);
+    experience->setNom(entete.nom);
+    experience->setDescription(entete.description);
     for (const QString& manque : qAsConst(manques))
         erreurs.ajouter(manque);
 
@@ -494,26 +494,26 @@ General* FichierSimulation::lire(const QString& nomFichierAvecExtension, Erreurs
     QVector<int> chargees;
     chargees.reserve(especes.size());
     for (const QString& nom : especes) {
-        DonneeParticule espece(general->nombreParticules());
+        DonneeParticule espece(experience->nombreParticules());
         QString pourquoi;
         const FichierParticule::Resultat lu =
-            FichierParticule::lire(nom, general->nombreParticules(), espece, bibliotheque, &pourquoi);
+            FichierParticule::lire(nom, experience->nombreParticules(), espece, bibliotheque, &pourquoi);
         if (lu != FichierParticule::Lu) {
             erreurs.ajouter(FichierParticule::messageEchec(nom, lu, pourquoi));
             chargees << -1;
             continue;
         }
-        chargees << general->nombreParticules();
-        general->ajouterParticule(espece);
+        chargees << experience->nombreParticules();
+        experience->ajouterParticule(espece);
         if (espece.typeIon() != 0)
-            general->setModePH(true);
+            experience->setModePH(true);
     }
 
     for (int k = 0; k < blocs.size(); ++k) {
-        DonneeReaction reaction(general->nombreReactions());
+        DonneeReaction reaction(experience->nombreReactions());
         Echec echec;
-        if (lireReaction(blocs.at(k), *general, chargees, especes, reaction, echec)) {
-            general->ajouterReaction(reaction);
+        if (lireReaction(blocs.at(k), *experience, chargees, especes, reaction, echec)) {
+            experience->ajouterReaction(reaction);
             continue;
         }
         QString message = QStringLiteral("La réaction n°") + TexteNombre::entier(k)
@@ -522,18 +522,18 @@ General* FichierSimulation::lire(const QString& nomFichierAvecExtension, Erreurs
             message += QStringLiteral(" (") + echec.raison + QStringLiteral(")");
         erreurs.ajouter(message);
     }
-    return general;
+    return experience;
 }
 
-bool FichierSimulation::charger(const QString& nomFichierAvecExtension, FileText& fichier, QString& raison,
+bool FichierSimulation::charger(const QString& nomFichierAvecExtension, FichierTexte& fichier, QString& raison,
                                 Dossiers::Bibliotheque bibliotheque)
 {
     if (!entreeDuDossier(nomFichierAvecExtension)) {
         raison = QStringLiteral("nom de fichier refusé");
         return false;
     }
-    if (!fichier.load(Dossiers::simulations(bibliotheque) + nomFichierAvecExtension, tailleMax)
-        || !fichier.isText()) {
+    if (!fichier.charger(Dossiers::simulations(bibliotheque) + nomFichierAvecExtension, tailleMax)
+        || !fichier.estTexte()) {
         raison = fichier.raisonEchec();
         return false;
     }
@@ -545,7 +545,7 @@ bool FichierSimulation::entreeDeLaListe(const QString& nomFichier, Entete& entet
 {
     if (!nomFichier.endsWith(QStringLiteral(".ovsim")))
         return false;
-    FileText fichier;
+    FichierTexte fichier;
     QString raison;
     if (!charger(nomFichier, fichier, raison, bibliotheque))
         return false;

@@ -9,8 +9,8 @@
 #include <QtGlobal>
 
 class ErreursLecture;
-class FileText;
-class General;
+class FichierTexte;
+class Experience;
 
 // The simulation file of the library, simulations/<nom>.ovsim (see Dossiers):
 // the name, the description, the base names of the particle files of the
@@ -48,7 +48,7 @@ public:
         // after it is reported), and the list offers it.
         bool complet = false;
     };
-    static Entete lireEntete(const FileText& fichier);
+    static Entete lireEntete(const FichierTexte& fichier);
     // A name of the listing of bibliotheque's simulations folder, extension
     // included (as written: "X.OVSIM" is not offered), that lire opens
     // rather than refuses, with its header; the load list offers only such
@@ -73,18 +73,18 @@ public:
 
     // The species files the save would replace though they hold other data
     // (a species edited since it was loaded), for the user to be asked.
-    static QStringList fichiersRemplaces(const General& general);
+    static QStringList fichiersRemplaces(const Experience& experience);
 
     // Writes the particle file of every species, then the simulation. Each
     // species gets a file of its own: the one it came from, unless another
     // species of the save took it first or it holds other data there and
     // remplacer is false; else, as for a species never filed, a name derived
     // from its own that replaces no other data ("Nom", "Nom (2)"...). On
-    // success the General takes nomBase, nom and description and counts as
+    // success the Experience takes nomBase, nom and description and counts as
     // saved; line breaks in nom, and in the species' names and formulas,
     // become spaces. An invalid nomBase or description writes nothing. A
     // file that cannot be replaced whole is left as it was.
-    static ResultatSauvegarde ecrire(General& general, const QString& nomBase, const QString& nom,
+    static ResultatSauvegarde ecrire(Experience& experience, const QString& nomBase, const QString& nom,
                                      const QString& description, bool remplacer = false);
 
     // nomFichierAvecExtension is relative to the simulations folder of
@@ -96,13 +96,13 @@ public:
     // file cannot be opened, is no regular file, is larger than tailleMax,
     // is not UTF-8 text (binary data), lacks the description's end marker,
     // or names more species or reactions than the reader takes; else a
-    // General the caller owns (detruireContenu, then delete), with in
+    // Experience the caller owns (detruireContenu, then delete), with in
     // erreurs what was left out, none when everything loaded. A reaction
     // binds to the species loaded from the entries of the file's list its
     // positions name; when one of them did not load, the reaction is left
     // out. A list whose end marker is missing (a file cut short) gives what
     // was read before the cut and a message naming the marker.
-    static General* lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs,
+    static Experience* lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs,
                          Dossiers::Bibliotheque bibliotheque = Dossiers::Installee);
     // The message of a file lire refuses whole, with the reason.
     static QString messageIllisible(const QString& raison);
@@ -110,7 +110,7 @@ public:
 private:
     // The checks lire and the list share, and the reading itself, in the
     // simulations folder of bibliotheque.
-    static bool charger(const QString& nomFichierAvecExtension, FileText& fichier, QString& raison,
+    static bool charger(const QString& nomFichierAvecExtension, FichierTexte& fichier, QString& raison,
                         Dossiers::Bibliotheque bibliotheque);
 };
 

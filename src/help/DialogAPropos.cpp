@@ -2,7 +2,7 @@
 #include "files/Dossiers.h"
 #include "ui_DialogAPropos.h"
 
-#include "app/Adresses.h"
+#include "help/Adresses.h"
 
 #include <QDesktopServices>
 #include <QIcon>

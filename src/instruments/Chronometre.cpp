@@ -1,7 +1,7 @@
 #include "instruments/Chronometre.h"
 #include "files/Dossiers.h"
 
-#include "engine/Images.h"
+#include "files/Images.h"
 #include "instruments/TexteAfficheur.h"
 
 #include <QPushButton>
@@ -12,8 +12,8 @@ namespace {
 const int chiffres = 11;
 }
 
-Chronometre::Chronometre(General* general, QWidget* parent)
-    : Instrument(general, parent)
+Chronometre::Chronometre(Experience* experience, QWidget* parent)
+    : Instrument(experience, parent)
 {
     poserImage(Images::tiers(Dossiers::image(QStringLiteral("chronometre.png"))));
     poserAfficheur(chiffres, QRect(16, 28, 164, 36), QString(chiffres, QLatin1Char('-')));

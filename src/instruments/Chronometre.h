@@ -11,7 +11,7 @@ class Chronometre : public Instrument
     Q_OBJECT
 
 public:
-    Chronometre(General* general, QWidget* parent);
+    Chronometre(Experience* experience, QWidget* parent);
 
     void actualiser(int tempsMs);
     // A stalled tick does not count.

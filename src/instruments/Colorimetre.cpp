@@ -1,7 +1,7 @@
 #include "instruments/Colorimetre.h"
 #include "files/Dossiers.h"
 
-#include "engine/Images.h"
+#include "files/Images.h"
 #include "instruments/TexteAfficheur.h"
 #include "model/TexteNombre.h"
 
@@ -12,8 +12,8 @@ namespace {
 const int chiffres = 8;
 }
 
-Colorimetre::Colorimetre(General* general, QWidget* parent)
-    : Instrument(general, parent)
+Colorimetre::Colorimetre(Experience* experience, QWidget* parent)
+    : Instrument(experience, parent)
     , m_imageAbsorbance(Images::tiers(Dossiers::image(QStringLiteral("colorimetreA.png"))))
     , m_imageTransmittance(Images::tiers(Dossiers::image(QStringLiteral("colorimetreT.png"))))
 {
@@ -29,7 +29,7 @@ Colorimetre::Colorimetre(General* general, QWidget* parent)
         bouton->setAutoExclusive(true);
     }
     choisirCouleur(m_couleur);
-    connect(m_couleurs[0], &QPushButton::clicked, this, &Colorimetre::rougeClicked);
+    connect(m_couleurs[0], &QPushButton::clicked, this, &Colorimetre::rougeClique);
     connect(m_couleurs[1], &QPushButton::clicked, this, &Colorimetre::vertClicked);
     connect(m_couleurs[2], &QPushButton::clicked, this, &Colorimetre::bleuClicked);
     connect(mode, &QPushButton::clicked, this, &Colorimetre::modeClicked);
@@ -43,7 +43,7 @@ void Colorimetre::actualiser(double rouge, double vert, double bleu)
     afficher();
 }
 
-void Colorimetre::rougeClicked()
+void Colorimetre::rougeClique()
 {
     choisirCouleur(0);
 }

@@ -11,7 +11,7 @@ class Colorimetre : public Instrument
     Q_OBJECT
 
 public:
-    Colorimetre(General* general, QWidget* parent);
+    Colorimetre(Experience* experience, QWidget* parent);
 
     void actualiser(double rouge, double vert, double bleu);
 
@@ -19,7 +19,7 @@ public:
     bool modeAbsorbance() const { return m_modeAbsorbance; }
 
 public slots:
-    void rougeClicked();
+    void rougeClique();
     void vertClicked();
     void bleuClicked();
     void modeClicked();

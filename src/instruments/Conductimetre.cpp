@@ -1,7 +1,7 @@
 #include "instruments/Conductimetre.h"
 #include "files/Dossiers.h"
 
-#include "engine/Images.h"
+#include "files/Images.h"
 #include "instruments/TexteAfficheur.h"
 
 namespace {
@@ -9,8 +9,8 @@ const int chiffres = 10;
 const QString blancUnite(5, QLatin1Char(' ')); // the cells where the picture prints the unit
 }
 
-Conductimetre::Conductimetre(General* general, QWidget* parent)
-    : Instrument(general, parent)
+Conductimetre::Conductimetre(Experience* experience, QWidget* parent)
+    : Instrument(experience, parent)
 {
     const char* lettres[3] = {"S", "M", "U"};
     for (int i = 0; i < 3; ++i)

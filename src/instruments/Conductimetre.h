@@ -10,7 +10,7 @@ class Conductimetre : public Instrument
     Q_OBJECT
 
 public:
-    Conductimetre(General* general, QWidget* parent);
+    Conductimetre(Experience* experience, QWidget* parent);
 
     void actualiser(double conductivite);
 

@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-Instrument::Instrument(General* general, QWidget* parent)
+Instrument::Instrument(Experience* experience, QWidget* parent)
     : QWidget(parent)
-    , m_general(general)
+    , m_experience(experience)
 {
 }
 

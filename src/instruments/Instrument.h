@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-class General;
+class Experience;
 class QLabel;
 class AfficheurSegments;
 class QPushButton;
@@ -17,7 +17,7 @@ class Instrument : public QWidget
     Q_OBJECT
 
 public:
-    Instrument(General* general, QWidget* parent);
+    Instrument(Experience* experience, QWidget* parent);
 
     double valeur() const { return m_valeur; }
     // What the display shows now.
@@ -25,7 +25,7 @@ public:
 
 protected:
     void setValeur(double valeur) { m_valeur = valeur; }
-    General* general() const { return m_general; }
+    Experience* experience() const { return m_experience; }
 
     // The picture at one third of its size; the meter takes its size.
     void poserImage(const QPixmap& image);
@@ -36,7 +36,7 @@ protected:
     QPushButton* poserBouton(const QString& texte, const QRect& geometrie);
 
 private:
-    General* m_general;
+    Experience* m_experience;
     double m_valeur = 0;
     QLabel* m_image = nullptr;
     AfficheurSegments* m_afficheur = nullptr;

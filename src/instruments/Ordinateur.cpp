@@ -1,6 +1,6 @@
 #include "instruments/Ordinateur.h"
 
-#include "files/FileText.h"
+#include "files/FichierTexte.h"
 #include "instruments/OrdinateurWidgetMinMax.h"
 #include "model/TexteNombre.h"
 #include "ui_Ordinateur.h"
@@ -92,7 +92,7 @@ void Ordinateur::assimiler()
     for (QWidget* commande : commandes)
         commande->setEnabled(!m_enAssimilation);
     actualiserExport();
-    emit assimiliationClic(m_enAssimilation);
+    emit assimilationClic(m_enAssimilation);
 }
 
 // Every acquisition of a graph records the same quantities, in new columns.
@@ -224,9 +224,9 @@ void Ordinateur::on_Export_clicked()
 
 bool Ordinateur::exporter(const QString& fichier, const QString& separateur, const QString& pointDecimal) const
 {
-    FileText csv;
-    csv.append(m_tableau.lignes(separateur, pointDecimal));
-    return csv.save(fichier);
+    FichierTexte csv;
+    csv.ajouter(m_tableau.lignes(separateur, pointDecimal));
+    return csv.sauvegarder(fichier);
 }
 
 QString Ordinateur::texteInfobulle(const QPoint& position) const

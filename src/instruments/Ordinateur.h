@@ -54,7 +54,7 @@ public slots:
     void toolTipLoop();
 
 signals:
-    void assimiliationClic(bool enCours);
+    void assimilationClic(bool enCours);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

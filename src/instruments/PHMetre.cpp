@@ -1,7 +1,7 @@
 #include "instruments/PHMetre.h"
 #include "files/Dossiers.h"
 
-#include "engine/Images.h"
+#include "files/Images.h"
 #include "instruments/TexteAfficheur.h"
 
 #include <cmath>
@@ -10,8 +10,8 @@ namespace {
 const int chiffres = 4;
 }
 
-PHMetre::PHMetre(General* general, QWidget* parent)
-    : Instrument(general, parent)
+PHMetre::PHMetre(Experience* experience, QWidget* parent)
+    : Instrument(experience, parent)
 {
     poserImage(Images::tiers(Dossiers::image(QStringLiteral("phmetre.png"))));
     poserAfficheur(chiffres, QRect(118, 188, 124, 44), QString(chiffres, QLatin1Char('-')));

@@ -9,7 +9,7 @@ class PHMetre : public Instrument
     Q_OBJECT
 
 public:
-    PHMetre(General* general, QWidget* parent);
+    PHMetre(Experience* experience, QWidget* parent);
 
     void actualiser(double pH);
 };

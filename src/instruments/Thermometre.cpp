@@ -1,7 +1,7 @@
 #include "instruments/Thermometre.h"
 #include "files/Dossiers.h"
 
-#include "engine/Images.h"
+#include "files/Images.h"
 #include "instruments/TexteAfficheur.h"
 
 #include <cmath>
@@ -11,8 +11,8 @@ const int chiffres = 8;
 const QString degres = QStringLiteral("'C"); // the display draws ' as a degree sign
 }
 
-Thermometre::Thermometre(General* general, QWidget* parent)
-    : Instrument(general, parent)
+Thermometre::Thermometre(Experience* experience, QWidget* parent)
+    : Instrument(experience, parent)
 {
     poserImage(Images::tiers(Dossiers::image(QStringLiteral("thermometre.png"))));
     poserAfficheur(chiffres, QRect(6, 18, 108, 34), QString(chiffres, QLatin1Char('-')));

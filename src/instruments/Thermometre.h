@@ -9,7 +9,7 @@ class Thermometre : public Instrument
     Q_OBJECT
 
 public:
-    Thermometre(General* general, QWidget* parent);
+    Thermometre(Experience* experience, QWidget* parent);
 
     void actualiser(double temperature);
 };

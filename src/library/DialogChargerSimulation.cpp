@@ -6,7 +6,7 @@
 #include "library/TexteCourt.h"
 #include "files/FichierSimulation.h"
 #include "files/Dossiers.h"
-#include "model/General.h"
+#include "model/Experience.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,10 +23,10 @@ const QString marquePersonnelle = QStringLiteral(" (personnelle)");
 
 } // namespace
 
-DialogChargerSimulation::DialogChargerSimulation(General* general, QWidget* parent)
+DialogChargerSimulation::DialogChargerSimulation(Experience* experience, QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::DialogChargerSimulation)
-    , m_general(general)
+    , m_experience(experience)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -57,7 +57,7 @@ DialogChargerSimulation::~DialogChargerSimulation()
     qDeleteAll(m_lignes);
     m_lignes.clear();
 
-    General* charge = m_charge;
+    Experience* charge = m_charge;
     m_charge = nullptr;
     // Nobody to take it over: it would be lost.
     if (charge && !isSignalConnected(QMetaMethod::fromSignal(&DialogChargerSimulation::dialogQuit))) {
@@ -101,7 +101,7 @@ QList<DialogChargerSimulation::Entree> DialogChargerSimulation::listerBibliotheq
     return entrees;
 }
 
-QString DialogChargerSimulation::titreErreur(const General* charge, const QString& erreurs)
+QString DialogChargerSimulation::titreErreur(const Experience* charge, const QString& erreurs)
 {
     if (!charge)
         return QStringLiteral("Erreur");
@@ -115,7 +115,7 @@ void DialogChargerSimulation::on_Importer_clicked()
         ErreursLecture erreurs;
         // The user's own files are listed by their whole path.
         const bool personnelle = chemin.contains(QLatin1Char('/'));
-        General* charge = FichierSimulation::lire(QFileInfo(chemin).fileName(), erreurs,
+        Experience* charge = FichierSimulation::lire(QFileInfo(chemin).fileName(), erreurs,
                                                   personnelle ? Dossiers::Utilisateur : Dossiers::Installee);
         const QString titre = titreErreur(charge, erreurs.texte());
         if (!titre.isEmpty())

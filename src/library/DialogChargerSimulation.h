@@ -6,7 +6,7 @@
 #include <QString>
 
 class DescriptionFichier;
-class General;
+class Experience;
 
 namespace Ui {
 class DialogChargerSimulation;
@@ -30,13 +30,13 @@ public:
         bool lisible = false;
     };
 
-    DialogChargerSimulation(General* general, QWidget* parent = nullptr);
+    DialogChargerSimulation(Experience* experience, QWidget* parent = nullptr);
     ~DialogChargerSimulation() override;
 
     QList<DescriptionFichier*> lignes() const { return m_lignes; }
     // The file name of the ticked row, empty when none is.
     QString cheminCoche() const;
-    General* simulationChargee() const { return m_charge; }
+    Experience* simulationChargee() const { return m_charge; }
 
     // The *.ovsim files of the shipped library and of the user's own, in
     // file name order, ignoring case, a user's file after the shipped one of
@@ -44,10 +44,10 @@ public:
     // whole path. The files that cannot be opened are left out.
     static QList<Entree> listerBibliotheque();
     // Title of the error box after a load, empty when there is nothing to say.
-    static QString titreErreur(const General* charge, const QString& erreurs);
+    static QString titreErreur(const Experience* charge, const QString& erreurs);
 
 signals:
-    void dialogQuit(int type, General* nouveau);
+    void dialogQuit(int type, Experience* nouveau);
 
 public slots:
     void on_Importer_clicked();
@@ -62,8 +62,8 @@ protected:
 private:
     Ui::DialogChargerSimulation* ui;
     // The main window's description, left as it is: the loaded one replaces it.
-    General* m_general;
-    General* m_charge = nullptr;
+    Experience* m_experience;
+    Experience* m_charge = nullptr;
     QList<DescriptionFichier*> m_lignes;
     bool m_fermeture = false;
 };

@@ -2,12 +2,12 @@
 #include "ui_DialogImporterParticule.h"
 
 #include "files/FichierParticule.h"
-#include "files/FileText.h"
+#include "files/FichierTexte.h"
 #include "files/Dossiers.h"
 #include "library/DescriptionFichier.h"
 #include "library/TexteCourt.h"
 #include "model/DonneeParticule.h"
-#include "model/General.h"
+#include "model/Experience.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,17 +22,17 @@ const int hauteurLigne = 50;
 const QString extensionParticule = QStringLiteral(".ovpart");
 const QString marquePersonnelle = QStringLiteral(" (personnelle)");
 
-QString ligneOuVide(const FileText& fichier, int i)
+QString ligneOuVide(const FichierTexte& fichier, int i)
 {
-    return i < fichier.count() ? fichier.line(i) : QString();
+    return i < fichier.nombreLignes() ? fichier.ligne(i) : QString();
 }
 
 } // namespace
 
-DialogImporterParticule::DialogImporterParticule(General* general, QWidget* parent)
+DialogImporterParticule::DialogImporterParticule(Experience* experience, QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::DialogImporterParticule)
-    , m_general(general)
+    , m_experience(experience)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -71,8 +71,8 @@ void DialogImporterParticule::lister()
             m_lignes << new DescriptionFichier(
                 personnelle ? complet : chemin,
                 [complet, personnelle](QString& nom, QString& description) {
-                    FileText fichier;
-                    if (!fichier.load(complet, FichierParticule::tailleMax))
+                    FichierTexte fichier;
+                    if (!fichier.charger(complet, FichierParticule::tailleMax))
                         return;
                     nom = ligneOuVide(fichier, 1);
                     description = personnelle ? ligneOuVide(fichier, 0) + marquePersonnelle : ligneOuVide(fichier, 0);
@@ -110,12 +110,12 @@ QString DialogImporterParticule::importer(const QStringList& fichiers)
         // The user's own files are listed by their whole path.
         const bool personnelle = chemin.contains(QLatin1Char('/'));
         const QString nomBase = QFileInfo(chemin).fileName().chopped(extensionParticule.size());
-        DonneeParticule espece(m_general->nombreParticules());
+        DonneeParticule espece(m_experience->nombreParticules());
         QString raison;
-        const FichierParticule::Resultat lu = FichierParticule::lire(nomBase, m_general->nombreParticules(), espece,
+        const FichierParticule::Resultat lu = FichierParticule::lire(nomBase, m_experience->nombreParticules(), espece,
             personnelle ? Dossiers::Utilisateur : Dossiers::Installee, &raison);
         if (lu == FichierParticule::Lu)
-            m_general->ajouterParticule(espece);
+            m_experience->ajouterParticule(espece);
         else
             erreurs += QStringLiteral("\n") + FichierParticule::messageEchec(nomBase, lu, raison);
     }

@@ -5,7 +5,7 @@
 #include <QList>
 
 class DescriptionFichier;
-class General;
+class Experience;
 
 namespace Ui {
 class DialogImporterParticule;
@@ -20,8 +20,8 @@ class DialogImporterParticule : public QDialog
     Q_OBJECT
 
 public:
-    // general stays the caller's; the imported species are appended to it.
-    DialogImporterParticule(General* general, QWidget* parent = nullptr);
+    // experience stays the caller's; the imported species are appended to it.
+    DialogImporterParticule(Experience* experience, QWidget* parent = nullptr);
     ~DialogImporterParticule() override;
 
     QList<DescriptionFichier*> lignes() const { return m_lignes; }
@@ -45,7 +45,7 @@ private:
     QString importer(const QStringList& fichiers);
 
     Ui::DialogImporterParticule* ui;
-    General* m_general;
+    Experience* m_experience;
     QList<DescriptionFichier*> m_lignes;
     bool m_fermeture = false;
 };

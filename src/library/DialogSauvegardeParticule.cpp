@@ -6,21 +6,21 @@
 #include "library/BoutonSauvegarde.h"
 #include "library/TexteCourt.h"
 #include "model/DonneeParticule.h"
-#include "model/General.h"
+#include "model/Experience.h"
 
 #include <QIcon>
 #include <QMessageBox>
 
-DialogSauvegardeParticule::DialogSauvegardeParticule(General* general, QWidget* parent)
+DialogSauvegardeParticule::DialogSauvegardeParticule(Experience* experience, QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::DialogSauvegardeParticule)
-    , m_general(general)
+    , m_experience(experience)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     // The first item selects itself and offers its name.
-    for (int i = 0; i < m_general->nombreParticules(); ++i)
-        ui->Choix->addItem(TexteCourt::nom(m_general->particule(i)->nom()));
+    for (int i = 0; i < m_experience->nombreParticules(); ++i)
+        ui->Choix->addItem(TexteCourt::nom(m_experience->particule(i)->nom()));
 }
 
 DialogSauvegardeParticule::~DialogSauvegardeParticule()
@@ -34,7 +34,7 @@ void DialogSauvegardeParticule::on_Choix_currentIndexChanged(int index)
 {
     if (index < 0)
         return;
-    const DonneeParticule& espece = *m_general->particule(index);
+    const DonneeParticule& espece = *m_experience->particule(index);
     ui->Nom->setText(espece.fichierDefini() ? espece.fichier() : espece.nom());
 }
 
@@ -47,7 +47,7 @@ void DialogSauvegardeParticule::on_Nom_textChanged()
 // written: the next simulation save files it there.
 void DialogSauvegardeParticule::on_Sauvegarder_clicked()
 {
-    DonneeParticule& espece = *m_general->particule(ui->Choix->currentIndex());
+    DonneeParticule& espece = *m_experience->particule(ui->Choix->currentIndex());
     // The button is only enabled for a valid name; this holds it should a
     // name reach here otherwise.
     if (!FichierParticule::nomValide(ui->Nom->text()))

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-class General;
+class Experience;
 
 namespace Ui {
 class DialogSauvegardeParticule;
@@ -17,8 +17,8 @@ class DialogSauvegardeParticule : public QDialog
     Q_OBJECT
 
 public:
-    // general stays the caller's and holds at least one species.
-    DialogSauvegardeParticule(General* general, QWidget* parent = nullptr);
+    // experience stays the caller's and holds at least one species.
+    DialogSauvegardeParticule(Experience* experience, QWidget* parent = nullptr);
     ~DialogSauvegardeParticule() override;
 
 signals:
@@ -32,7 +32,7 @@ public slots:
 
 private:
     Ui::DialogSauvegardeParticule* ui;
-    General* m_general;
+    Experience* m_experience;
 };
 
 #endif

@@ -5,23 +5,23 @@
 #include "files/NomFichier.h"
 #include "library/BoutonSauvegarde.h"
 #include "library/TexteCourt.h"
-#include "model/General.h"
+#include "model/Experience.h"
 
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
-DialogSauvegardeSimulation::DialogSauvegardeSimulation(General* general, QWidget* parent)
+DialogSauvegardeSimulation::DialogSauvegardeSimulation(Experience* experience, QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::DialogSauvegardeSimulation)
-    , m_general(general)
+    , m_experience(experience)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    if (m_general->sauvegardee()) {
-        ui->NomFichier->setText(m_general->nomFichier());
-        ui->Nom->setText(m_general->nom());
-        ui->Description->setTexte(m_general->description());
+    if (m_experience->sauvegardee()) {
+        ui->NomFichier->setText(m_experience->nomFichier());
+        ui->Nom->setText(m_experience->nom());
+        ui->Description->setTexte(m_experience->description());
     }
 }
 
@@ -47,7 +47,7 @@ void DialogSauvegardeSimulation::on_Sauvegarder_clicked()
     // Species edited since they were loaded would replace their files: the
     // user chooses between that and new files of their own.
     bool remplacer = false;
-    const QStringList remplaces = FichierSimulation::fichiersRemplaces(*m_general);
+    const QStringList remplaces = FichierSimulation::fichiersRemplaces(*m_experience);
     if (!remplaces.isEmpty()) {
         QStringList noms;
         for (const QString& f : remplaces.mid(0, TexteCourt::nombreMessages))
@@ -70,7 +70,7 @@ void DialogSauvegardeSimulation::on_Sauvegarder_clicked()
         remplacer = question.clickedButton() == remplacement;
     }
     const FichierSimulation::ResultatSauvegarde resultat =
-        FichierSimulation::ecrire(*m_general, ui->NomFichier->text(), ui->Nom->text(), description, remplacer);
+        FichierSimulation::ecrire(*m_experience, ui->NomFichier->text(), ui->Nom->text(), description, remplacer);
     if (!resultat.reussi) {
         QMessageBox::critical(this, QStringLiteral("Erreur"), TexteCourt::messages(resultat));
         return;

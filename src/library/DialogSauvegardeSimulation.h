@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-class General;
+class Experience;
 
 namespace Ui {
 class DialogSauvegardeSimulation;
@@ -18,8 +18,8 @@ class DialogSauvegardeSimulation : public QDialog
     Q_OBJECT
 
 public:
-    // general stays the caller's; a successful save updates it.
-    DialogSauvegardeSimulation(General* general, QWidget* parent = nullptr);
+    // experience stays the caller's; a successful save updates it.
+    DialogSauvegardeSimulation(Experience* experience, QWidget* parent = nullptr);
     ~DialogSauvegardeSimulation() override;
 
 signals:
@@ -32,7 +32,7 @@ public slots:
 
 private:
     Ui::DialogSauvegardeSimulation* ui;
-    General* m_general;
+    Experience* m_experience;
 };
 
 #endif

@@ -5,7 +5,7 @@
 #include <QString>
 
 // One particle species. Its id is its position in the species list of the
-// General that owns it.
+// Experience that owns it.
 class DonneeParticule
 {
 public:

@@ -10,7 +10,7 @@
 #include "editors/DialogRemplissage.h"
 #include "editors/DialogSimulation.h"
 #include "editors/ParticuleAjout.h"
-#include "engine/Simulation.h"
+#include "vue/VueLaboratoire.h"
 #include "instruments/Ordinateur.h"
 #include "files/Dossiers.h"
 #include "files/ErreursLecture.h"
@@ -21,7 +21,7 @@
 #include "library/DialogSauvegardeSimulation.h"
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
-#include "model/General.h"
+#include "model/Experience.h"
 #include "model/Remplissage.h"
 
 #include <QApplication>
@@ -83,10 +83,10 @@ void capturerMenu(MainWindow& fenetre, int indice, const char* nom)
     enregistrer(image, nom);
 }
 
-int indiceEspece(const General& general, const QString& formule)
+int indiceEspece(const Experience& experience, const QString& formule)
 {
-    for (int i = 0; i < general.nombreParticules(); ++i)
-        if (general.particule(i)->formule() == formule)
+    for (int i = 0; i < experience.nombreParticules(); ++i)
+        if (experience.particule(i)->formule() == formule)
             return i;
     std::fprintf(stderr, "captures: no species %s\n", qPrintable(formule));
     return 0;
@@ -94,7 +94,7 @@ int indiceEspece(const General& general, const QString& formule)
 
 void capturerChargement(MainWindow& fenetre)
 {
-    auto* dialogue = new DialogChargerSimulation(fenetre.general(), &fenetre);
+    auto* dialogue = new DialogChargerSimulation(fenetre.experience(), &fenetre);
     dialogue->show();
     if (!dialogue->lignes().isEmpty())
         dialogue->lignes().first()->setCochee(true);
@@ -106,34 +106,34 @@ void capturerChargement(MainWindow& fenetre)
 // The beaker's fill as the tour tells it: 20 mL of hydrochloric acid.
 void remplirBecher(MainWindow& fenetre)
 {
-    const General& general = *fenetre.general();
-    auto* dialogue = new DialogRemplissage(true, 1, fenetre.general(), &fenetre);
+    const Experience& experience = *fenetre.experience();
+    auto* dialogue = new DialogRemplissage(true, 1, fenetre.experience(), &fenetre);
     dialogue->findChild<QDoubleSpinBox*>(QStringLiteral("Remplir"))->setValue(20);
     const QStringList formules{QStringLiteral("H3O+"), QStringLiteral("Cl-")};
     for (const QString& formule : formules) {
         dialogue->findChild<QPushButton*>(QStringLiteral("Ajouter"))->click();
         ParticuleAjout* ligne = dialogue->lignes().last();
-        ligne->findChild<QComboBox*>(QStringLiteral("Particule"))->setCurrentIndex(indiceEspece(general, formule));
+        ligne->findChild<QComboBox*>(QStringLiteral("Particule"))->setCurrentIndex(indiceEspece(experience, formule));
         ligne->findChild<QDoubleSpinBox*>(QStringLiteral("Concentration"))->setValue(0.01);
     }
     dialogue->show();
     attendre(200);
     enregistrer(dialogue->grab(), "remp");
-    fenetre.simulation()->donneeRemplissageRecu(dialogue->requete());
+    fenetre.vue()->donneeRemplissageRecu(dialogue->requete());
     delete dialogue;
 }
 
 void remplirBurette(MainWindow& fenetre)
 {
-    const General& general = *fenetre.general();
-    fenetre.simulation()->donneeRemplissageRecu(
-        Remplissage(false, 1, 25, 25, {indiceEspece(general, QStringLiteral("HO-")), indiceEspece(general, QStringLiteral("Na+"))},
+    const Experience& experience = *fenetre.experience();
+    fenetre.vue()->donneeRemplissageRecu(
+        Remplissage(false, 1, 25, 25, {indiceEspece(experience, QStringLiteral("HO-")), indiceEspece(experience, QStringLiteral("Na+"))},
                     {0.01, 0.01}));
 }
 
 QWidget* enfant(MainWindow& fenetre, const char* nom)
 {
-    return fenetre.simulation()->findChild<QWidget*>(QString::fromLatin1(nom));
+    return fenetre.vue()->findChild<QWidget*>(QString::fromLatin1(nom));
 }
 
 // The beaker, the end of the burette and the three meters of the titration,
@@ -143,9 +143,9 @@ void capturerMesures(MainWindow& fenetre)
     QRect cadre;
     for (const char* nom : {"phmetre", "thermometre", "conductimetre", "imageBecher", "robinet"})
         cadre |= enfant(fenetre, nom)->geometry();
-    cadre = cadre.adjusted(-10, -10, 10, 10) & fenetre.simulation()->rect();
+    cadre = cadre.adjusted(-10, -10, 10, 10) & fenetre.vue()->rect();
     // As wide as the main window's picture, so that the help shows it whole.
-    enregistrer(fenetre.simulation()->grab(cadre).scaledToWidth(720, Qt::SmoothTransformation), "mesu");
+    enregistrer(fenetre.vue()->grab(cadre).scaledToWidth(720, Qt::SmoothTransformation), "mesu");
 }
 
 // One meter as it shows over the laboratory, after a few readings.
@@ -157,7 +157,7 @@ void capturerInstrument(MainWindow& fenetre, const char* nom, const char* image)
 // pH against the poured volume, sampled while the burette keeps flowing.
 void capturerOrdinateur(MainWindow& fenetre)
 {
-    Simulation* simulation = fenetre.simulation();
+    Simulation* simulation = fenetre.vue();
     simulation->afficherOrdinateur(true);
     auto* ordinateur = simulation->findChild<Ordinateur*>();
     auto* grandeur = ordinateur->findChild<QComboBox*>(QStringLiteral("Grandeur"));
@@ -186,7 +186,7 @@ void capturerOrdinateur(MainWindow& fenetre)
 // description it is given.
 void capturerEditionSimulation(MainWindow& fenetre)
 {
-    auto* dialogue = new DialogSimulation(new General(fenetre.general()->copier()), &fenetre);
+    auto* dialogue = new DialogSimulation(new Experience(fenetre.experience()->copier()), &fenetre);
     dialogue->show();
     attendre(200);
     enregistrer(dialogue->grab(), "edit");
@@ -195,8 +195,8 @@ void capturerEditionSimulation(MainWindow& fenetre)
 
 void capturerEditionParticule(MainWindow& fenetre)
 {
-    const General& general = *fenetre.general();
-    DonneeParticule espece(*general.particule(indiceEspece(general, QStringLiteral("H3O+"))));
+    const Experience& experience = *fenetre.experience();
+    DonneeParticule espece(*experience.particule(indiceEspece(experience, QStringLiteral("H3O+"))));
     auto* dialogue = new DialogEditionParticule(espece, &fenetre);
     dialogue->show();
     attendre(200);
@@ -206,10 +206,10 @@ void capturerEditionParticule(MainWindow& fenetre)
 
 void capturerEditionReaction(MainWindow& fenetre)
 {
-    const General& general = *fenetre.general();
-    DonneeReaction neutralisation(*general.reaction(0));
+    const Experience& experience = *fenetre.experience();
+    DonneeReaction neutralisation(*experience.reaction(0));
     neutralisation.reinitialiserCaches();
-    auto* dialogue = new DialogEditionReaction(neutralisation, general.particules(), &fenetre);
+    auto* dialogue = new DialogEditionReaction(neutralisation, experience.particules(), &fenetre);
     dialogue->show();
     attendre(200);
     enregistrer(dialogue->grab(), "reac");
@@ -218,7 +218,7 @@ void capturerEditionReaction(MainWindow& fenetre)
 
 void capturerSauvegarde(MainWindow& fenetre)
 {
-    auto* dialogue = new DialogSauvegardeSimulation(fenetre.general(), &fenetre);
+    auto* dialogue = new DialogSauvegardeSimulation(fenetre.experience(), &fenetre);
     // Wide enough for the whole title and the start of the description.
     dialogue->resize(560, 360);
     dialogue->findChild<QLineEdit*>(QStringLiteral("Nom"))->setCursorPosition(0);
@@ -230,7 +230,7 @@ void capturerSauvegarde(MainWindow& fenetre)
 
 void capturerImport(MainWindow& fenetre)
 {
-    auto* dialogue = new DialogImporterParticule(fenetre.general(), &fenetre);
+    auto* dialogue = new DialogImporterParticule(fenetre.experience(), &fenetre);
     dialogue->show();
     const QList<DescriptionFichier*> lignes = dialogue->lignes();
     for (int i = 0; i < lignes.size() && i < 2; ++i)
@@ -244,7 +244,7 @@ void capturerImport(MainWindow& fenetre)
 void capturerLaboratoireLarge(MainWindow& fenetre)
 {
     const QString chemin = documentation.filePath(QStringLiteral("instruments.png"));
-    if (!fenetre.simulation()->grab().save(chemin))
+    if (!fenetre.vue()->grab().save(chemin))
         std::fprintf(stderr, "captures: %s not written\n", qPrintable(chemin));
     else
         std::printf("%s\n", qPrintable(chemin));
@@ -278,7 +278,7 @@ int main(int argc, char* argv[])
     capturerChargement(fenetre);
 
     ErreursLecture erreurs;
-    General* titrage = FichierSimulation::lire(QStringLiteral("titrage_acide_chlorhydrique.ovsim"), erreurs);
+    Experience* titrage = FichierSimulation::lire(QStringLiteral("titrage_acide_chlorhydrique.ovsim"), erreurs);
     if (!titrage) {
         std::fprintf(stderr, "captures: %s\n", qPrintable(erreurs.texte()));
         return 1;
@@ -288,15 +288,15 @@ int main(int argc, char* argv[])
     remplirBurette(fenetre);
 
     // The tap a little open, as the tour says, until a few millilitres fell.
-    fenetre.simulation()->findChild<QSlider*>()->setValue(80);
+    fenetre.vue()->findChild<QSlider*>()->setValue(80);
     attendre(6000);
     enregistrer(fenetre.grab(), "labo");
-    enregistrer(fenetre.simulation()->grab(QRect(440, 560, 240, 390)), "robi");
+    enregistrer(fenetre.vue()->grab(QRect(440, 560, 240, 390)), "robi");
     enregistrer(fenetre.findChild<QWidget*>(QStringLiteral("elementsBox"))->grab(), "pann");
 
     // The meters shown before more of the base falls, so that they read the
     // titration under way.
-    Simulation* simulation = fenetre.simulation();
+    Simulation* simulation = fenetre.vue();
     simulation->afficherPHMetre(true);
     simulation->afficherConductimetre(true);
     simulation->afficherThermometre(true);

@@ -3,7 +3,7 @@
 // byte-order mark at the start of a file, so a first line that begins with
 // U+FEFF loses it on the way back, as the file's format allows no mark.
 #include "DossierFuzz.h"
-#include "files/FileText.h"
+#include "files/FichierTexte.h"
 
 namespace {
 
@@ -19,21 +19,21 @@ QString sansMarque(QString ligne)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
     EXIGER(DossierFuzz::ecrire(QStringLiteral("entree.txt"), DossierFuzz::octets(donnees, taille)));
-    FileText fichier;
-    EXIGER(fichier.load(DossierFuzz::chemin(QStringLiteral("entree.txt"))));
-    EXIGER(fichier.count() >= 1);
-    for (int i = 0; i < fichier.count(); ++i) {
-        const QString ligne = fichier.line(i);
+    FichierTexte fichier;
+    EXIGER(fichier.charger(DossierFuzz::chemin(QStringLiteral("entree.txt"))));
+    EXIGER(fichier.nombreLignes() >= 1);
+    for (int i = 0; i < fichier.nombreLignes(); ++i) {
+        const QString ligne = fichier.ligne(i);
         EXIGER(!ligne.contains(QLatin1Char('\n')) && !ligne.contains(QLatin1Char('\r')));
     }
 
     const QString copie = DossierFuzz::chemin(QStringLiteral("copie.txt"));
-    EXIGER(fichier.save(copie));
-    FileText relu;
-    EXIGER(relu.load(copie));
-    EXIGER(relu.count() == fichier.count());
-    EXIGER(relu.line(0) == sansMarque(fichier.line(0)));
-    for (int i = 1; i < fichier.count(); ++i)
-        EXIGER(relu.line(i) == fichier.line(i));
+    EXIGER(fichier.sauvegarder(copie));
+    FichierTexte relu;
+    EXIGER(relu.charger(copie));
+    EXIGER(relu.nombreLignes() == fichier.nombreLignes());
+    EXIGER(relu.ligne(0) == sansMarque(fichier.ligne(0)));
+    for (int i = 1; i < fichier.nombreLignes(); ++i)
+        EXIGER(relu.ligne(i) == fichier.ligne(i));
     return 0;
 }

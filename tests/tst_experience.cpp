@@ -1,6 +1,6 @@
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
-#include "model/General.h"
+#include "model/Experience.h"
 
 #include <QtTest>
 
@@ -16,9 +16,9 @@ DonneeParticule espece(int id, const QString& formule, int typeIon = 0)
 }
 
 // Three species A, B, C and the reaction A + B -> C catalysed by A.
-General exemple()
+Experience exemple()
 {
-    General g;
+    Experience g;
     g.setNom("Exemple");
     g.setDescription("Ligne 1\nLigne 2");
     g.setNomFichier("exemple");
@@ -36,14 +36,14 @@ General exemple()
 
 } // namespace
 
-class TestGeneral : public QObject
+class TestExperience : public QObject
 {
     Q_OBJECT
 
 private slots:
     void nouveau()
     {
-        General g;
+        Experience g;
         QCOMPARE(g.nombreParticules(), 0);
         QCOMPARE(g.nombreReactions(), 0);
         QCOMPARE(g.indiceHydroxyde(), -1);
@@ -59,7 +59,7 @@ private slots:
 
     void ionsEtModifie()
     {
-        General g;
+        Experience g;
         for (const char* f : {"A", "B", "C"})
             g.ajouterParticule(espece(g.nombreParticules(), f));
         g.setModifie(false);
@@ -78,7 +78,7 @@ private slots:
 
     void remplacerGardeLObjet()
     {
-        General g = exemple();
+        Experience g = exemple();
         DonneeParticule* avant = g.particule(1);
         DonneeParticule nouvelle = espece(1, "B2");
         g.remplacerParticule(1, nouvelle);
@@ -97,10 +97,10 @@ private slots:
 
     void copierEstIndependant()
     {
-        General source = exemple();
+        Experience source = exemple();
         source.reaction(0)->constanteVitesse(40);
         source.setModifie(false);
-        General copie = source.copier();
+        Experience copie = source.copier();
 
         QVERIFY(copie.modifie());
         QVERIFY(copie.sauvegardee());
@@ -128,8 +128,8 @@ private slots:
 
     void copiesPartagentLesObjets()
     {
-        General g = exemple();
-        const General partage = g;
+        Experience g = exemple();
+        const Experience partage = g;
         QCOMPARE(partage.particule(0), g.particule(0));
         QCOMPARE(partage.reaction(0), g.reaction(0));
         QCOMPARE(partage.generateur(), g.generateur());
@@ -138,8 +138,8 @@ private slots:
 
     void reprendrePrendLesObjets()
     {
-        General courant = exemple();
-        General ph;
+        Experience courant = exemple();
+        Experience ph;
         ph.setModePH(true);
         ph.ajouterParticule(espece(0, "H3O+", -1));
         ph.ajouterParticule(espece(1, "HO-", 1));
@@ -172,11 +172,11 @@ private slots:
     // The editors' round trip: a copy is edited, then taken back.
     void copierPuisReprendre()
     {
-        General courant = exemple();
-        General travail = courant.copier();
+        Experience courant = exemple();
+        Experience travail = courant.copier();
         travail.ajouterParticule(espece(3, "D"));
         travail.reaction(0)->setReactif(0, travail.particule(3));
-        const General rendu = travail;
+        const Experience rendu = travail;
         courant.reprendre(rendu);
         QCOMPARE(courant.nombreParticules(), 4);
         QCOMPARE(courant.reaction(0)->reactifs().at(0), courant.particule(3));
@@ -186,8 +186,8 @@ private slots:
 
     void reprendreSaPropreCopie()
     {
-        General g = exemple();
-        const General meme = g;
+        Experience g = exemple();
+        const Experience meme = g;
         DonneeParticule* a = g.particule(0);
         g.reprendre(meme);
         QCOMPARE(g.particule(0), a);
@@ -200,7 +200,7 @@ private slots:
 
     void generateurReproductible()
     {
-        General g;
+        Experience g;
         g.generateur()->seed(7);
         const quint32 premier = g.generateur()->generate();
         g.generateur()->seed(7);
@@ -208,5 +208,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestGeneral)
-#include "tst_general.moc"
+QTEST_GUILESS_MAIN(TestExperience)
+#include "tst_experience.moc"

@@ -1,4 +1,4 @@
-#include "SimulationTest.h"
+#include "VueLaboratoireTest.h"
 #include "instruments/Chronometre.h"
 
 #include <QCheckBox>
@@ -10,15 +10,15 @@
 
 // The widget around the laboratory: its children, the tap, the pauses, the
 // timing and what it writes out after each tick.
-class TestSimulation : public QObject
+class TestVueLaboratoire : public QObject
 {
     Q_OBJECT
 
 private slots:
     void etatInitial()
     {
-        SimulationTest t;
-        Simulation& s = *t.simulation;
+        VueLaboratoireTest t;
+        VueLaboratoire& s = *t.vue;
         QCOMPARE(s.size(), QSize(1700, 1000));
         QCOMPARE(s.couleurFond(), QColor(140, 140, 140, 255));
         QCOMPARE(t.robinet()->value(), 100);
@@ -48,40 +48,40 @@ private slots:
     // closed; the tool tips and the panel's lines follow.
     void robinetInfoBullesEtLignes()
     {
-        SimulationTest t;
+        VueLaboratoireTest t;
         t.remplir(true, 50, 0.01, 20);
         t.remplir(false, 1, 0, 40);
         t.robinet()->setValue(0);
         t.ticks(15);
-        QCOMPARE(t.simulation->laboratoire().volumeBecher(), 50.5);
+        QCOMPARE(t.vue->laboratoire().volumeBecher(), 50.5);
         QCOMPARE(t.robinet()->value(), 0);
         QCOMPARE(t.infoBulle("imageBecher"), QStringLiteral("50.5 mL"));
         QCOMPARE(t.infoBulle("imageBurette"), QStringLiteral("0.5 mL"));
         QCOMPARE(t.lignes.at(0)->valeur(), QStringLiteral("0.0005 mol"));
-        t.simulation->setAfficherConcentration(true);
+        t.vue->setAfficherConcentration(true);
         t.ticks(45);
         QCOMPARE(t.robinet()->value(), 100);
         QCOMPARE(t.infoBulle("imageBurette"), QStringLiteral("0 mL"));
-        QCOMPARE(t.lignes.at(0)->valeur(), t.simulation->laboratoire().texteValeur(0, true));
+        QCOMPARE(t.lignes.at(0)->valeur(), t.vue->laboratoire().texteValeur(0, true));
         QVERIFY(t.lignes.at(0)->valeur().endsWith(QStringLiteral(" mol.L⁻¹")));
     }
 
     void remplissageLeveLaPauseDuDialogue()
     {
-        SimulationTest t;
-        t.simulation->suspendre(true, false);
+        VueLaboratoireTest t;
+        t.vue->suspendre(true, false);
         t.remplir(true, 10, 0.01);
-        QVERIFY(!t.simulation->enPause());
-        QCOMPARE(int(t.simulation->laboratoire().particules().size()), 100);
-        t.simulation->suspendre(true, false);
-        t.simulation->donneeAnnuler();
-        QVERIFY(!t.simulation->enPause());
+        QVERIFY(!t.vue->enPause());
+        QCOMPARE(int(t.vue->laboratoire().particules().size()), 100);
+        t.vue->suspendre(true, false);
+        t.vue->donneeAnnuler();
+        QVERIFY(!t.vue->enPause());
     }
 
     void pauses()
     {
-        SimulationTest t;
-        Simulation& s = *t.simulation;
+        VueLaboratoireTest t;
+        VueLaboratoire& s = *t.vue;
         s.suspendre(false, false);
         QVERIFY(!s.enPause());
         QCOMPARE(s.tempsPause(), qint64(0));
@@ -105,9 +105,9 @@ private slots:
 
     void tickTropLongAbandonne()
     {
-        SimulationTest t;
+        VueLaboratoireTest t;
         t.remplir(true, 50, 0.01);
-        Simulation& s = *t.simulation;
+        VueLaboratoire& s = *t.vue;
         auto* chrono = s.findChild<Chronometre*>("chronometre");
         // The first sixty ticks are never dropped.
         s.executerTick(10);
@@ -134,9 +134,9 @@ private slots:
 
     void rapportDeLaSeconde()
     {
-        SimulationTest t;
-        Simulation& s = *t.simulation;
-        QSignalSpy textes(&s, &Simulation::lagging);
+        VueLaboratoireTest t;
+        VueLaboratoire& s = *t.vue;
+        QSignalSpy textes(&s, &VueLaboratoire::etatFrequence);
         const QString alerte = QStringLiteral("Chute importante de la fréquence de la simulation détectée !");
         auto seconde = [&](int ticks) {
             t.ticks(ticks);
@@ -171,49 +171,49 @@ private slots:
 
     void grandeurs()
     {
-        SimulationTest t;
+        VueLaboratoireTest t;
         t.remplir(false, 20, 0);
         t.remplir(true, 10, 0);
         t.robinet()->setValue(0);
         t.ticks(60);
-        QCOMPARE(t.simulation->valeurGrandeur(2), 2.0);
-        t.simulation->afficherThermometre(true);
-        t.simulation->afficherPHMetre(true);
+        QCOMPARE(t.vue->valeurGrandeur(2), 2.0);
+        t.vue->afficherThermometre(true);
+        t.vue->afficherPHMetre(true);
         t.ticks(1);
-        QCOMPARE(t.simulation->valeurGrandeur(3), 25.0);
-        QCOMPARE(t.simulation->valeurGrandeur(4), 298.15);
-        QCOMPARE(t.simulation->valeurGrandeur(5), 7.0);
-        QCOMPARE(t.simulation->valeurGrandeur(6), 1e-7);
-        QCOMPARE(t.simulation->valeurGrandeur(10), 100.0);
-        QVERIFY(t.simulation->findChild<QWidget*>("thermometre")->isVisibleTo(t.simulation));
-        t.simulation->afficherThermometre(false);
-        QVERIFY(t.simulation->findChild<QWidget*>("thermometre")->isHidden());
+        QCOMPARE(t.vue->valeurGrandeur(3), 25.0);
+        QCOMPARE(t.vue->valeurGrandeur(4), 298.15);
+        QCOMPARE(t.vue->valeurGrandeur(5), 7.0);
+        QCOMPARE(t.vue->valeurGrandeur(6), 1e-7);
+        QCOMPARE(t.vue->valeurGrandeur(10), 100.0);
+        QVERIFY(t.vue->findChild<QWidget*>("thermometre")->isVisibleTo(t.vue));
+        t.vue->afficherThermometre(false);
+        QVERIFY(t.vue->findChild<QWidget*>("thermometre")->isHidden());
     }
 
     // Emptying keeps the vessels' sizes and pictures; re-pointing follows a
     // replaced description.
     void viderEtRelier()
     {
-        SimulationTest t;
-        t.simulation->donneeRemplissageRecu(Remplissage(true, 4, 20, 25, {0}, {0.01}));
-        t.simulation->vider();
-        QVERIFY(t.simulation->laboratoire().particules().empty());
-        QCOMPARE(t.simulation->facteurBecher(), 4);
+        VueLaboratoireTest t;
+        t.vue->donneeRemplissageRecu(Remplissage(true, 4, 20, 25, {0}, {0.01}));
+        t.vue->vider();
+        QVERIFY(t.vue->laboratoire().particules().empty());
+        QCOMPARE(t.vue->facteurBecher(), 4);
         t.remplir(true, 10, 0.01);
-        General copie = t.general.copier();
-        t.general.reprendre(copie);
-        t.simulation->relierEspeces();
-        for (const ParticuleMobile& p : t.simulation->laboratoire().particules())
-            QCOMPARE(p.idEspece(), t.general.particule(0)->id());
+        Experience copie = t.experience.copier();
+        t.experience.reprendre(copie);
+        t.vue->relierEspeces();
+        for (const ParticuleMobile& p : t.vue->laboratoire().particules())
+            QCOMPARE(p.idEspece(), t.experience.particule(0)->id());
     }
 
     // The panel's Visible boxes say which species the scene draws.
     void especesVisibles()
     {
-        SimulationTest t(3);
-        QCOMPARE(t.simulation->especesVisibles(), (std::vector<bool>{true, true, true}));
+        VueLaboratoireTest t(3);
+        QCOMPARE(t.vue->especesVisibles(), (std::vector<bool>{true, true, true}));
         t.lignes.at(1)->findChild<QCheckBox*>("Visible")->setChecked(false);
-        QCOMPARE(t.simulation->especesVisibles(), (std::vector<bool>{true, false, true}));
+        QCOMPARE(t.vue->especesVisibles(), (std::vector<bool>{true, false, true}));
     }
 
     void ligneDuPanneau()
@@ -233,12 +233,12 @@ private slots:
 
     void clavier()
     {
-        SimulationTest t;
-        Simulation& s = *t.simulation;
-        QSignalSpy pause(&s, &Simulation::pause);
-        QSignalSpy start(&s, &Simulation::chronoStart);
-        QSignalSpy reset(&s, &Simulation::chronoReset);
-        QSignalSpy mode(&s, &Simulation::chronoMode);
+        VueLaboratoireTest t;
+        VueLaboratoire& s = *t.vue;
+        QSignalSpy pause(&s, &VueLaboratoire::pause);
+        QSignalSpy start(&s, &VueLaboratoire::chronoStart);
+        QSignalSpy reset(&s, &VueLaboratoire::chronoReset);
+        QSignalSpy mode(&s, &VueLaboratoire::chronoMode);
         QTest::keyClick(&s, Qt::Key_Space);
         QCOMPARE(pause.count(), 1);
         for (Qt::Key k : {Qt::Key_S, Qt::Key_R, Qt::Key_M})
@@ -258,7 +258,7 @@ private slots:
 
     void echapNonContinue()
     {
-        SimulationTest t;
+        VueLaboratoireTest t;
         QString question;
         QTimer::singleShot(0, [&question] {
             auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -269,12 +269,12 @@ private slots:
             boite->button(QMessageBox::No)->click();
         });
         QSignalSpy quitter(qApp, &QCoreApplication::aboutToQuit);
-        QTest::keyClick(t.simulation, Qt::Key_Escape);
+        QTest::keyClick(t.vue, Qt::Key_Escape);
         QCOMPARE(question, QStringLiteral("Quitter / Quitter Ondivar ?"));
-        QVERIFY(!t.simulation->enPause());
+        QVERIFY(!t.vue->enPause());
         QCOMPARE(quitter.count(), 0);
     }
 };
 
-QTEST_MAIN(TestSimulation)
-#include "tst_simulation.moc"
+QTEST_MAIN(TestVueLaboratoire)
+#include "tst_vuelaboratoire.moc"

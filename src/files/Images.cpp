@@ -1,4 +1,4 @@
-#include "engine/Images.h"
+#include "files/Images.h"
 
 QPixmap Images::tiers(const QString& chemin)
 {

@@ -1,4 +1,4 @@
-#include "editors/ParticuleListe.h"
+#include "vue/ParticuleListe.h"
 #include "ui_ParticuleListe.h"
 
 #include "library/TexteCourt.h"

@@ -1,27 +1,27 @@
-#include "files/FileText.h"
+#include "files/FichierTexte.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextCodec>
 
-FileText::FileText()
-    : m_path(QStringLiteral("null"))
+FichierTexte::FichierTexte()
+    : m_chemin(QStringLiteral("null"))
 {
 }
 
-FileText::FileText(const QString& path)
+FichierTexte::FichierTexte(const QString& chemin)
 {
-    load(path);
+    charger(chemin);
 }
 
 // A FIFO would block the program and a device never end, and a file can
 // hold anything: the checks come before a byte is read, and a file that grew
 // since never brings more than the limit into memory.
-bool FileText::load(const QString& path, qint64 tailleMax)
+bool FichierTexte::charger(const QString& chemin, qint64 tailleMax)
 {
     m_raison.clear();
-    const QFileInfo info(path);
+    const QFileInfo info(chemin);
     if (!info.exists() && !info.isSymLink()) {
         m_raison = QStringLiteral("fichier introuvable");
         return false;
@@ -34,7 +34,7 @@ bool FileText::load(const QString& path, qint64 tailleMax)
         m_raison = tropVolumineux(tailleMax);
         return false;
     }
-    QFile file(path);
+    QFile file(chemin);
     if (!file.open(QIODevice::ReadOnly) || file.isSequential()) {
         m_raison = QStringLiteral("Impossible d'ouvrir le fichier");
         return false;
@@ -51,19 +51,18 @@ bool FileText::load(const QString& path, qint64 tailleMax)
         bytes.truncate(nul);
     QTextCodec::ConverterState etat(QTextCodec::IgnoreHeader);
     QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &etat);
-    m_text = nul < 0 && etat.invalidChars == 0 && etat.remainingChars == 0;
-    if (!m_text)
+    m_texte = nul < 0 && etat.invalidChars == 0 && etat.remainingChars == 0;
+    if (!m_texte)
         m_raison = QStringLiteral("ce n'est pas du texte UTF-8");
 
-    m_lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
-    for (QString& l : m_lines)
+    m_lignes = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    for (QString& l : m_lignes)
         l.remove(QLatin1Char('\r'));
-    m_path = path;
-    afterLoad();
+    m_chemin = chemin;
     return true;
 }
 
-QString FileText::tropVolumineux(qint64 tailleMax)
+QString FichierTexte::tropVolumineux(qint64 tailleMax)
 {
     return QStringLiteral("fichier trop volumineux : plus de %1 Ko").arg(tailleMax / 1024);
 }
@@ -74,9 +73,9 @@ QString FileText::tropVolumineux(qint64 tailleMax)
 // temporary file can be made keeps its file: writing in place would leave
 // it cut short by a full disk or a kill. Unbuffered, a short write (full
 // disk, size limit) shows in the count written.
-bool FileText::save(const QString& path, QString* raison) const
+bool FichierTexte::sauvegarder(const QString& chemin, QString* raison) const
 {
-    const QString cible = path.isEmpty() ? m_path : path;
+    const QString cible = chemin.isEmpty() ? m_chemin : chemin;
     QString pourquoi;
     const bool ok = enregistrer(cible, pourquoi);
     if (raison)
@@ -84,7 +83,7 @@ bool FileText::save(const QString& path, QString* raison) const
     return ok;
 }
 
-bool FileText::enregistrer(const QString& cible, QString& raison) const
+bool FichierTexte::enregistrer(const QString& cible, QString& raison) const
 {
     const QFileInfo info(cible);
     // The longest name most file systems take, in bytes.
@@ -106,7 +105,7 @@ bool FileText::enregistrer(const QString& cible, QString& raison) const
             raison = QStringLiteral("le fichier n'a pas pu être créé");
         return false;
     }
-    const QByteArray bytes = m_lines.join(QLatin1Char('\n')).toUtf8();
+    const QByteArray bytes = m_lignes.join(QLatin1Char('\n')).toUtf8();
     if (file.write(bytes) != bytes.size()) {
         raison = QStringLiteral("écriture interrompue (disque plein ?) : l'ancien fichier est gardé");
         return false;
@@ -120,47 +119,38 @@ bool FileText::enregistrer(const QString& cible, QString& raison) const
 
 // What a line of the file may hold: a line break in a text typed or pasted
 // by the user would split it into two lines and shift every line after it.
-QString FileText::surUneLigne(QString texte)
+QString FichierTexte::surUneLigne(QString texte)
 {
     return texte.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-int FileText::count() const
+int FichierTexte::nombreLignes() const
 {
-    return m_lines.size();
+    return m_lignes.size();
 }
 
-QString FileText::line(int i) const
+QString FichierTexte::ligne(int i) const
 {
-    return m_lines.at(i);
+    return m_lignes.at(i);
 }
 
-void FileText::setLine(int i, const QString& text)
+void FichierTexte::setLigne(int i, const QString& texte)
 {
-    m_lines[i] = convertLine(text);
+    m_lignes[i] = texte;
 }
 
-void FileText::append(const QString& text)
+void FichierTexte::ajouter(const QString& texte)
 {
-    m_lines.append(convertLine(text));
+    m_lignes.append(texte);
 }
 
-void FileText::append(const QStringList& texts)
+void FichierTexte::ajouter(const QStringList& textes)
 {
-    for (const QString& t : texts)
-        append(t);
+    for (const QString& t : textes)
+        ajouter(t);
 }
 
-QString FileText::path() const
+QString FichierTexte::chemin() const
 {
-    return m_path;
-}
-
-void FileText::afterLoad()
-{
-}
-
-QString FileText::convertLine(const QString& text)
-{
-    return text;
+    return m_chemin;
 }

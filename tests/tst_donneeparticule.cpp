@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-class TestParticule : public QObject
+class TestDonneeParticule : public QObject
 {
     Q_OBJECT
 
@@ -94,5 +94,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestParticule)
-#include "tst_particule.moc"
+QTEST_GUILESS_MAIN(TestDonneeParticule)
+#include "tst_donneeparticule.moc"

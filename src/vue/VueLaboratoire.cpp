@@ -1,15 +1,15 @@
-#include "engine/Simulation.h"
+#include "vue/VueLaboratoire.h"
 #include "files/Dossiers.h"
 
-#include "editors/ParticuleListe.h"
-#include "engine/Images.h"
+#include "vue/ParticuleListe.h"
+#include "files/Images.h"
 #include "instruments/Chronometre.h"
 #include "instruments/Colorimetre.h"
 #include "instruments/Conductimetre.h"
 #include "instruments/Ordinateur.h"
 #include "instruments/PHMetre.h"
 #include "instruments/Thermometre.h"
-#include "model/General.h"
+#include "model/Experience.h"
 #include "model/TexteNombre.h"
 
 #include <QApplication>
@@ -47,11 +47,11 @@ T* placer(T* instrument, int x, int y, const char* nom)
 
 } // namespace
 
-Simulation::Simulation(QList<ParticuleListe*>* lignesEspeces, General* general, QWidget* parent)
+VueLaboratoire::VueLaboratoire(QList<ParticuleListe*>* lignesEspeces, Experience* experience, QWidget* parent)
     : QWidget(parent)
-    , m_general(general)
+    , m_experience(experience)
     , m_lignesEspeces(lignesEspeces)
-    , m_laboratoire(general)
+    , m_laboratoire(experience)
 {
     setFixedSize(1700, 1000);
     setFocusPolicy(Qt::ClickFocus);
@@ -59,26 +59,26 @@ Simulation::Simulation(QList<ParticuleListe*>* lignesEspeces, General* general, 
     m_horloge.start();
     m_chronoTick.start();
     m_chronoSeconde.start();
-    programmerLoop();
+    programmerBoucle();
 }
 
-void Simulation::creerEnfants()
+void VueLaboratoire::creerEnfants()
 {
-    m_chronometre = placer(new Chronometre(m_general, this), 250, 10, "chronometre");
-    connect(this, &Simulation::chronoStart, m_chronometre, &Chronometre::startClicked);
-    connect(this, &Simulation::chronoReset, m_chronometre, &Chronometre::resetClicked);
-    connect(this, &Simulation::chronoMode, m_chronometre, &Chronometre::modeClicked);
-    m_conductimetre = placer(new Conductimetre(m_general, this), 605, 578, "conductimetre");
-    m_thermometre = placer(new Thermometre(m_general, this), 570, 480, "thermometre");
-    m_phmetre = placer(new PHMetre(m_general, this), 120, 620, "phmetre");
-    m_colorimetre = placer(new Colorimetre(m_general, this), 200, 400, "colorimetre");
+    m_chronometre = placer(new Chronometre(m_experience, this), 250, 10, "chronometre");
+    connect(this, &VueLaboratoire::chronoStart, m_chronometre, &Chronometre::startClicked);
+    connect(this, &VueLaboratoire::chronoReset, m_chronometre, &Chronometre::resetClicked);
+    connect(this, &VueLaboratoire::chronoMode, m_chronometre, &Chronometre::modeClicked);
+    m_conductimetre = placer(new Conductimetre(m_experience, this), 605, 578, "conductimetre");
+    m_thermometre = placer(new Thermometre(m_experience, this), 570, 480, "thermometre");
+    m_phmetre = placer(new PHMetre(m_experience, this), 120, 620, "phmetre");
+    m_colorimetre = placer(new Colorimetre(m_experience, this), 200, 400, "colorimetre");
 
     m_imageOrdinateur = creerImage(Dossiers::image(QStringLiteral("ordinateur.png")), this, 570, 10,
                                    "imageOrdinateur");
     m_ordinateur = new Ordinateur(m_imageOrdinateur);
     m_imageOrdinateur->hide();
-    connect(m_ordinateur, &Ordinateur::assimiliationClic, m_chronometre, &Chronometre::bloquerBoutons);
-    connect(m_ordinateur, &Ordinateur::assimiliationClic, m_colorimetre, &Colorimetre::bloquerBoutons);
+    connect(m_ordinateur, &Ordinateur::assimilationClic, m_chronometre, &Chronometre::bloquerBoutons);
+    connect(m_ordinateur, &Ordinateur::assimilationClic, m_colorimetre, &Colorimetre::bloquerBoutons);
 
     m_imageBecher = creerImage(Dossiers::image(QStringLiteral("becher100.png")), this, 450, 700, "imageBecher");
     m_imageBecher->setToolTip(QStringLiteral("0 mL"));
@@ -95,7 +95,7 @@ void Simulation::creerEnfants()
 
 // Two independent requests, the user's and the dialogs'; the paused time
 // is kept off the simulation clock.
-void Simulation::suspendre(bool actif, bool parUtilisateur)
+void VueLaboratoire::suspendre(bool actif, bool parUtilisateur)
 {
     (parUtilisateur ? m_pauseUtilisateur : m_pauseDialogue) = actif;
     if (m_pauseUtilisateur || m_pauseDialogue) {
@@ -109,17 +109,17 @@ void Simulation::suspendre(bool actif, bool parUtilisateur)
     }
 }
 
-void Simulation::vider()
+void VueLaboratoire::vider()
 {
     m_laboratoire.vider();
 }
 
-void Simulation::relierEspeces()
+void VueLaboratoire::relierEspeces()
 {
     m_laboratoire.relierEspeces();
 }
 
-double Simulation::valeurGrandeur(int k) const
+double VueLaboratoire::valeurGrandeur(int k) const
 {
     switch (k) {
     case 1: return m_chronometre->valeur();
@@ -136,43 +136,43 @@ double Simulation::valeurGrandeur(int k) const
     }
 }
 
-void Simulation::setCouleurFond(const QColor& couleur)
+void VueLaboratoire::setCouleurFond(const QColor& couleur)
 {
     m_couleurFond = couleur;
     update();
 }
 
-void Simulation::afficherChronometre(bool afficher)
+void VueLaboratoire::afficherChronometre(bool afficher)
 {
     m_chronometreVisible = afficher;
     m_chronometre->setVisible(afficher);
 }
 
-void Simulation::afficherThermometre(bool afficher)
+void VueLaboratoire::afficherThermometre(bool afficher)
 {
     m_thermometreVisible = afficher;
     m_thermometre->setVisible(afficher);
 }
 
-void Simulation::afficherPHMetre(bool afficher)
+void VueLaboratoire::afficherPHMetre(bool afficher)
 {
     m_phmetreVisible = afficher;
     m_phmetre->setVisible(afficher);
 }
 
-void Simulation::afficherConductimetre(bool afficher)
+void VueLaboratoire::afficherConductimetre(bool afficher)
 {
     m_conductimetreVisible = afficher;
     m_conductimetre->setVisible(afficher);
 }
 
-void Simulation::afficherColorimetre(bool afficher)
+void VueLaboratoire::afficherColorimetre(bool afficher)
 {
     m_colorimetreVisible = afficher;
     m_colorimetre->setVisible(afficher);
 }
 
-void Simulation::afficherOrdinateur(bool afficher)
+void VueLaboratoire::afficherOrdinateur(bool afficher)
 {
     m_ordinateurVisible = afficher;
     m_imageOrdinateur->setVisible(afficher);
@@ -180,30 +180,30 @@ void Simulation::afficherOrdinateur(bool afficher)
 
 // ---------------------------------------------------------------- timing
 
-void Simulation::programmerLoop()
+void VueLaboratoire::programmerBoucle()
 {
-    QTimer::singleShot(1, this, &Simulation::loop);
+    QTimer::singleShot(1, this, &VueLaboratoire::boucle);
 }
 
-void Simulation::loop()
+void VueLaboratoire::boucle()
 {
     if (m_chronoSeconde.elapsed() > 999)
         rapporterSeconde();
     if (m_enPause) {
         m_chronoTick.restart();
-        programmerLoop();
+        programmerBoucle();
         return;
     }
     if (m_chronoTick.nsecsElapsed() < (1000.0 / m_tpsCible) * 1e6) {
-        programmerLoop();
+        programmerBoucle();
         return;
     }
     const double f = m_chronoTick.restart() * 60.0 / 1000.0;
     executerTick(f);
-    programmerLoop();
+    programmerBoucle();
 }
 
-void Simulation::executerTick(double f)
+void VueLaboratoire::executerTick(double f)
 {
     if (f > 3 * m_facteurPrecedent && m_ticksTotal > 59) {
         m_facteurPrecedent = f;
@@ -213,7 +213,7 @@ void Simulation::executerTick(double f)
     avancer(f);
 }
 
-void Simulation::rapporterSeconde()
+void VueLaboratoire::rapporterSeconde()
 {
     m_chronoSeconde.restart();
     m_tps = m_ticksSeconde;
@@ -235,12 +235,12 @@ void Simulation::rapporterSeconde()
     if (avertir)
         texte += (m_afficherTps ? QStringLiteral(" - ") : QString())
             + QStringLiteral("Chute importante de la fréquence de la simulation détectée !");
-    emit lagging(texte);
+    emit etatFrequence(texte);
 }
 
 // ---------------------------------------------------------------- one tick
 
-void Simulation::avancer(double f)
+void VueLaboratoire::avancer(double f)
 {
     ++m_ticksTotal;
     m_facteurPrecedent = f;
@@ -267,14 +267,14 @@ QString volumeTexte(double volume)
 
 } // namespace
 
-QString Simulation::textePlafond() const
+QString VueLaboratoire::textePlafond() const
 {
     return QStringLiteral("Maximum de %1 particules atteint : les réactions qui en ajouteraient "
                           "ne se produisent plus.")
         .arg(QLocale(QLocale::French).toString(m_laboratoire.plafondParticules()));
 }
 
-void Simulation::majInfoBulles()
+void VueLaboratoire::majInfoBulles()
 {
     const QString becher = volumeTexte(m_laboratoire.volumeBecher());
     if (m_imageBecher->toolTip() != becher)
@@ -284,14 +284,14 @@ void Simulation::majInfoBulles()
         m_imageBurette->setToolTip(burette);
 }
 
-void Simulation::majLignes()
+void VueLaboratoire::majLignes()
 {
-    const int lignes = std::min(m_lignesEspeces->size(), m_general->nombreParticules());
+    const int lignes = std::min(m_lignesEspeces->size(), m_experience->nombreParticules());
     for (int s = 0; s < lignes; ++s)
         m_lignesEspeces->at(s)->setValeur(m_laboratoire.texteValeur(s, m_afficherConcentration));
 }
 
-void Simulation::alimenterInstruments()
+void VueLaboratoire::alimenterInstruments()
 {
     if (m_chronometreVisible || m_ordinateurVisible)
         m_chronometre->actualiser(static_cast<int>(m_horloge.elapsed() - m_tempsPause));
@@ -316,20 +316,20 @@ void Simulation::alimenterInstruments()
 
 // ---------------------------------------------------------------- filling
 
-void Simulation::donneeRemplissageRecu(Remplissage remplir)
+void VueLaboratoire::donneeRemplissageRecu(Remplissage remplir)
 {
     m_laboratoire.remplir(remplir);
     majImagesVerrerie();
     suspendre(false, false);
 }
 
-void Simulation::donneeAnnuler()
+void VueLaboratoire::donneeAnnuler()
 {
     suspendre(false, false);
 }
 
 // The pictures follow the vessels' sizes.
-void Simulation::majImagesVerrerie()
+void VueLaboratoire::majImagesVerrerie()
 {
     if (m_facteurImageBecher != m_laboratoire.facteurBecher()) {
         m_facteurImageBecher = m_laboratoire.facteurBecher();
@@ -345,7 +345,7 @@ void Simulation::majImagesVerrerie()
 
 // ---------------------------------------------------------------- drawing
 
-std::vector<bool> Simulation::especesVisibles() const
+std::vector<bool> VueLaboratoire::especesVisibles() const
 {
     std::vector<bool> visibles(m_lignesEspeces->size());
     for (int s = 0; s < m_lignesEspeces->size(); ++s)
@@ -353,7 +353,7 @@ std::vector<bool> Simulation::especesVisibles() const
     return visibles;
 }
 
-void Simulation::paintEvent(QPaintEvent* event)
+void VueLaboratoire::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
@@ -362,7 +362,7 @@ void Simulation::paintEvent(QPaintEvent* event)
 
 // ---------------------------------------------------------------- keyboard
 
-void Simulation::keyPressEvent(QKeyEvent* event)
+void VueLaboratoire::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Space:

@@ -1,7 +1,7 @@
 #ifndef PREFERENCES_H
 #define PREFERENCES_H
 
-#include "files/FileText.h"
+#include "files/FichierTexte.h"
 
 #include <QColor>
 #include <QString>
@@ -51,7 +51,7 @@ private:
     void ecrire(int ligne, const QString& texte);
     void enregistrer();
 
-    FileText m_fichier;
+    FichierTexte m_fichier;
     QString m_chemin;
 };
 

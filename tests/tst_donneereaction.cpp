@@ -17,7 +17,7 @@ DonneeParticule espece(int id, const char* formule, QColor couleur = QColor(0, 0
 
 } // namespace
 
-class TestReaction : public QObject
+class TestDonneeReaction : public QObject
 {
     Q_OBJECT
 
@@ -243,5 +243,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReaction)
-#include "tst_reaction.moc"
+QTEST_GUILESS_MAIN(TestDonneeReaction)
+#include "tst_donneereaction.moc"

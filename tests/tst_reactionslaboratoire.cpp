@@ -9,7 +9,7 @@ namespace {
 
 // A reaction of the fixture's species; k is its rate constant (no
 // activation energy), so k = 1e6 fires every possible reaction.
-DonneeReaction reaction(General& g, const QList<int>& reactifs, const QList<int>& produits,
+DonneeReaction reaction(Experience& g, const QList<int>& reactifs, const QList<int>& produits,
                         double k = 1e6, double chaleur = 0)
 {
     DonneeReaction r(g.nombreReactions());
@@ -33,7 +33,7 @@ const int A = 0, B = 1, C = 2, D = 3, E = 4;
 
 } // namespace
 
-class TestReactions : public QObject
+class TestReactionsLaboratoire : public QObject
 {
     Q_OBJECT
 
@@ -41,7 +41,7 @@ private slots:
     void avancementEtMarquage()
     {
         LaboratoireTest m({0, 0, 0});
-        m.general.ajouterReaction(reaction(m.general, {A, B}, {C}, 1e-4));
+        m.experience.ajouterReaction(reaction(m.experience, {A, B}, {C}, 1e-4));
         auto remplir = [&](double a, double b) {
             m.labo.remplir(Remplissage(true, 1, 100, 25, {A, B}, {a * 1e-5, b * 1e-5}));
             m.ticks(1);
@@ -70,7 +70,7 @@ private slots:
     void tablesDAttraction()
     {
         LaboratoireTest m({0, 0, 0});
-        m.general.ajouterReaction(reaction(m.general, {A, B}, {C}, 1e6));
+        m.experience.ajouterReaction(reaction(m.experience, {A, B}, {C}, 1e6));
         m.labo.remplir(Remplissage(true, 1, 100, 25, {A, B}, {1e-4, 1e-4}));
         m.ticks(1);
         // F = (1 - e^(-k/60)) * 1.44 * 1 = 1.44: the weight 1 + 1 becomes 2, the flag 1.
@@ -82,11 +82,11 @@ private slots:
     void uneZoneQuatreAUnB()
     {
         LaboratoireTest m({0, 0, 0});
-        m.general.ajouterReaction(reaction(m.general, {A, B}, {C}));
+        m.experience.ajouterReaction(reaction(m.experience, {A, B}, {C}));
         becherImmobile(m);
         for (int i = 0; i < 4; ++i)
-            m.labo.ajouterParticule(500, 800, m.general.particule(A));
-        m.labo.ajouterParticule(500, 800, m.general.particule(B));
+            m.labo.ajouterParticule(500, 800, m.experience.particule(A));
+        m.labo.ajouterParticule(500, 800, m.experience.particule(B));
         m.ticks(3);
         QCOMPARE(m.compterEspece(A), 3);
         QCOMPARE(m.compterEspece(B), 0);
@@ -109,13 +109,13 @@ private slots:
     {
         QFETCH(int, nombreA);
         LaboratoireTest m({0, 0, 0, 0, 0});
-        m.general.ajouterReaction(reaction(m.general, {A, B}, {C}));
-        m.general.ajouterReaction(reaction(m.general, {A, D}, {E}));
+        m.experience.ajouterReaction(reaction(m.experience, {A, B}, {C}));
+        m.experience.ajouterReaction(reaction(m.experience, {A, D}, {E}));
         becherImmobile(m);
         for (int i = 0; i < nombreA; ++i)
-            m.labo.ajouterParticule(600, 900, m.general.particule(A));
-        m.labo.ajouterParticule(600, 900, m.general.particule(B));
-        m.labo.ajouterParticule(600, 900, m.general.particule(D));
+            m.labo.ajouterParticule(600, 900, m.experience.particule(A));
+        m.labo.ajouterParticule(600, 900, m.experience.particule(B));
+        m.labo.ajouterParticule(600, 900, m.experience.particule(D));
         m.ticks(1);
         QCOMPARE(m.compterEspece(A), 0);
         QTEST(m.compterEspece(B) + m.compterEspece(D), "restants");
@@ -139,9 +139,9 @@ private slots:
         QFETCH(double, pHA);
         QFETCH(double, k);
         LaboratoireTest m({0, 0, 0});
-        DonneeReaction r = reaction(m.general, {A, B}, {C}, k);
+        DonneeReaction r = reaction(m.experience, {A, B}, {C}, k);
         r.setPH(pHA, pHA == 1 ? -99 : 0);
-        m.general.ajouterReaction(r);
+        m.experience.ajouterReaction(r);
         m.labo.remplir(Remplissage(true, 1, 100, temperature, {A, B}, {1e-3, 1e-3}));
         m.ticks(20);
         QCOMPARE(m.compterEspece(C), 0);
@@ -156,13 +156,13 @@ private slots:
     void chaleurParReaction()
     {
         LaboratoireTest m({0, 0, 0});
-        DonneeReaction r = reaction(m.general, {A, B}, {C}, 1e6, 55.8e3);
-        m.general.ajouterReaction(r);
+        DonneeReaction r = reaction(m.experience, {A, B}, {C}, 1e6, 55.8e3);
+        m.experience.ajouterReaction(r);
         becherImmobile(m);
         const QPointF zones[] = {{480, 780}, {480, 780}, {560, 850}, {630, 920}};
         for (const QPointF& z : zones) {
-            m.labo.ajouterParticule(z.x(), z.y(), m.general.particule(A));
-            m.labo.ajouterParticule(z.x(), z.y(), m.general.particule(B));
+            m.labo.ajouterParticule(z.x(), z.y(), m.experience.particule(A));
+            m.labo.ajouterParticule(z.x(), z.y(), m.experience.particule(B));
         }
         m.ticks(1);
         QCOMPARE(m.compterEspece(C), 4);
@@ -175,7 +175,7 @@ private slots:
     {
         LaboratoireTest m({0, 0, 0});
         const double enthalpie = 55.8e3;
-        m.general.ajouterReaction(reaction(m.general, {A, B}, {C}, 1e6, enthalpie));
+        m.experience.ajouterReaction(reaction(m.experience, {A, B}, {C}, 1e6, enthalpie));
         m.labo.remplir(Remplissage(true, 1, 100, 0, {A, B}, {0.01, 0.01}));
         m.ticks(1);
         const int tick1 = m.compterEspece(C);
@@ -192,13 +192,13 @@ private slots:
     void partenaireConsommeEncorePresent()
     {
         LaboratoireTest m({0, 0, 0});
-        m.general.ajouterReaction(reaction(m.general, {A, B}, {C}));
+        m.experience.ajouterReaction(reaction(m.experience, {A, B}, {C}));
         becherImmobile(m);
-        m.labo.ajouterParticule(500, 800, m.general.particule(A));
-        m.labo.ajouterParticule(500, 800, m.general.particule(A));
-        m.labo.ajouterParticule(500, 800, m.general.particule(B));
+        m.labo.ajouterParticule(500, 800, m.experience.particule(A));
+        m.labo.ajouterParticule(500, 800, m.experience.particule(A));
+        m.labo.ajouterParticule(500, 800, m.experience.particule(B));
         // Keeps the extent above 0 once the first B is gone.
-        m.labo.ajouterParticule(620, 900, m.general.particule(B));
+        m.labo.ajouterParticule(620, 900, m.experience.particule(B));
         m.ticks(1);
         QCOMPARE(m.compterEspece(C), 1);
         m.ticks(1);
@@ -215,12 +215,12 @@ private slots:
         double deplacements[2];
         for (int voisin = 0; voisin < 2; ++voisin) {
             LaboratoireTest m({0, 0, 0});
-            m.general.ajouterReaction(reaction(m.general, {A, B}, {C}));
+            m.experience.ajouterReaction(reaction(m.experience, {A, B}, {C}));
             becherImmobile(m, 0.5);
             m.labo.setVolumeBecher(102);
-            m.labo.ajouterParticule(500, 766.5, m.general.particule(A));
-            m.labo.ajouterParticule(600, 900, m.general.particule(A));
-            m.labo.ajouterParticule(500, voisin == 0 ? 772 : 830, m.general.particule(B));
+            m.labo.ajouterParticule(500, 766.5, m.experience.particule(A));
+            m.labo.ajouterParticule(600, 900, m.experience.particule(A));
+            m.labo.ajouterParticule(500, voisin == 0 ? 772 : 830, m.experience.particule(B));
             m.ticks(1);
             const ParticuleMobile avant = m.labo.particules().front();
             m.ticks(1);
@@ -236,7 +236,7 @@ private slots:
     void gazQuiSEchappe()
     {
         LaboratoireTest m({DonneeParticule::Aqueux, DonneeParticule::Gazeux});
-        m.general.ajouterReaction(reaction(m.general, {0}, {1}));
+        m.experience.ajouterReaction(reaction(m.experience, {0}, {1}));
         m.labo.remplir(Remplissage(true, 1, 100, 25, {0}, {1e-3}));
         m.ticks(3);
         QCOMPARE(m.compterEspece(0), 0);
@@ -256,7 +256,7 @@ private slots:
     void rienNeSePerd()
     {
         LaboratoireTest m({0, 0, 0, DonneeParticule::Gazeux});
-        m.general.ajouterReaction(reaction(m.general, {A, B}, {C, 3}, 30));
+        m.experience.ajouterReaction(reaction(m.experience, {A, B}, {C, 3}, 30));
         m.labo.remplir(Remplissage(true, 1, 80, 30, {A, B, C}, {0.01, 0.006, 0.002}));
         m.remplirBurette(20, 0.005, A);
         m.robinet = 40;
@@ -279,11 +279,11 @@ private slots:
     {
         LaboratoireTest m({0, 0, 0});
         DonneeReaction r(0);
-        r.ajouterReactif(2, m.general.particule(A));
-        r.ajouterReactif(1, m.general.particule(B));
-        r.ajouterProduit(3, m.general.particule(C));
+        r.ajouterReactif(2, m.experience.particule(A));
+        r.ajouterReactif(1, m.experience.particule(B));
+        r.ajouterProduit(3, m.experience.particule(C));
         r.setFacteurPreExponentiel(60);
-        m.general.ajouterReaction(r);
+        m.experience.ajouterReaction(r);
         m.labo.remplir(Remplissage(true, 1, 50, 25, {A, B}, {0.01, 0.004}));
         m.remplirBurette(10, 0.01, B);
         m.robinet = 50;
@@ -309,11 +309,11 @@ private slots:
     void gazConsommeALaSurface()
     {
         LaboratoireTest m({DonneeParticule::Aqueux, DonneeParticule::Gazeux, DonneeParticule::Aqueux});
-        m.general.ajouterReaction(reaction(m.general, {0, 1}, {2}));
+        m.experience.ajouterReaction(reaction(m.experience, {0, 1}, {2}));
         becherImmobile(m);
         // A full beaker: the surface's escape row is the box's first row.
-        m.labo.ajouterParticule(500, 769, m.general.particule(0));
-        m.labo.ajouterParticule(500, 769, m.general.particule(1));
+        m.labo.ajouterParticule(500, 769, m.experience.particule(0));
+        m.labo.ajouterParticule(500, 769, m.experience.particule(1));
         m.ticks(1);
         QCOMPARE(m.labo.reactions().consommees(1), qint64(1));
         QCOMPARE(m.compterEspece(2), 1);
@@ -354,15 +354,15 @@ private slots:
     void neutralisation()
     {
         LaboratoireTest m({0, 0, 0});
-        m.general.particule(0)->setTypeIon(-1);
-        m.general.particule(0)->setConductiviteMolaire(34.97);
-        m.general.particule(1)->setTypeIon(1);
-        m.general.particule(1)->setConductiviteMolaire(19.85);
-        m.general.particule(2)->setConductiviteMolaire(7.63);
-        General copie = m.general.copier();
+        m.experience.particule(0)->setTypeIon(-1);
+        m.experience.particule(0)->setConductiviteMolaire(34.97);
+        m.experience.particule(1)->setTypeIon(1);
+        m.experience.particule(1)->setConductiviteMolaire(19.85);
+        m.experience.particule(2)->setConductiviteMolaire(7.63);
+        Experience copie = m.experience.copier();
         copie.setModePH(true);
         copie.ajouterReaction(reaction(copie, {0, 1}, {}, 40, 55.8e3));
-        m.general.reprendre(copie);
+        m.experience.reprendre(copie);
         m.labo.relierEspeces();
         m.labo.remplir(Remplissage(true, 1, 50, 25, {0, 2}, {6e-3, 6e-3}));
         m.remplirBurette(25, 0.01, 1);
@@ -391,7 +391,7 @@ private slots:
     void couleursEtAbsorbances()
     {
         LaboratoireTest m({0});
-        m.general.particule(0)->setAbsorbanceRouge(1);
+        m.experience.particule(0)->setAbsorbanceRouge(1);
         m.remplirBecher(10, 1);
         m.ticks(1);
         QCOMPARE(m.labo.couleurBecher(), QColor(19, 192, 200, 170));
@@ -409,9 +409,9 @@ private slots:
     void reactionAbimeeIgnoree()
     {
         LaboratoireTest m({0, 0});
-        DonneeReaction r = reaction(m.general, {0, 1}, {});
-        m.general.ajouterReaction(r);
-        m.general.reaction(0)->relierEspeces({m.general.particule(0)});
+        DonneeReaction r = reaction(m.experience, {0, 1}, {});
+        m.experience.ajouterReaction(r);
+        m.experience.reaction(0)->relierEspeces({m.experience.particule(0)});
         m.remplirBecher(100, 1e-3);
         m.ticks(5);
         QCOMPARE(m.compterEspece(0), 100);
@@ -419,5 +419,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReactions)
-#include "tst_reactions.moc"
+QTEST_MAIN(TestReactionsLaboratoire)
+#include "tst_reactionslaboratoire.moc"

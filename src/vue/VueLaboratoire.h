@@ -1,5 +1,5 @@
-#ifndef SIMULATION_H
-#define SIMULATION_H
+#ifndef VUELABORATOIRE_H
+#define VUELABORATOIRE_H
 
 #include "engine/DessinLaboratoire.h"
 #include "engine/Laboratoire.h"
@@ -13,7 +13,7 @@
 class Chronometre;
 class Colorimetre;
 class Conductimetre;
-class General;
+class Experience;
 class Ordinateur;
 class ParticuleListe;
 class PHMetre;
@@ -24,15 +24,15 @@ class Thermometre;
 
 // The laboratory's widget: a 1700 x 1000 scene over a Laboratoire, with the
 // pictures of the glassware, the tap and the instruments as children.
-// loop() runs on a chain of 1 ms single-shot timers and does a tick 60
+// boucle() runs on a chain of 1 ms single-shot timers and does a tick 60
 // times a second; avancer() is the work of one tick, callable on its own
 // with a chosen tick factor.
-class Simulation : public QWidget
+class VueLaboratoire : public QWidget
 {
     Q_OBJECT
 
 public:
-    Simulation(QList<ParticuleListe*>* lignesEspeces, General* general, QWidget* parent = nullptr);
+    VueLaboratoire(QList<ParticuleListe*>* lignesEspeces, Experience* experience, QWidget* parent = nullptr);
 
     const Laboratoire& laboratoire() const { return m_laboratoire; }
 
@@ -94,7 +94,7 @@ public:
     std::vector<bool> especesVisibles() const;
 
 public slots:
-    void loop();
+    void boucle();
     void donneeRemplissageRecu(Remplissage remplir);
     void donneeAnnuler();
 
@@ -107,19 +107,19 @@ signals:
     void chronoReset();
     void chronoMode();
     void pause();
-    void lagging(QString lag);
+    void etatFrequence(QString texte);
     // Once a fill: reactions were held back at the ceiling of particles.
     void plafondAtteint(QString message);
 
 private:
     void creerEnfants();
-    void programmerLoop();
+    void programmerBoucle();
     void majInfoBulles();
     void majLignes();
     void majImagesVerrerie();
     void alimenterInstruments();
 
-    General* m_general;
+    Experience* m_experience;
     QList<ParticuleListe*>* m_lignesEspeces;
     Laboratoire m_laboratoire;
     DessinLaboratoire m_dessin;

@@ -1,5 +1,5 @@
-#ifndef GENERAL_H
-#define GENERAL_H
+#ifndef EXPERIENCE_H
+#define EXPERIENCE_H
 
 #include <QList>
 #include <QRandomGenerator>
@@ -13,13 +13,13 @@ class DonneeReaction;
 // and the random generator every draw of the engine comes from.
 //
 // Copies share the species, the reactions and the generator. Exactly one
-// General answers for destroying a set of species and reactions: its owner
-// calls detruireContenu, or another General takes them over with reprendre.
+// Experience answers for destroying a set of species and reactions: its owner
+// calls detruireContenu, or another Experience takes them over with reprendre.
 // copier is the only operation that makes independent objects.
-class General
+class Experience
 {
 public:
-    General();
+    Experience();
 
     DonneeParticule* particule(int i) const { return m_particules.at(i); }
     int nombreParticules() const { return m_particules.size(); }
@@ -49,8 +49,8 @@ public:
     void ajouterReaction(const DonneeReaction& reaction);
     void remplacerReaction(int i, const DonneeReaction& reaction);
 
-    General copier() const;
-    void reprendre(const General& autre);
+    Experience copier() const;
+    void reprendre(const Experience& autre);
     void detruireContenu();
 
 private:

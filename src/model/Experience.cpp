@@ -1,17 +1,17 @@
-#include "model/General.h"
+#include "model/Experience.h"
 
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
 
 #include <QDateTime>
 
-General::General()
+Experience::Experience()
     : m_generateur(new QRandomGenerator(
           static_cast<quint32>(QDateTime::currentSecsSinceEpoch())))
 {
 }
 
-void General::ajouterParticule(const DonneeParticule& espece)
+void Experience::ajouterParticule(const DonneeParticule& espece)
 {
     m_particules.append(new DonneeParticule(espece));
     m_particules.last()->setId(m_particules.size() - 1);
@@ -21,7 +21,7 @@ void General::ajouterParticule(const DonneeParticule& espece)
 
 // The object stays in place, so the reactions pointing at position i keep
 // designating it.
-void General::remplacerParticule(int i, const DonneeParticule& espece)
+void Experience::remplacerParticule(int i, const DonneeParticule& espece)
 {
     *m_particules[i] = espece;
     m_particules[i]->setId(i);
@@ -29,22 +29,22 @@ void General::remplacerParticule(int i, const DonneeParticule& espece)
     m_modifie = true;
 }
 
-void General::ajouterReaction(const DonneeReaction& reaction)
+void Experience::ajouterReaction(const DonneeReaction& reaction)
 {
     m_reactions.append(new DonneeReaction(reaction));
     m_modifie = true;
 }
 
-void General::remplacerReaction(int i, const DonneeReaction& reaction)
+void Experience::remplacerReaction(int i, const DonneeReaction& reaction)
 {
     delete m_reactions.at(i);
     m_reactions[i] = new DonneeReaction(reaction);
     m_modifie = true;
 }
 
-General General::copier() const
+Experience Experience::copier() const
 {
-    General copie;
+    Experience copie;
     copie.m_sauvegardee = m_sauvegardee;
     copie.m_nomFichier = m_nomFichier;
     copie.m_nom = m_nom;
@@ -62,7 +62,7 @@ General General::copier() const
 
 // Objects that both descriptions hold (taking over a copy of oneself) are
 // kept, not destroyed: the receiver goes on owning them.
-void General::reprendre(const General& autre)
+void Experience::reprendre(const Experience& autre)
 {
     m_sauvegardee = autre.m_sauvegardee;
     m_nomFichier = autre.m_nomFichier;
@@ -86,7 +86,7 @@ void General::reprendre(const General& autre)
     m_indiceHydroxyde = autre.m_indiceHydroxyde;
 }
 
-void General::detruireContenu()
+void Experience::detruireContenu()
 {
     qDeleteAll(m_particules);
     qDeleteAll(m_reactions);
@@ -94,7 +94,7 @@ void General::detruireContenu()
     m_reactions.clear();
 }
 
-void General::noterIon(int position)
+void Experience::noterIon(int position)
 {
     const int type = m_particules.at(position)->typeIon();
     if (type == -1)

@@ -1,6 +1,6 @@
 #include "DossierTest.h"
 #include "EntreeEtrangere.h"
-#include "files/FileText.h"
+#include "files/FichierTexte.h"
 
 #include <QFileDevice>
 #include <QtTest>
@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-class TestFileText : public QObject
+class TestFichierTexte : public QObject
 {
     Q_OBJECT
 
@@ -19,9 +19,9 @@ private slots:
 
     void constructionVide()
     {
-        FileText f;
-        QCOMPARE(f.count(), 0);
-        QCOMPARE(f.path(), QStringLiteral("null"));
+        FichierTexte f;
+        QCOMPARE(f.nombreLignes(), 0);
+        QCOMPARE(f.chemin(), QStringLiteral("null"));
     }
 
     void chargementDecoupe_data()
@@ -44,58 +44,58 @@ private slots:
         QFETCH(QByteArray, octets);
         QFETCH(QStringList, lignes);
         DossierTest::ecrire("f.txt", octets);
-        FileText f;
-        QVERIFY(f.load("f.txt"));
-        QCOMPARE(f.path(), QStringLiteral("f.txt"));
-        QCOMPARE(f.count(), lignes.size());
+        FichierTexte f;
+        QVERIFY(f.charger("f.txt"));
+        QCOMPARE(f.chemin(), QStringLiteral("f.txt"));
+        QCOMPARE(f.nombreLignes(), lignes.size());
         for (int i = 0; i < lignes.size(); ++i)
-            QCOMPARE(f.line(i), lignes.at(i));
+            QCOMPARE(f.ligne(i), lignes.at(i));
     }
 
     void crlfReecritEnLf()
     {
         DossierTest::ecrire("f.txt", "a\r\nb\r\n");
-        FileText f("f.txt");
-        QVERIFY(f.save());
+        FichierTexte f("f.txt");
+        QVERIFY(f.sauvegarder());
         QCOMPARE(DossierTest::lire("f.txt"), QByteArray("a\nb\n"));
     }
 
     void sauvegardeSansLignesDonneFichierVide()
     {
         DossierTest::ecrire("f.txt", "ancien");
-        FileText f;
-        QVERIFY(f.save("f.txt"));
+        FichierTexte f;
+        QVERIFY(f.sauvegarder("f.txt"));
         QCOMPARE(DossierTest::lire("f.txt"), QByteArray());
     }
 
     void sauvegardeAccentsEtSautsDeLigne()
     {
-        FileText f;
-        f.append(QString::fromUtf8("éèà"));
-        f.append(QStringList{"x\ny", "z"});
-        QCOMPARE(f.count(), 3);
-        QVERIFY(f.save("g.txt"));
+        FichierTexte f;
+        f.ajouter(QString::fromUtf8("éèà"));
+        f.ajouter(QStringList{"x\ny", "z"});
+        QCOMPARE(f.nombreLignes(), 3);
+        QVERIFY(f.sauvegarder("g.txt"));
         QCOMPARE(DossierTest::lire("g.txt"), QString::fromUtf8("éèà\nx\ny\nz").toUtf8());
-        FileText relu("g.txt");
-        QCOMPARE(relu.count(), 4);
-        QCOMPARE(relu.line(0), QString::fromUtf8("éèà"));
-        QCOMPARE(relu.line(1), QStringLiteral("x"));
-        QCOMPARE(relu.line(2), QStringLiteral("y"));
+        FichierTexte relu("g.txt");
+        QCOMPARE(relu.nombreLignes(), 4);
+        QCOMPARE(relu.ligne(0), QString::fromUtf8("éèà"));
+        QCOMPARE(relu.ligne(1), QStringLiteral("x"));
+        QCOMPARE(relu.ligne(2), QStringLiteral("y"));
     }
 
     void fichierAbsentGardeLEtat()
     {
         DossierTest::ecrire("p.txt", "un\ndeux");
-        FileText f("p.txt");
-        QVERIFY(!f.load("absent.txt"));
-        QCOMPARE(f.count(), 2);
-        QCOMPARE(f.line(1), QStringLiteral("deux"));
-        QCOMPARE(f.path(), QStringLiteral("p.txt"));
+        FichierTexte f("p.txt");
+        QVERIFY(!f.charger("absent.txt"));
+        QCOMPARE(f.nombreLignes(), 2);
+        QCOMPARE(f.ligne(1), QStringLiteral("deux"));
+        QCOMPARE(f.chemin(), QStringLiteral("p.txt"));
 
-        FileText rate("absent.txt");
-        QCOMPARE(rate.count(), 0);
-        QCOMPARE(rate.path(), QString());
-        QVERIFY(!rate.save());
+        FichierTexte rate("absent.txt");
+        QCOMPARE(rate.nombreLignes(), 0);
+        QCOMPARE(rate.chemin(), QString());
+        QVERIFY(!rate.sauvegarder());
     }
 
     // Only a regular file, links followed, of at most the limit is read;
@@ -111,14 +111,14 @@ private slots:
         const qint64 limite = 1000;
         QVERIFY(EntreeEtrangere::creer(genre, "e", limite));
         DossierTest::ecrire("p.txt", "un\ndeux");
-        FileText f("p.txt");
-        QVERIFY(!f.load("e", limite));
-        QCOMPARE(f.count(), 2);
-        QCOMPARE(f.path(), QStringLiteral("p.txt"));
+        FichierTexte f("p.txt");
+        QVERIFY(!f.charger("e", limite));
+        QCOMPARE(f.nombreLignes(), 2);
+        QCOMPARE(f.chemin(), QStringLiteral("p.txt"));
         // Not the program's, whatever the limit.
         if (genre != "trop") {
-            FileText rate("e");
-            QCOMPARE(rate.count(), 0);
+            FichierTexte rate("e");
+            QCOMPARE(rate.nombreLignes(), 0);
         }
     }
 
@@ -129,8 +129,8 @@ private slots:
         QTest::addColumn<bool>("lu");
         QTest::newRow("à la limite") << qint64(1000) << qint64(1000) << true;
         QTest::newRow("un octet de trop") << qint64(1001) << qint64(1000) << false;
-        QTest::newRow("défaut, à la limite") << FileText::tailleMaxParDefaut << qint64(-1) << true;
-        QTest::newRow("défaut, un octet de trop") << FileText::tailleMaxParDefaut + 1 << qint64(-1) << false;
+        QTest::newRow("défaut, à la limite") << FichierTexte::tailleMaxParDefaut << qint64(-1) << true;
+        QTest::newRow("défaut, un octet de trop") << FichierTexte::tailleMaxParDefaut + 1 << qint64(-1) << false;
     }
     void limiteDeTaille()
     {
@@ -138,21 +138,21 @@ private slots:
         QFETCH(qint64, limite);
         const QByteArray octets = EntreeEtrangere::texteDeTaille(taille);
         DossierTest::ecrire("f.txt", octets);
-        FileText f;
-        const bool lu = limite < 0 ? f.load("f.txt") : f.load("f.txt", limite);
+        FichierTexte f;
+        const bool lu = limite < 0 ? f.charger("f.txt") : f.charger("f.txt", limite);
         QTEST(lu, "lu");
         if (lu)
-            QCOMPARE(f.count(), octets.count('\n') + 1);
+            QCOMPARE(f.nombreLignes(), octets.count('\n') + 1);
     }
 
     void lienVersUnFichier()
     {
         DossierTest::ecrire("cible.txt", "a\nb");
         QVERIFY(QFile::link("cible.txt", "lien.txt"));
-        FileText f;
-        QVERIFY(f.load("lien.txt", 3));
-        QCOMPARE(f.count(), 2);
-        QVERIFY(!f.load("lien.txt", 2));
+        FichierTexte f;
+        QVERIFY(f.charger("lien.txt", 3));
+        QCOMPARE(f.nombreLignes(), 2);
+        QVERIFY(!f.charger("lien.txt", 2));
     }
 
     // Text is what the program writes; anything else still loads as the
@@ -173,23 +173,23 @@ private slots:
     {
         QFETCH(QByteArray, octets);
         DossierTest::ecrire("f.txt", octets);
-        FileText f;
-        QVERIFY(f.load("f.txt"));
-        QTEST(f.isText(), "texte");
+        FichierTexte f;
+        QVERIFY(f.charger("f.txt"));
+        QTEST(f.estTexte(), "texte");
         DossierTest::ecrire("g.txt", "ok");
-        QVERIFY(f.load("g.txt"));
-        QVERIFY(f.isText());
+        QVERIFY(f.charger("g.txt"));
+        QVERIFY(f.estTexte());
     }
 
     void cheminMemoriseEtSauvegardeAilleurs()
     {
         DossierTest::ecrire("p.txt", "a");
-        FileText f("p.txt");
-        f.setLine(0, "b");
-        QVERIFY(f.save("q.txt"));
-        QCOMPARE(f.path(), QStringLiteral("p.txt"));
+        FichierTexte f("p.txt");
+        f.setLigne(0, "b");
+        QVERIFY(f.sauvegarder("q.txt"));
+        QCOMPARE(f.chemin(), QStringLiteral("p.txt"));
         QCOMPARE(DossierTest::lire("p.txt"), QByteArray("a"));
-        QVERIFY(f.save());
+        QVERIFY(f.sauvegarder());
         QCOMPARE(DossierTest::lire("p.txt"), QByteArray("b"));
         QCOMPARE(DossierTest::lire("q.txt"), QByteArray("b"));
     }
@@ -217,8 +217,8 @@ private slots:
             QFile::setPermissions("ro/p.txt", QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                       | QFileDevice::ReadOther | QFileDevice::WriteOther);
         QFile::setPermissions("ro", lecture);
-        FileText f;
-        f.append("nouveau");
+        FichierTexte f;
+        f.ajouter("nouveau");
 
         // 0: refused with the reason, 1: saved, 3: refused without it.
         const pid_t enfant = fork();
@@ -226,7 +226,7 @@ private slots:
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
                 _exit(2);
             QString raison;
-            if (f.save("ro/p.txt", &raison))
+            if (f.sauvegarder("ro/p.txt", &raison))
                 _exit(1);
             _exit(raison == QStringLiteral("le dossier n'accepte pas de fichier temporaire : "
                                            "l'ancien fichier est gardé") ? 0 : 3);
@@ -244,22 +244,22 @@ private slots:
     // with its reason, whole.
     void nomTropLong()
     {
-        FileText f;
-        f.append("x");
+        FichierTexte f;
+        f.ajouter("x");
         const QString nom = QString(200, QChar(0xe9)) + ".txt";
         QString raison;
-        QVERIFY(!f.save(nom, &raison));
+        QVERIFY(!f.sauvegarder(nom, &raison));
         QCOMPARE(raison, QStringLiteral("nom de fichier trop long (plus de 255 octets)"));
-        QVERIFY(f.save(QString(125, QChar(0xe9)) + ".txt", &raison));
+        QVERIFY(f.sauvegarder(QString(125, QChar(0xe9)) + ".txt", &raison));
         QCOMPARE(raison, QString());
     }
 
     void dossierAbsentEchoue()
     {
-        FileText f;
-        f.append("x");
+        FichierTexte f;
+        f.ajouter("x");
         QString raison;
-        QVERIFY(!f.save("pas/de/dossier.txt", &raison));
+        QVERIFY(!f.sauvegarder("pas/de/dossier.txt", &raison));
         QVERIFY(!QFile::exists("pas/de/dossier.txt"));
         QCOMPARE(raison, QStringLiteral("le dossier n'existe pas"));
     }
@@ -269,8 +269,8 @@ private slots:
     void erreurDEcritureDetectee()
     {
         DossierTest::ecrire("p.txt", "ancien");
-        FileText f;
-        f.append(QString(4096, QLatin1Char('x')));
+        FichierTexte f;
+        f.ajouter(QString(4096, QLatin1Char('x')));
 
         rlimit avant;
         getrlimit(RLIMIT_FSIZE, &avant);
@@ -279,7 +279,7 @@ private slots:
         signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &limite);
         QString raison;
-        const bool ok = f.save("p.txt", &raison);
+        const bool ok = f.sauvegarder("p.txt", &raison);
         setrlimit(RLIMIT_FSIZE, &avant);
         signal(SIGXFSZ, SIG_DFL);
 
@@ -293,5 +293,5 @@ private:
     QScopedPointer<DossierTest> m_dossier;
 };
 
-QTEST_GUILESS_MAIN(TestFileText)
-#include "tst_filetext.moc"
+QTEST_GUILESS_MAIN(TestFichierTexte)
+#include "tst_fichiertexte.moc"

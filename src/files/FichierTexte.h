@@ -1,5 +1,5 @@
-#ifndef FILETEXT_H
-#define FILETEXT_H
+#ifndef FICHIERTEXTE_H
+#define FICHIERTEXTE_H
 
 #include <QString>
 #include <QStringList>
@@ -7,53 +7,48 @@
 // A text file held in memory as a list of lines. Every file of the program
 // is read and written through it: UTF-8 without byte-order mark, lines
 // separated by a single line feed, none after the last line.
-class FileText
+class FichierTexte
 {
 public:
-    FileText();
+    FichierTexte();
     // Larger than any text file of the program: the manual, the largest,
     // is some 30 KB. Each reader passes the limit of its own kind.
     static constexpr qint64 tailleMaxParDefaut = 4 * 1024 * 1024;
 
-    explicit FileText(const QString& path);
-    virtual ~FileText() = default;
+    explicit FichierTexte(const QString& chemin);
 
     // Reads only a regular file (links followed) of at most tailleMax bytes:
     // anything else fails as a file that cannot be opened.
-    bool load(const QString& path, qint64 tailleMax = tailleMaxParDefaut);
+    bool charger(const QString& chemin, qint64 tailleMax = tailleMaxParDefaut);
     // A save replaces the file whole or leaves it untouched; on failure,
     // raison (when given) tells why, in French, for the user.
-    bool save(const QString& path = QString(), QString* raison = nullptr) const;
+    bool sauvegarder(const QString& chemin = QString(), QString* raison = nullptr) const;
 
     // The text with each line break (CR or LF) turned into a space.
     static QString surUneLigne(QString texte);
 
     // Whether the last successful load found UTF-8 text without a NUL byte:
     // no file of the program holds anything else.
-    bool isText() const { return m_text; }
+    bool estTexte() const { return m_texte; }
     // Why the last load failed, or found no text, in French for the user
     // ("fichier trop volumineux : plus de 1024 Ko"); empty otherwise.
     QString raisonEchec() const { return m_raison; }
     static QString tropVolumineux(qint64 tailleMax);
 
-    int count() const;
-    QString line(int i) const;
-    void setLine(int i, const QString& text);
-    void append(const QString& text);
-    void append(const QStringList& texts);
+    int nombreLignes() const;
+    QString ligne(int i) const;
+    void setLigne(int i, const QString& texte);
+    void ajouter(const QString& texte);
+    void ajouter(const QStringList& textes);
 
-    QString path() const;
-
-protected:
-    virtual void afterLoad();
-    virtual QString convertLine(const QString& text);
+    QString chemin() const;
 
 private:
     bool enregistrer(const QString& cible, QString& raison) const;
 
-    QStringList m_lines;
-    QString m_path;
-    bool m_text = true;
+    QStringList m_lignes;
+    QString m_chemin;
+    bool m_texte = true;
     QString m_raison;
 };
 

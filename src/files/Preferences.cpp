@@ -1,4 +1,4 @@
-#include "app/Preferences.h"
+#include "files/Preferences.h"
 #include "files/Dossiers.h"
 
 #include "model/TexteNombre.h"
@@ -47,12 +47,12 @@ void Preferences::creerSiAbsent(const QString& chemin)
 {
     if (QFile::exists(chemin))
         return;
-    FileText fichier;
+    FichierTexte fichier;
     for (int i = 0; i < NombreLignes; ++i)
-        fichier.append(ligneParDefaut(i));
+        fichier.ajouter(ligneParDefaut(i));
     // The configuration folder is made with the first file.
     QDir().mkpath(QFileInfo(chemin).path());
-    fichier.save(chemin);
+    fichier.sauvegarder(chemin);
 }
 
 // A short file is completed in memory with the default lines, so that every
@@ -61,20 +61,20 @@ void Preferences::creerSiAbsent(const QString& chemin)
 bool Preferences::charger(const QString& chemin)
 {
     m_chemin = chemin;
-    const bool lu = m_fichier.load(chemin, tailleMax);
+    const bool lu = m_fichier.charger(chemin, tailleMax);
     completer();
     return lu;
 }
 
 void Preferences::completer()
 {
-    for (int i = m_fichier.count(); i < NombreLignes; ++i)
-        m_fichier.append(ligneParDefaut(i));
+    for (int i = m_fichier.nombreLignes(); i < NombreLignes; ++i)
+        m_fichier.ajouter(ligneParDefaut(i));
 }
 
 QString Preferences::ligne(int i) const
 {
-    return m_fichier.line(i);
+    return m_fichier.ligne(i);
 }
 
 bool Preferences::finitPar(int ligne, const QString& fin) const
@@ -126,14 +126,14 @@ QColor Preferences::couleurFond() const
 
 void Preferences::ecrire(int ligne, const QString& texte)
 {
-    m_fichier.setLine(ligne, texte);
+    m_fichier.setLigne(ligne, texte);
 }
 
 void Preferences::enregistrer()
 {
     if (!m_chemin.isEmpty()) {
         QDir().mkpath(QFileInfo(m_chemin).path());
-        m_fichier.save(m_chemin);
+        m_fichier.sauvegarder(m_chemin);
     }
 }
 

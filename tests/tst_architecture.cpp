@@ -1,0 +1,86 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QtTest>
+
+namespace {
+
+// The folders of src/ from the bottom up: a folder includes only from the
+// folders of a lower rank (and from itself). Folders of one rank stand side
+// by side and know nothing of each other.
+const QHash<QString, int>& rangs()
+{
+    static const QHash<QString, int> r{
+        {"model", 0},       {"files", 1},   {"engine", 2}, {"analyse", 2},
+        {"library", 3},     {"editors", 4}, {"help", 4},   {"instruments", 4},
+        {"vue", 5},         {"app", 6},
+    };
+    return r;
+}
+
+QString racineSources()
+{
+    return QStringLiteral(ONDIVAR_SOURCE_DIR "/src");
+}
+
+struct Inclusion {
+    QString fichier;
+    QString dossier;
+    QString cible;
+};
+
+QList<Inclusion> inclusions()
+{
+    static const QRegularExpression include(QStringLiteral("^#include \"([a-z]+)/[A-Za-z0-9_]+\\.h\""),
+                                            QRegularExpression::MultilineOption);
+    QList<Inclusion> liste;
+    QDirIterator it(racineSources(), {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        const QString relatif = QDir(racineSources()).relativeFilePath(chemin);
+        QFile f(chemin);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString texte = QString::fromUtf8(f.readAll());
+        auto trouvees = include.globalMatch(texte);
+        while (trouvees.hasNext())
+            liste.append({relatif, relatif.section('/', 0, 0), trouvees.next().captured(1)});
+    }
+    return liste;
+}
+
+} // namespace
+
+// How the source folders depend on each other, read from the includes.
+class TestArchitecture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chaqueDossierALeSienRang()
+    {
+        const QStringList dossiers = QDir(racineSources()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QVERIFY(dossiers.size() >= 9);
+        for (const QString& d : dossiers)
+            QVERIFY2(rangs().contains(d), qPrintable(d + " has no rank among the source folders"));
+    }
+
+    void inclusionsVersLeBasSeulement()
+    {
+        const QList<Inclusion> liste = inclusions();
+        QVERIFY(liste.size() > 100);
+        for (const Inclusion& i : liste) {
+            if (i.cible == i.dossier)
+                continue;
+            QVERIFY2(rangs().contains(i.cible), qPrintable(i.fichier + " includes from unknown folder " + i.cible));
+            QVERIFY2(rangs().value(i.cible) < rangs().value(i.dossier),
+                     qPrintable(i.fichier + " includes from " + i.cible + ", which is not below " + i.dossier));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestArchitecture)
+#include "tst_architecture.moc"
