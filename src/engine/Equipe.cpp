@@ -122,6 +122,14 @@ void Equipe::repartir(const std::function<void(int, int)>& tache, int membres)
 // ordered by the start and the end of the hand-out, as for repartir.
 void Equipe::distribuer(int parts, const std::function<void(int, int)>& tache, int membres)
 {
+    membres = std::min(membres <= 0 || membres > m_actifs ? m_actifs : membres, std::max(1, parts));
+    // Alone, the parts are taken in their order without the counter: a team
+    // of one costs what a plain loop costs.
+    if (membres == 1) {
+        for (int part = 0; part < parts; ++part)
+            tache(part, 0);
+        return;
+    }
     std::atomic<int> suivante {0};
     repartir([&](int membre, int) {
         for (int part = suivante.fetch_add(1, std::memory_order_relaxed); part < parts;
@@ -130,7 +138,7 @@ void Equipe::distribuer(int parts, const std::function<void(int, int)>& tache, i
             if (membre == m_membreRalenti)
                 std::this_thread::sleep_for(std::chrono::microseconds(m_ralentissement));
         }
-    }, std::min(membres <= 0 ? m_actifs : membres, std::max(1, parts)));
+    }, membres);
 }
 
 void Equipe::setRalentissement(int membre, int microsecondes)
