@@ -299,7 +299,7 @@ private slots:
         QFETCH(QString, action);
         MainWindow* fenetre = fenetreDejaLancee();
         fenetre->findChild<QAction*>(action)->trigger();
-        QVERIFY(fenetre->vue()->pauseDialogue());
+        QVERIFY(fenetre->vue()->horloge().pauseDialogue());
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         QVERIFY(d);
         QTEST(d->windowTitle(), "titre");
@@ -309,7 +309,7 @@ private slots:
         QPointer<QDialog> garde(d);
         bouton(d, "Fermer")->click();
         QTRY_VERIFY(garde.isNull());
-        QVERIFY(!fenetre->vue()->enPause());
+        QVERIFY(!fenetre->vue()->horloge().enPause());
         delete fenetre;
     }
 
@@ -324,7 +324,7 @@ private slots:
         QPointer<DialogPriseEnMain> premier = fenetre->priseEnMain();
         QVERIFY(premier && premier->isVisible());
         QVERIFY(!premier->parentWidget());
-        QVERIFY(!fenetre->vue()->enPause());
+        QVERIFY(!fenetre->vue()->horloge().enPause());
         bouton(premier, "Suivant")->click();
 
         fenetre->findChild<QAction*>("actionPriseEnMain")->trigger();

@@ -569,7 +569,7 @@ private slots:
         QScopedPointer<MainWindow> fenetre(new MainWindow);
         fenetre->show();
         fenetre->findChild<QAction*>(QStringLiteral("actionEditer"))->trigger();
-        QVERIFY(fenetre->vue()->pauseDialogue());
+        QVERIFY(fenetre->vue()->horloge().pauseDialogue());
         DialogSimulation* editeur = ouvert<DialogSimulation>(fenetre.data());
         QCOMPARE(editeur->windowModality(), Qt::WindowModal);
 
@@ -584,7 +584,7 @@ private slots:
 
         bouton(editeur, accepter ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
         QVERIFY(!ouvert<DialogSimulation>(fenetre.data()));
-        QVERIFY(!fenetre->vue()->pauseDialogue());
+        QVERIFY(!fenetre->vue()->horloge().pauseDialogue());
         const int especes = accepter ? 4 : 0;
         QCOMPARE(fenetre->experience()->nombreParticules(), especes);
         QCOMPARE(fenetre->experience()->modePH(), accepter);

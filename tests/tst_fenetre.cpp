@@ -364,13 +364,13 @@ private slots:
         m_fenetre->findChild<QAction*>(action)->trigger();
         QWidget* ouvert = QApplication::activeModalWidget();
         QCOMPARE(ouvert ? QString(ouvert->metaObject()->className()) : QString(), dialogue);
-        QCOMPARE(m_fenetre->vue()->enPause(), !dialogue.isEmpty());
+        QCOMPARE(m_fenetre->vue()->horloge().enPause(), !dialogue.isEmpty());
         if (!ouvert)
             return;
         ouvert->findChild<QPushButton*>("Annuler")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(nullptr));
-        QVERIFY(!m_fenetre->vue()->enPause());
+        QVERIFY(!m_fenetre->vue()->horloge().enPause());
         QCOMPARE(m_fenetre->experience()->nombreParticules(), especes ? 3 : 0);
     }
 
@@ -397,7 +397,7 @@ private slots:
         QCOMPARE(m_fenetre->lignes().at(3)->formule(), QStringLiteral("Ion chlorure"));
         QCOMPARE(m_fenetre->experience()->particule(3)->id(), 3);
         QCOMPARE(int(m_fenetre->vue()->laboratoire().particules().size()), 40);
-        QVERIFY(!m_fenetre->vue()->enPause());
+        QVERIFY(!m_fenetre->vue()->horloge().enPause());
     }
 
     // As a new user would: load an experiment, save it under a new name,
@@ -447,7 +447,7 @@ private slots:
         QCOMPARE(g.reaction(0)->equation(), QStringLiteral("Ag+ + Cl-   ->   AgCl + 65.72kJ"));
         QCOMPARE(g.description(), description);
         QCOMPARE(g.nomFichier(), QStringLiteral("mon titrage"));
-        QVERIFY(!m_fenetre->vue()->enPause());
+        QVERIFY(!m_fenetre->vue()->horloge().enPause());
     }
 
     void chargerTroisEspeces()
@@ -460,7 +460,7 @@ private slots:
 
         s->suspendre(true, false);
         m_fenetre->dialogQuit(3, troisEspeces());
-        QVERIFY(!s->enPause());
+        QVERIFY(!s->horloge().enPause());
         QVERIFY(s->laboratoire().particules().empty());
         QCOMPARE(s->laboratoire().volumeBecher(), 0.0);
         QCOMPARE(s->laboratoire().volumeBurette(), 0.0);
@@ -484,7 +484,7 @@ private slots:
         s->suspendre(true, false);
         m_fenetre->dialogQuit(3, nullptr);
         QCOMPARE(m_fenetre->lignes().size(), 3);
-        QVERIFY(!s->enPause());
+        QVERIFY(!s->horloge().enPause());
     }
 
     void largeurDesLignes()
@@ -510,10 +510,10 @@ private slots:
         auto* pause = m_fenetre->findChild<QCheckBox*>("Pause");
         QTest::keyClick(m_fenetre->vue(), Qt::Key_Space);
         QVERIFY(pause->isChecked());
-        QVERIFY(m_fenetre->vue()->pauseUtilisateur());
+        QVERIFY(m_fenetre->vue()->horloge().pauseUtilisateur());
         QTest::keyClick(m_fenetre->vue(), Qt::Key_Space);
         QVERIFY(!pause->isChecked());
-        QVERIFY(!m_fenetre->vue()->enPause());
+        QVERIFY(!m_fenetre->vue()->horloge().enPause());
     }
 
     void fermer_data()
@@ -530,12 +530,12 @@ private slots:
         QString question;
         repondre([&](QWidget* boite) {
             question = boite->windowTitle() + " / " + qobject_cast<QMessageBox*>(boite)->text();
-            QVERIFY(m_fenetre->vue()->pauseDialogue());
+            QVERIFY(m_fenetre->vue()->horloge().pauseDialogue());
             cliquer(boite, oui ? QMessageBox::Yes : QMessageBox::No);
         });
         m_fenetre->findChild<QAction*>("actionFermer")->trigger();
         QCOMPARE(question, QStringLiteral("Fermer / Êtes-vous sûr ? Toutes données non sauvegardées seront perdues"));
-        QVERIFY(!m_fenetre->vue()->enPause());
+        QVERIFY(!m_fenetre->vue()->horloge().enPause());
         QCOMPARE(m_fenetre->experience()->nombreParticules(), oui ? 0 : 3);
         QCOMPARE(m_fenetre->lignes().size(), oui ? 0 : 3);
         QCOMPARE(int(m_fenetre->vue()->laboratoire().particules().size()), oui ? 0 : 40);
@@ -566,7 +566,7 @@ private slots:
         connect(&repondeur, &QTimer::timeout, [&] {
             if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 question = boite->windowTitle() + " / " + boite->text();
-                QVERIFY(m_fenetre->vue()->pauseDialogue());
+                QVERIFY(m_fenetre->vue()->horloge().pauseDialogue());
                 cliquer(boite, oui ? QMessageBox::Yes : QMessageBox::No);
             }
         });
@@ -580,12 +580,12 @@ private slots:
         const bool liste = !especes || oui;
         QCOMPARE(ouvert ? QString(ouvert->metaObject()->className()) : QString(),
                  liste ? QStringLiteral("DialogChargerSimulation") : QString());
-        QCOMPARE(m_fenetre->vue()->enPause(), liste);
+        QCOMPARE(m_fenetre->vue()->horloge().enPause(), liste);
         if (ouvert) {
             ouvert->findChild<QPushButton*>("Annuler")->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        QVERIFY(!m_fenetre->vue()->enPause());
+        QVERIFY(!m_fenetre->vue()->horloge().enPause());
         // Nothing was loaded: the laboratory is as it was.
         QCOMPARE(m_fenetre->experience()->nombreParticules(), especes ? 3 : 0);
         QCOMPARE(int(m_fenetre->vue()->laboratoire().particules().size()), especes ? 40 : 0);
@@ -659,7 +659,7 @@ private slots:
             QCOMPARE(ligne(0), etat ? QStringLiteral("Thème Sombre : Oui") : QStringLiteral("Thème Sombre : Non"));
         }
         QCOMPARE(notices, 3);
-        QVERIFY(!m_fenetre->vue()->enPause());
+        QVERIFY(!m_fenetre->vue()->horloge().enPause());
 
         m_fenetre->findChild<QAction*>("actionCompteurFPS")->trigger();
         QCOMPARE(ligne(4), QStringLiteral("Afficher FPS : Oui"));
@@ -697,7 +697,7 @@ private slots:
         m_fenetre->findChild<QAction*>("actionFond")->trigger();
         QCOMPARE(m_fenetre->vue()->couleurFond(), QColor(10, 200, 30));
         QCOMPARE(ligne(2), QStringLiteral("Fond.G : 200"));
-        QVERIFY(!m_fenetre->vue()->enPause());
+        QVERIFY(!m_fenetre->vue()->horloge().enPause());
     }
 
     void eauEtTemperature_data()
@@ -739,12 +739,12 @@ private slots:
                                   QString::number(maximum), "2"}).join("|"));
         const VueLaboratoire* s = m_fenetre->vue();
         QCOMPARE(bouton == "Eau" ? s->laboratoire().volumeBecher() : s->laboratoire().temperatureBecher(), 77.5);
-        QVERIFY(!s->enPause());
+        QVERIFY(!s->horloge().enPause());
 
         repondre([](QWidget* d) { qobject_cast<QInputDialog*>(d)->reject(); });
         m_fenetre->findChild<QPushButton*>(bouton)->click();
         QCOMPARE(bouton == "Eau" ? s->laboratoire().volumeBecher() : s->laboratoire().temperatureBecher(), 77.5);
-        QVERIFY(!s->enPause());
+        QVERIFY(!s->horloge().enPause());
     }
 
     void statutEtInstruments()
@@ -804,7 +804,7 @@ private slots:
             qobject_cast<QDialog*>(d)->accept();
         });
         m_fenetre->findChild<QPushButton*>("Becher")->click();
-        QTRY_VERIFY(!m_fenetre->vue()->enPause());
+        QTRY_VERIFY(!m_fenetre->vue()->horloge().enPause());
         QCOMPARE(int(m_fenetre->vue()->laboratoire().particules().size()), 200);
         QCOMPARE(m_fenetre->vue()->laboratoire().volumeBecher(), 20.0);
     }

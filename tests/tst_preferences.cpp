@@ -154,7 +154,7 @@ private slots:
         QPointer<DialogPriseEnMain> tour = premier->priseEnMain();
         QVERIFY(tour->isVisible());
         QVERIFY(!tour->parentWidget());
-        QVERIFY(!premier->vue()->enPause());
+        QVERIFY(!premier->vue()->horloge().enPause());
         premier.reset();
         QVERIFY(tour.isNull());
 

@@ -566,7 +566,7 @@ private slots:
         VueLaboratoireTest m(2);
         VueLaboratoire* s = m.vue;
         s->suspendre(true, false);
-        QVERIFY(s->enPause());
+        QVERIFY(s->horloge().enPause());
 
         Dialogue f(becher, 1, &m.experience);
         QObject::connect(f.d.data(), &DialogRemplissage::remplir, s, &VueLaboratoire::donneeRemplissageRecu);
@@ -580,8 +580,8 @@ private slots:
         f.bouton(QDialogButtonBox::Ok);
 
         QVERIFY(f.d.isNull());
-        QVERIFY(!s->enPause());
-        QVERIFY(!s->pauseDialogue());
+        QVERIFY(!s->horloge().enPause());
+        QVERIFY(!s->horloge().pauseDialogue());
         QCOMPARE(int(s->laboratoire().particules().size()), particules);
         for (const ParticuleMobile& p : s->laboratoire().particules())
             QCOMPARE(p.idEspece(), 1);
@@ -660,8 +660,8 @@ private slots:
         QVERIFY(f.d.isNull());
         QCOMPARE(f.annulations, 1);
         QVERIFY(f.requetes.isEmpty());
-        QVERIFY(!s->pauseDialogue());
-        QCOMPARE(s->enPause(), pauseUtilisateur);
+        QVERIFY(!s->horloge().pauseDialogue());
+        QCOMPARE(s->horloge().enPause(), pauseUtilisateur);
         QVERIFY(s->laboratoire().particules().empty());
         QCOMPARE(s->laboratoire().volumeBecher(), 0.0);
         QCOMPARE(s->laboratoire().volumeBurette(), 0.0);

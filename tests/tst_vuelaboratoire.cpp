@@ -71,11 +71,11 @@ private slots:
         VueLaboratoireTest t;
         t.vue->suspendre(true, false);
         t.remplir(true, 10, 0.01);
-        QVERIFY(!t.vue->enPause());
+        QVERIFY(!t.vue->horloge().enPause());
         QCOMPARE(int(t.vue->laboratoire().particules().size()), 100);
         t.vue->suspendre(true, false);
         t.vue->donneeAnnuler();
-        QVERIFY(!t.vue->enPause());
+        QVERIFY(!t.vue->horloge().enPause());
     }
 
     void pauses()
@@ -83,24 +83,24 @@ private slots:
         VueLaboratoireTest t;
         VueLaboratoire& s = *t.vue;
         s.suspendre(false, false);
-        QVERIFY(!s.enPause());
-        QCOMPARE(s.tempsPause(), qint64(0));
+        QVERIFY(!s.horloge().enPause());
+        QCOMPARE(s.horloge().tempsPause(), qint64(0));
 
         s.suspendre(true, true);
         s.suspendre(true, false);
         QTest::qSleep(30);
         s.suspendre(false, false);
-        QVERIFY(s.enPause());
-        QCOMPARE(s.tempsPause(), qint64(0));
+        QVERIFY(s.horloge().enPause());
+        QCOMPARE(s.horloge().tempsPause(), qint64(0));
         QTest::qSleep(20);
         s.suspendre(false, true);
-        QVERIFY(!s.enPause());
+        QVERIFY(!s.horloge().enPause());
         // At least the 50 ms slept while paused, counted once.
-        const qint64 pause = s.tempsPause();
+        const qint64 pause = s.horloge().tempsPause();
         QVERIFY2(pause >= 50, qPrintable(QString::number(pause)));
         s.suspendre(false, true);
         s.suspendre(false, false);
-        QCOMPARE(s.tempsPause(), pause);
+        QCOMPARE(s.horloge().tempsPause(), pause);
     }
 
     void tickTropLongAbandonne()
@@ -111,17 +111,17 @@ private slots:
         auto* chrono = s.findChild<Chronometre*>("chronometre");
         // The first sixty ticks are never dropped.
         s.executerTick(10);
-        QCOMPARE(s.ticksTotal(), 1);
+        QCOMPARE(s.horloge().ticksTotal(), 1);
         for (int i = 0; i < 60; ++i)
             s.executerTick(1);
-        QCOMPARE(s.ticksTotal(), 61);
+        QCOMPARE(s.horloge().ticksTotal(), 61);
         chrono->actualiser(10000);
         const double avant = chrono->valeur();
         const std::vector<ParticuleMobile> positions = s.laboratoire().particules();
 
         s.executerTick(3.5);
-        QCOMPARE(s.ticksTotal(), 61);
-        QCOMPARE(s.facteurPrecedent(), 3.5);
+        QCOMPARE(s.horloge().ticksTotal(), 61);
+        QCOMPARE(s.horloge().facteurPrecedent(), 3.5);
         for (std::size_t i = 0; i < positions.size(); ++i)
             QCOMPARE(s.laboratoire().particules()[i].x(), positions[i].x());
         chrono->actualiser(10000);
@@ -129,7 +129,7 @@ private slots:
 
         // Three times the previous one is still a tick.
         s.executerTick(3 * 3.5);
-        QCOMPARE(s.ticksTotal(), 62);
+        QCOMPARE(s.horloge().ticksTotal(), 62);
     }
 
     void rapportDeLaSeconde()
@@ -147,26 +147,26 @@ private slots:
         QCOMPARE(seconde(60), QString());
         s.setAfficherTps(true);
         QCOMPARE(seconde(57), QStringLiteral("57 TPS"));
-        QCOMPARE(s.tps(), 57);
-        QCOMPARE(s.ticksSeconde(), 0);
+        QCOMPARE(s.horloge().tps(), 57);
+        QCOMPARE(s.horloge().ticksSeconde(), 0);
         QCOMPARE(seconde(29), QStringLiteral("29 TPS"));
         QCOMPARE(seconde(10), QStringLiteral("10 TPS"));
         QCOMPARE(seconde(0), QStringLiteral("0 TPS"));
-        QCOMPARE(s.secondesLentes(), 3);
+        QCOMPARE(s.horloge().secondesLentes(), 3);
         QCOMPARE(seconde(29), QStringLiteral("29 TPS - ") + alerte);
-        QVERIFY(s.chuteDetectee());
+        QVERIFY(s.horloge().chuteDetectee());
         QCOMPARE(seconde(30), QStringLiteral("30 TPS - ") + alerte);
-        QCOMPARE(s.secondesLentes(), 0);
+        QCOMPARE(s.horloge().secondesLentes(), 0);
         s.setAfficherTps(false);
         QCOMPARE(seconde(60), alerte);
         s.suspendre(true, true);
         QCOMPARE(seconde(0), alerte);
-        QCOMPARE(s.secondesLentes(), 0);
+        QCOMPARE(s.horloge().secondesLentes(), 0);
         s.suspendre(false, true);
         // The first slow second after fast ones clears the warning.
         QCOMPARE(seconde(5), QString());
-        QVERIFY(!s.chuteDetectee());
-        QCOMPARE(s.secondesLentes(), 1);
+        QVERIFY(!s.horloge().chuteDetectee());
+        QCOMPARE(s.horloge().secondesLentes(), 1);
     }
 
     void grandeurs()
@@ -271,7 +271,7 @@ private slots:
         QSignalSpy quitter(qApp, &QCoreApplication::aboutToQuit);
         QTest::keyClick(t.vue, Qt::Key_Escape);
         QCOMPARE(question, QStringLiteral("Quitter / Quitter Ondivar ?"));
-        QVERIFY(!t.vue->enPause());
+        QVERIFY(!t.vue->horloge().enPause());
         QCOMPARE(quitter.count(), 0);
     }
 };

@@ -56,9 +56,6 @@ VueLaboratoire::VueLaboratoire(QList<ParticuleListe*>* lignesEspeces, Experience
     setFixedSize(1700, 1000);
     setFocusPolicy(Qt::ClickFocus);
     creerEnfants();
-    m_horloge.start();
-    m_chronoTick.start();
-    m_chronoSeconde.start();
     programmerBoucle();
 }
 
@@ -97,16 +94,7 @@ void VueLaboratoire::creerEnfants()
 // is kept off the simulation clock.
 void VueLaboratoire::suspendre(bool actif, bool parUtilisateur)
 {
-    (parUtilisateur ? m_pauseUtilisateur : m_pauseDialogue) = actif;
-    if (m_pauseUtilisateur || m_pauseDialogue) {
-        if (!m_enPause)
-            m_chronoPause.start();
-        m_enPause = true;
-    } else {
-        if (m_enPause)
-            m_tempsPause += m_chronoPause.elapsed();
-        m_enPause = false;
-    }
+    m_horloge.suspendre(actif, parUtilisateur);
 }
 
 void VueLaboratoire::vider()
@@ -187,27 +175,18 @@ void VueLaboratoire::programmerBoucle()
 
 void VueLaboratoire::boucle()
 {
-    if (m_chronoSeconde.elapsed() > 999)
+    const HorlogeTicks::Pas pas = m_horloge.boucle();
+    if (pas.rapport)
         rapporterSeconde();
-    if (m_enPause) {
-        m_chronoTick.restart();
-        programmerBoucle();
-        return;
-    }
-    if (m_chronoTick.nsecsElapsed() < (1000.0 / m_tpsCible) * 1e6) {
-        programmerBoucle();
-        return;
-    }
-    const double f = m_chronoTick.restart() * 60.0 / 1000.0;
-    executerTick(f);
+    if (pas.tick)
+        executerTick(pas.facteur);
     programmerBoucle();
 }
 
 void VueLaboratoire::executerTick(double f)
 {
-    if (f > 3 * m_facteurPrecedent && m_ticksTotal > 59) {
-        m_facteurPrecedent = f;
-        m_chronometre->retirerRetard(f * 1000 / 60);
+    if (m_horloge.abandonner(f)) {
+        m_chronometre->retirerRetard(HorlogeTicks::dureeTick(f));
         return;
     }
     avancer(f);
@@ -215,23 +194,10 @@ void VueLaboratoire::executerTick(double f)
 
 void VueLaboratoire::rapporterSeconde()
 {
-    m_chronoSeconde.restart();
-    m_tps = m_ticksSeconde;
-    m_ticksSeconde = 0;
-
+    const bool avertir = m_horloge.rapporterSeconde();
     QString texte;
     if (m_afficherTps)
-        texte = TexteNombre::entier(m_tps) + QStringLiteral(" TPS");
-    bool avertir = m_chuteDetectee;
-    if (!m_enPause) {
-        if (m_tps < m_tpsCible / 2) {
-            ++m_secondesLentes;
-            m_chuteDetectee = m_secondesLentes > 3;
-            avertir = m_chuteDetectee;
-        } else {
-            m_secondesLentes = 0;
-        }
-    }
+        texte = TexteNombre::entier(m_horloge.tps()) + QStringLiteral(" TPS");
     if (avertir)
         texte += (m_afficherTps ? QStringLiteral(" - ") : QString())
             + QStringLiteral("Chute importante de la fréquence de la simulation détectée !");
@@ -242,9 +208,7 @@ void VueLaboratoire::rapporterSeconde()
 
 void VueLaboratoire::avancer(double f)
 {
-    ++m_ticksTotal;
-    m_facteurPrecedent = f;
-    ++m_ticksSeconde;
+    m_horloge.compterTick(f);
     m_robinet->setValue(m_laboratoire.avancer(f, m_robinet->value()));
     // Said once, until a fill or an emptying lowers the engine's flag.
     if (m_laboratoire.plafondAtteint() != m_plafondAnnonce) {
@@ -294,7 +258,7 @@ void VueLaboratoire::majLignes()
 void VueLaboratoire::alimenterInstruments()
 {
     if (m_chronometreVisible || m_ordinateurVisible)
-        m_chronometre->actualiser(static_cast<int>(m_horloge.elapsed() - m_tempsPause));
+        m_chronometre->actualiser(static_cast<int>(m_horloge.tempsSimule()));
     if (m_thermometreVisible)
         m_thermometre->actualiser(m_laboratoire.temperatureBecher());
     if (m_phmetreVisible)

@@ -2,11 +2,11 @@
 #define VUELABORATOIRE_H
 
 #include "engine/DessinLaboratoire.h"
+#include "engine/HorlogeTicks.h"
 #include "engine/Laboratoire.h"
 #include "model/Remplissage.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QList>
 #include <QWidget>
 
@@ -24,9 +24,10 @@ class Thermometre;
 
 // The laboratory's widget: a 1700 x 1000 scene over a Laboratoire, with the
 // pictures of the glassware, the tap and the instruments as children.
-// boucle() runs on a chain of 1 ms single-shot timers and does a tick 60
-// times a second; avancer() is the work of one tick, callable on its own
-// with a chosen tick factor.
+// boucle() runs on a chain of 1 ms single-shot timers and does what the
+// tick clock says: a tick 60 times a second, a report once a second;
+// avancer() is the work of one tick, callable on its own with a chosen
+// tick factor.
 class VueLaboratoire : public QWidget
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ public:
     VueLaboratoire(QList<ParticuleListe*>* lignesEspeces, Experience* experience, QWidget* parent = nullptr);
 
     const Laboratoire& laboratoire() const { return m_laboratoire; }
+    const HorlogeTicks& horloge() const { return m_horloge; }
 
     void suspendre(bool actif, bool parUtilisateur);
     void vider();
@@ -69,19 +71,8 @@ public:
     // The once-a-second status text, from the ticks counted since the last one.
     void rapporterSeconde();
 
-    bool enPause() const { return m_enPause; }
-    bool pauseUtilisateur() const { return m_pauseUtilisateur; }
-    bool pauseDialogue() const { return m_pauseDialogue; }
     bool afficherTps() const { return m_afficherTps; }
     bool afficherConcentration() const { return m_afficherConcentration; }
-    int tpsCible() const { return m_tpsCible; }
-    int ticksSeconde() const { return m_ticksSeconde; }
-    int tps() const { return m_tps; }
-    int secondesLentes() const { return m_secondesLentes; }
-    int ticksTotal() const { return m_ticksTotal; }
-    bool chuteDetectee() const { return m_chuteDetectee; }
-    double facteurPrecedent() const { return m_facteurPrecedent; }
-    qint64 tempsPause() const { return m_tempsPause; }
     bool chronometreVisible() const { return m_chronometreVisible; }
     bool thermometreVisible() const { return m_thermometreVisible; }
     bool phmetreVisible() const { return m_phmetreVisible; }
@@ -124,24 +115,10 @@ private:
     Laboratoire m_laboratoire;
     DessinLaboratoire m_dessin;
 
-    bool m_enPause = false;
-    bool m_pauseUtilisateur = false;
-    bool m_pauseDialogue = false;
     bool m_afficherTps = false;
     bool m_afficherConcentration = false;
-    const int m_tpsCible = 60;
-    int m_ticksSeconde = 0;
-    int m_tps = 0;
-    int m_secondesLentes = 0;
-    int m_ticksTotal = 0;
-    bool m_chuteDetectee = false;
     bool m_plafondAnnonce = false;
-    double m_facteurPrecedent = 1.0;
-    QElapsedTimer m_horloge;
-    QElapsedTimer m_chronoTick;
-    QElapsedTimer m_chronoSeconde;
-    QElapsedTimer m_chronoPause;
-    qint64 m_tempsPause = 0;
+    HorlogeTicks m_horloge;
     QColor m_couleurFond = QColor(140, 140, 140, 255);
     bool m_chronometreVisible = false;
     bool m_thermometreVisible = false;
