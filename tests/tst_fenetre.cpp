@@ -756,11 +756,46 @@ private slots:
                 statut = l;
         QVERIFY(statut);
         m_fenetre->findChild<QAction*>("actionThermometre")->trigger();
-        QVERIFY(m_fenetre->vue()->thermometreVisible());
+        QVERIFY(m_fenetre->vue()->visible(Appareil::Thermometre));
         m_fenetre->findChild<QAction*>("actionThermometre")->trigger();
-        QVERIFY(!m_fenetre->vue()->thermometreVisible());
+        QVERIFY(!m_fenetre->vue()->visible(Appareil::Thermometre));
         m_fenetre->findChild<QCheckBox*>("Concentration")->setChecked(true);
         QVERIFY(m_fenetre->vue()->afficherConcentration());
+    }
+
+    // Each entry of the menu shows and hides its own instrument, and no
+    // other, in the laboratory and in the entry's check mark.
+    void menuDesAppareils_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("appareil");
+        QTest::newRow("chronomètre") << "actionChronometre" << int(Appareil::Chronometre);
+        QTest::newRow("thermomètre") << "actionThermometre" << int(Appareil::Thermometre);
+        QTest::newRow("pH-mètre") << "actionPHMetre" << int(Appareil::PHMetre);
+        QTest::newRow("conductimètre") << "actionConductimetre" << int(Appareil::Conductimetre);
+        QTest::newRow("colorimètre") << "actionColorimetre" << int(Appareil::Colorimetre);
+        QTest::newRow("ordinateur") << "actionOrdinateur" << int(Appareil::Ordinateur);
+    }
+    void menuDesAppareils()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, appareil);
+        QAction* entree = m_fenetre->findChild<QAction*>(action);
+        QVERIFY(entree->isCheckable());
+        auto visibles = [this] {
+            QList<int> liste;
+            for (std::size_t a = 0; a < nombreAppareils; ++a)
+                if (m_fenetre->vue()->visible(static_cast<Appareil>(a)))
+                    liste << int(a);
+            return liste;
+        };
+        QCOMPARE(visibles(), QList<int>());
+        entree->trigger();
+        QVERIFY(entree->isChecked());
+        QCOMPARE(visibles(), QList<int>{appareil});
+        entree->trigger();
+        QVERIFY(!entree->isChecked());
+        QCOMPARE(visibles(), QList<int>());
     }
 
     void vueInitialeSurLeBecher()

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(Appareil)
+
 // The widget around the laboratory: its children, the tap, the pauses, the
 // timing and what it writes out after each tick.
 class TestVueLaboratoire : public QObject
@@ -177,8 +179,8 @@ private slots:
         t.robinet()->setValue(0);
         t.ticks(60);
         QCOMPARE(t.vue->valeurGrandeur(2), 2.0);
-        t.vue->afficherThermometre(true);
-        t.vue->afficherPHMetre(true);
+        t.vue->afficher(Appareil::Thermometre, true);
+        t.vue->afficher(Appareil::PHMetre, true);
         t.ticks(1);
         QCOMPARE(t.vue->valeurGrandeur(3), 25.0);
         QCOMPARE(t.vue->valeurGrandeur(4), 298.15);
@@ -186,8 +188,53 @@ private slots:
         QCOMPARE(t.vue->valeurGrandeur(6), 1e-7);
         QCOMPARE(t.vue->valeurGrandeur(10), 100.0);
         QVERIFY(t.vue->findChild<QWidget*>("thermometre")->isVisibleTo(t.vue));
-        t.vue->afficherThermometre(false);
+        t.vue->afficher(Appareil::Thermometre, false);
         QVERIFY(t.vue->findChild<QWidget*>("thermometre")->isHidden());
+    }
+
+    // Each instrument shows and hides on its own, and only the shown ones
+    // are fed.
+    void afficherAppareil_data()
+    {
+        QTest::addColumn<Appareil>("appareil");
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("chronomètre") << Appareil::Chronometre << "chronometre";
+        QTest::newRow("thermomètre") << Appareil::Thermometre << "thermometre";
+        QTest::newRow("pH-mètre") << Appareil::PHMetre << "phmetre";
+        QTest::newRow("conductimètre") << Appareil::Conductimetre << "conductimetre";
+        QTest::newRow("colorimètre") << Appareil::Colorimetre << "colorimetre";
+        QTest::newRow("ordinateur") << Appareil::Ordinateur << "imageOrdinateur";
+    }
+    void afficherAppareil()
+    {
+        QFETCH(Appareil, appareil);
+        QFETCH(QString, nom);
+        VueLaboratoireTest t;
+        const char* noms[] = {"chronometre", "thermometre", "phmetre", "conductimetre", "colorimetre",
+                              "imageOrdinateur"};
+        auto montres = [&] {
+            QStringList liste;
+            for (const char* n : noms)
+                if (!t.vue->findChild<QWidget*>(n)->isHidden())
+                    liste << n;
+            return liste;
+        };
+        auto visibles = [&] {
+            int n = 0;
+            for (std::size_t a = 0; a < nombreAppareils; ++a)
+                n += t.vue->visible(static_cast<Appareil>(a));
+            return n;
+        };
+        t.vue->afficher(appareil, true);
+        QVERIFY(t.vue->visible(appareil));
+        QCOMPARE(visibles(), 1);
+        QCOMPARE(montres(), QStringList{nom});
+        t.vue->afficher(appareil, true);
+        QCOMPARE(montres(), QStringList{nom});
+        t.vue->afficher(appareil, false);
+        QVERIFY(!t.vue->visible(appareil));
+        QCOMPARE(visibles(), 0);
+        QCOMPARE(montres(), QStringList());
     }
 
     // Emptying keeps the vessels' sizes and pictures; re-pointing follows a
@@ -244,7 +291,7 @@ private slots:
         for (Qt::Key k : {Qt::Key_S, Qt::Key_R, Qt::Key_M})
             QTest::keyClick(&s, k);
         QCOMPARE(start.count() + reset.count() + mode.count(), 0);
-        s.afficherChronometre(true);
+        s.afficher(Appareil::Chronometre, true);
         QTest::keyClick(&s, Qt::Key_S);
         QTest::keyClick(&s, Qt::Key_S, Qt::ShiftModifier);
         QTest::keyClick(&s, Qt::Key_R);

@@ -2,6 +2,7 @@
 #include "ui_MainWindow.h"
 
 #include "help/Adresses.h"
+#include "instruments/Appareil.h"
 #include "help/DialogAPropos.h"
 #include "help/DialogAide.h"
 #include "help/DialogPriseEnMain.h"
@@ -26,6 +27,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <iterator>
+#include <utility>
+
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
@@ -46,6 +50,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_vue, &VueLaboratoire::plafondAtteint, this,
             [this](const QString& message) { ui->statusbar->showMessage(message); });
     ui->simulation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    relierAppareils();
 
     lirePreferences();
 
@@ -328,34 +333,18 @@ void MainWindow::on_Temperature_clicked()
 
 // ---------------------------------------------------------------- instruments
 
-void MainWindow::on_actionChronometre_triggered(bool checked)
+// Each of the menu's instrument entries shows or hides its instrument.
+void MainWindow::relierAppareils()
 {
-    m_vue->afficherChronometre(checked);
-}
-
-void MainWindow::on_actionThermometre_triggered(bool checked)
-{
-    m_vue->afficherThermometre(checked);
-}
-
-void MainWindow::on_actionPHMetre_triggered(bool checked)
-{
-    m_vue->afficherPHMetre(checked);
-}
-
-void MainWindow::on_actionConductimetre_triggered(bool checked)
-{
-    m_vue->afficherConductimetre(checked);
-}
-
-void MainWindow::on_actionColorimetre_triggered(bool checked)
-{
-    m_vue->afficherColorimetre(checked);
-}
-
-void MainWindow::on_actionOrdinateur_triggered(bool checked)
-{
-    m_vue->afficherOrdinateur(checked);
+    const std::pair<QAction*, Appareil> entrees[] = {
+        {ui->actionChronometre, Appareil::Chronometre}, {ui->actionThermometre, Appareil::Thermometre},
+        {ui->actionPHMetre, Appareil::PHMetre},         {ui->actionConductimetre, Appareil::Conductimetre},
+        {ui->actionColorimetre, Appareil::Colorimetre}, {ui->actionOrdinateur, Appareil::Ordinateur}};
+    static_assert(std::size(entrees) == nombreAppareils, "one menu entry per instrument");
+    for (const auto& entree : entrees) {
+        const Appareil appareil = entree.second;
+        connect(entree.first, &QAction::triggered, this, [this, appareil](bool coche) { m_vue->afficher(appareil, coche); });
+    }
 }
 
 // ---------------------------------------------------------------- display

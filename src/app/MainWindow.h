@@ -50,12 +50,6 @@ private slots:
     void on_actionImporterParticule_triggered();
     void on_actionSauvegarderParticule_triggered();
     void on_actionFermer_triggered();
-    void on_actionChronometre_triggered(bool checked);
-    void on_actionThermometre_triggered(bool checked);
-    void on_actionPHMetre_triggered(bool checked);
-    void on_actionConductimetre_triggered(bool checked);
-    void on_actionColorimetre_triggered(bool checked);
-    void on_actionOrdinateur_triggered(bool checked);
     void on_actionSombre_triggered(bool checked);
     void on_actionFond_triggered();
     void on_actionCompteurFPS_triggered(bool checked);
@@ -78,6 +72,7 @@ protected:
 
 private:
     void lirePreferences();
+    void relierAppareils();
     void suspendrePourDialogue(bool actif);
     void ouvrirDialogue(QDialog* dialogue);
     void ouvrirRemplissage(bool becher);

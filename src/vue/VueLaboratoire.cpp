@@ -76,6 +76,7 @@ void VueLaboratoire::creerEnfants()
     m_imageOrdinateur->hide();
     connect(m_ordinateur, &Ordinateur::assimilationClic, m_chronometre, &Chronometre::bloquerBoutons);
     connect(m_ordinateur, &Ordinateur::assimilationClic, m_colorimetre, &Colorimetre::bloquerBoutons);
+    m_widgetsAppareils = {m_chronometre, m_thermometre, m_phmetre, m_conductimetre, m_colorimetre, m_imageOrdinateur};
 
     m_imageBecher = creerImage(Dossiers::image(QStringLiteral("becher100.png")), this, 450, 700, "imageBecher");
     m_imageBecher->setToolTip(QStringLiteral("0 mL"));
@@ -130,40 +131,10 @@ void VueLaboratoire::setCouleurFond(const QColor& couleur)
     update();
 }
 
-void VueLaboratoire::afficherChronometre(bool afficher)
+void VueLaboratoire::afficher(Appareil appareil, bool montrer)
 {
-    m_chronometreVisible = afficher;
-    m_chronometre->setVisible(afficher);
-}
-
-void VueLaboratoire::afficherThermometre(bool afficher)
-{
-    m_thermometreVisible = afficher;
-    m_thermometre->setVisible(afficher);
-}
-
-void VueLaboratoire::afficherPHMetre(bool afficher)
-{
-    m_phmetreVisible = afficher;
-    m_phmetre->setVisible(afficher);
-}
-
-void VueLaboratoire::afficherConductimetre(bool afficher)
-{
-    m_conductimetreVisible = afficher;
-    m_conductimetre->setVisible(afficher);
-}
-
-void VueLaboratoire::afficherColorimetre(bool afficher)
-{
-    m_colorimetreVisible = afficher;
-    m_colorimetre->setVisible(afficher);
-}
-
-void VueLaboratoire::afficherOrdinateur(bool afficher)
-{
-    m_ordinateurVisible = afficher;
-    m_imageOrdinateur->setVisible(afficher);
+    m_visibles[indice(appareil)] = montrer;
+    m_widgetsAppareils[indice(appareil)]->setVisible(montrer);
 }
 
 // ---------------------------------------------------------------- timing
@@ -257,19 +228,19 @@ void VueLaboratoire::majLignes()
 
 void VueLaboratoire::alimenterInstruments()
 {
-    if (m_chronometreVisible || m_ordinateurVisible)
+    if (visible(Appareil::Chronometre) || visible(Appareil::Ordinateur))
         m_chronometre->actualiser(static_cast<int>(m_horloge.tempsSimule()));
-    if (m_thermometreVisible)
+    if (visible(Appareil::Thermometre))
         m_thermometre->actualiser(m_laboratoire.temperatureBecher());
-    if (m_phmetreVisible)
+    if (visible(Appareil::PHMetre))
         m_phmetre->actualiser(m_laboratoire.pH());
-    if (m_conductimetreVisible)
+    if (visible(Appareil::Conductimetre))
         m_conductimetre->actualiser(m_laboratoire.conductivite());
-    if (m_colorimetreVisible) {
+    if (visible(Appareil::Colorimetre)) {
         const auto& a = m_laboratoire.absorbances();
         m_colorimetre->actualiser(a[0], a[1], a[2]);
     }
-    if (m_ordinateurVisible) {
+    if (visible(Appareil::Ordinateur)) {
         const bool mesure = m_ordinateur->enAssimilation();
         m_ordinateur->actualiser(m_chronometre->valeur(),
                                  mesure ? valeurGrandeur(m_ordinateur->indiceAbscisse()) : 0,
@@ -333,19 +304,19 @@ void VueLaboratoire::keyPressEvent(QKeyEvent* event)
         emit pause();
         break;
     case Qt::Key_A:
-        if (m_ordinateurVisible)
+        if (visible(Appareil::Ordinateur))
             m_ordinateur->assimiler();
         break;
     case Qt::Key_M:
-        if (m_chronometreVisible)
+        if (visible(Appareil::Chronometre))
             emit chronoMode();
         break;
     case Qt::Key_R:
-        if (m_chronometreVisible)
+        if (visible(Appareil::Chronometre))
             emit chronoReset();
         break;
     case Qt::Key_S:
-        if (m_chronometreVisible)
+        if (visible(Appareil::Chronometre))
             emit chronoStart();
         break;
     case Qt::Key_Escape:

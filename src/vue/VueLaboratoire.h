@@ -4,11 +4,14 @@
 #include "engine/DessinLaboratoire.h"
 #include "engine/HorlogeTicks.h"
 #include "engine/Laboratoire.h"
+#include "instruments/Appareil.h"
 #include "model/Remplissage.h"
 
 #include <QColor>
 #include <QList>
 #include <QWidget>
+
+#include <array>
 
 class Chronometre;
 class Colorimetre;
@@ -56,12 +59,9 @@ public:
     // laboratory's ceiling.
     QString textePlafond() const;
 
-    void afficherChronometre(bool afficher);
-    void afficherThermometre(bool afficher);
-    void afficherPHMetre(bool afficher);
-    void afficherConductimetre(bool afficher);
-    void afficherColorimetre(bool afficher);
-    void afficherOrdinateur(bool afficher);
+    // Shows or hides an instrument; a hidden one is not fed.
+    void afficher(Appareil appareil, bool montrer);
+    bool visible(Appareil appareil) const { return m_visibles[indice(appareil)]; }
 
     // One tick with the tick factor f (its length in sixtieths of a second),
     // after the stall test: a tick over three times as long as the previous
@@ -73,12 +73,6 @@ public:
 
     bool afficherTps() const { return m_afficherTps; }
     bool afficherConcentration() const { return m_afficherConcentration; }
-    bool chronometreVisible() const { return m_chronometreVisible; }
-    bool thermometreVisible() const { return m_thermometreVisible; }
-    bool phmetreVisible() const { return m_phmetreVisible; }
-    bool conductimetreVisible() const { return m_conductimetreVisible; }
-    bool colorimetreVisible() const { return m_colorimetreVisible; }
-    bool ordinateurVisible() const { return m_ordinateurVisible; }
 
     // Which species the panel shows: row s's Visible box, checked for a
     // species without a row.
@@ -120,12 +114,9 @@ private:
     bool m_plafondAnnonce = false;
     HorlogeTicks m_horloge;
     QColor m_couleurFond = QColor(140, 140, 140, 255);
-    bool m_chronometreVisible = false;
-    bool m_thermometreVisible = false;
-    bool m_phmetreVisible = false;
-    bool m_conductimetreVisible = false;
-    bool m_colorimetreVisible = false;
-    bool m_ordinateurVisible = false;
+    std::array<bool, nombreAppareils> m_visibles{};
+    // What afficher() shows or hides for each instrument.
+    std::array<QWidget*, nombreAppareils> m_widgetsAppareils{};
 
     Chronometre* m_chronometre;
     Thermometre* m_thermometre;

@@ -158,7 +158,7 @@ void capturerInstrument(MainWindow& fenetre, const char* nom, const char* image)
 void capturerOrdinateur(MainWindow& fenetre)
 {
     Simulation* simulation = fenetre.vue();
-    simulation->afficherOrdinateur(true);
+    simulation->afficher(Appareil::Ordinateur, true);
     auto* ordinateur = simulation->findChild<Ordinateur*>();
     auto* grandeur = ordinateur->findChild<QComboBox*>(QStringLiteral("Grandeur"));
     grandeur->setCurrentIndex(2);
@@ -297,20 +297,20 @@ int main(int argc, char* argv[])
     // The meters shown before more of the base falls, so that they read the
     // titration under way.
     Simulation* simulation = fenetre.vue();
-    simulation->afficherPHMetre(true);
-    simulation->afficherConductimetre(true);
-    simulation->afficherThermometre(true);
+    simulation->afficher(Appareil::PHMetre, true);
+    simulation->afficher(Appareil::Conductimetre, true);
+    simulation->afficher(Appareil::Thermometre, true);
     attendre(3000);
     capturerMesures(fenetre);
     capturerLaboratoireLarge(fenetre);
 
-    simulation->afficherChronometre(true);
-    simulation->afficherColorimetre(true);
+    simulation->afficher(Appareil::Chronometre, true);
+    simulation->afficher(Appareil::Colorimetre, true);
     attendre(1500);
     capturerInstrument(fenetre, "chronometre", "chro");
     capturerInstrument(fenetre, "colorimetre", "colo");
-    simulation->afficherChronometre(false);
-    simulation->afficherColorimetre(false);
+    simulation->afficher(Appareil::Chronometre, false);
+    simulation->afficher(Appareil::Colorimetre, false);
 
     capturerOrdinateur(fenetre);
     // Last, over the titration just loaded: its species and reaction fill them.
