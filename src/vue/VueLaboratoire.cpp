@@ -3,6 +3,7 @@
 
 #include "vue/ParticuleListe.h"
 #include "files/Images.h"
+#include "engine/Grandeur.h"
 #include "instruments/Chronometre.h"
 #include "instruments/Colorimetre.h"
 #include "instruments/Conductimetre.h"
@@ -64,7 +65,7 @@ VueLaboratoire::VueLaboratoire(QList<ParticuleListe*>* lignesEspeces, Experience
 
 void VueLaboratoire::creerEnfants()
 {
-    m_chronometre = placer(new Chronometre(m_experience, this), 250, 10, "chronometre");
+    m_chronometre = placer(new Chronometre(m_laboratoire.chronometrage(), this), 250, 10, "chronometre");
     connect(this, &VueLaboratoire::chronoStart, m_chronometre, &Chronometre::startClicked);
     connect(this, &VueLaboratoire::chronoReset, m_chronometre, &Chronometre::resetClicked);
     connect(this, &VueLaboratoire::chronoMode, m_chronometre, &Chronometre::modeClicked);
@@ -72,6 +73,8 @@ void VueLaboratoire::creerEnfants()
     m_thermometre = placer(new Thermometre(m_experience, this), 570, 480, "thermometre");
     m_phmetre = placer(new PHMetre(m_experience, this), 120, 620, "phmetre");
     m_colorimetre = placer(new Colorimetre(m_experience, this), 200, 400, "colorimetre");
+    connect(m_colorimetre, &Colorimetre::couleurChoisie, this,
+            [this](int couleur) { m_laboratoire.setCouleurColorimetre(couleur); });
 
     m_imageOrdinateur = creerImage(Dossiers::image(QStringLiteral("ordinateur.png")), this, 570, 10,
                                    "imageOrdinateur");
@@ -117,23 +120,6 @@ void VueLaboratoire::vider()
 void VueLaboratoire::relierEspeces()
 {
     m_laboratoire.relierEspeces();
-}
-
-double VueLaboratoire::valeurGrandeur(int k) const
-{
-    switch (k) {
-    case 1: return m_chronometre->valeur();
-    case 2: return m_laboratoire.volumeInitialBurette() - m_laboratoire.volumeBurette();
-    case 3: return m_thermometre->valeur();
-    case 4: return m_thermometre->valeur() + 273.15;
-    case 5: return m_phmetre->valeur();
-    case 6: return std::pow(10.0, -m_phmetre->valeur());
-    case 7: return std::pow(10.0, -(14 - m_phmetre->valeur()));
-    case 8: return m_conductimetre->valeur();
-    case 9: return m_colorimetre->valeur();
-    case 10: return std::pow(10.0, 2 - m_colorimetre->valeur());
-    default: return 0;
-    }
 }
 
 void VueLaboratoire::setCouleurFond(const QColor& couleur)
@@ -207,7 +193,7 @@ void VueLaboratoire::executerTick(double f)
 {
     if (f > 3 * m_facteurPrecedent && m_ticksTotal > 59) {
         m_facteurPrecedent = f;
-        m_chronometre->retirerRetard(f * 1000 / 60);
+        m_laboratoire.chronometrage().retirerRetard(f * 1000 / 60);
         return;
     }
     avancer(f);
@@ -245,6 +231,7 @@ void VueLaboratoire::avancer(double f)
     ++m_ticksTotal;
     m_facteurPrecedent = f;
     ++m_ticksSeconde;
+    m_laboratoire.chronometrage().actualiser(static_cast<double>(m_horloge.elapsed() - m_tempsPause));
     m_robinet->setValue(m_laboratoire.avancer(f, m_robinet->value()));
     // Said once, until a fill or an emptying lowers the engine's flag.
     if (m_laboratoire.plafondAtteint() != m_plafondAnnonce) {
@@ -291,27 +278,24 @@ void VueLaboratoire::majLignes()
         m_lignesEspeces->at(s)->setValeur(m_laboratoire.texteValeur(s, m_afficherConcentration));
 }
 
+// Every meter and the logger read the same measures, the laboratory's, of
+// this tick; a hidden meter is not redrawn.
 void VueLaboratoire::alimenterInstruments()
 {
-    if (m_chronometreVisible || m_ordinateurVisible)
-        m_chronometre->actualiser(static_cast<int>(m_horloge.elapsed() - m_tempsPause));
+    const Mesures& mesures = m_laboratoire.mesures();
+    const Mesures& aucune = mesures;
+    if (m_chronometreVisible)
+        m_chronometre->actualiser();
     if (m_thermometreVisible)
-        m_thermometre->actualiser(m_laboratoire.temperatureBecher());
+        m_thermometre->actualiser(Grandeur::valeur(Grandeur::TemperatureCelsius, mesures, aucune));
     if (m_phmetreVisible)
-        m_phmetre->actualiser(m_laboratoire.pH());
+        m_phmetre->actualiser(Grandeur::valeur(Grandeur::PH, mesures, aucune));
     if (m_conductimetreVisible)
-        m_conductimetre->actualiser(m_laboratoire.conductivite());
-    if (m_colorimetreVisible) {
-        const auto& a = m_laboratoire.absorbances();
-        m_colorimetre->actualiser(a[0], a[1], a[2]);
-    }
-    if (m_ordinateurVisible) {
-        const bool mesure = m_ordinateur->enAssimilation();
-        m_ordinateur->actualiser(m_chronometre->valeur(),
-                                 mesure ? valeurGrandeur(m_ordinateur->indiceAbscisse()) : 0,
-                                 mesure ? valeurGrandeur(m_ordinateur->indiceOrdonneeG()) : 0,
-                                 mesure ? valeurGrandeur(m_ordinateur->indiceOrdonneeD()) : 0);
-    }
+        m_conductimetre->actualiser(Grandeur::valeur(Grandeur::Conductivite, mesures, aucune));
+    if (m_colorimetreVisible)
+        m_colorimetre->actualiser(mesures.absorbances[0], mesures.absorbances[1], mesures.absorbances[2]);
+    if (m_ordinateurVisible)
+        m_ordinateur->actualiser(mesures);
 }
 
 // ---------------------------------------------------------------- filling

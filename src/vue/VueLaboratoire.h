@@ -35,11 +35,12 @@ public:
     VueLaboratoire(QList<ParticuleListe*>* lignesEspeces, Experience* experience, QWidget* parent = nullptr);
 
     const Laboratoire& laboratoire() const { return m_laboratoire; }
+    // The stopwatch's reading, which the laboratory's measures carry.
+    Chronometrage& chronometrage() { return m_laboratoire.chronometrage(); }
 
     void suspendre(bool actif, bool parUtilisateur);
     void vider();
     void relierEspeces();
-    double valeurGrandeur(int k) const;
 
     void setAfficherTps(bool afficher) { m_afficherTps = afficher; }
     void setAfficherConcentration(bool afficher) { m_afficherConcentration = afficher; }
