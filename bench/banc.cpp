@@ -86,11 +86,11 @@ public:
     DessinLaboratoire dessin;
 };
 
-struct Mesures {
+struct Durees {
     double step, paint, tick;
 };
 
-Mesures mesurer(Banc& banc, int ticks)
+Durees mesurer(Banc& banc, int ticks)
 {
     QImage cible(1700, 1000, QImage::Format_ARGB32_Premultiplied);
     std::vector<double> pas, peinture, total;
@@ -153,7 +153,7 @@ private:
 };
 
 // Two laboratories timed a tick of each in turns.
-std::pair<Mesures, Mesures> mesurerEnAlternance(Banc& a, Banc& b, int ticks)
+std::pair<Durees, Durees> mesurerEnAlternance(Banc& a, Banc& b, int ticks)
 {
     QImage cible(1700, 1000, QImage::Format_ARGB32_Premultiplied);
     std::vector<double> pas[2], peinture[2], total[2];
@@ -186,13 +186,13 @@ int main(int argc, char* argv[])
     // short enough to run under a profiler or an instruction counter.
     if (application.arguments().contains(QStringLiteral("--profil"))) {
         Banc tresSeul(4.0, 1);
-        const Mesures m = mesurer(tresSeul, 5);
+        const Durees m = mesurer(tresSeul, 5);
         std::printf("tick_ms_400k_1t: %.3f\n", m.tick);
         return 0;
     }
 
     Banc grand(1.0, 0);
-    const Mesures cent = mesurer(grand, 300);
+    const Durees cent = mesurer(grand, 300);
 
     // The same scene painted particle by particle through the painter.
     QImage cible(1700, 1000, QImage::Format_ARGB32_Premultiplied);
@@ -210,20 +210,20 @@ int main(int argc, char* argv[])
     const int particules = static_cast<int>(grand.labo.particules().size());
 
     Banc petit(0.1, 0);
-    const Mesures dix = mesurer(petit, 300);
+    const Durees dix = mesurer(petit, 300);
 
     Banc seul(1.0, 1);
-    const Mesures centSeul = mesurer(seul, 300);
+    const Durees centSeul = mesurer(seul, 300);
 
     Banc tres(4.0, 0);
-    const Mesures quatreCents = mesurer(tres, 300);
+    const Durees quatreCents = mesurer(tres, 300);
     const int particules400k = static_cast<int>(tres.labo.particules().size());
     Banc tresSeul(4.0, 1);
-    const Mesures quatreCentsSeul = mesurer(tresSeul, 300);
+    const Durees quatreCentsSeul = mesurer(tresSeul, 300);
     const int actifs400k = tres.labo.equipe().actifs();
 
     // Under load, new laboratories: the team's trial runs under it too.
-    std::pair<Mesures, Mesures> charge;
+    std::pair<Durees, Durees> charge;
     int actifsCharge = 0;
     {
         Banc tresCharge(4.0, 0);

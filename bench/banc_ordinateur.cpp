@@ -34,7 +34,7 @@ double peindre(Ordinateur& o, QImage& image)
     return chrono.nsecsElapsed() / 1e6;
 }
 
-struct Mesures
+struct Durees
 {
     double premiere;
     double sansChangement;
@@ -44,7 +44,7 @@ struct Mesures
 
 // One acquisition of x = sin, y = cos: after the first period the limits
 // stop moving, as they do on a long recording.
-Mesures mesurer(int points)
+Durees mesurer(int points)
 {
     Ordinateur o(nullptr);
     const std::pair<int, const char*> choix[] = {{1, "Abscisse"}, {5, "OrdonneeG"}};
@@ -66,7 +66,7 @@ Mesures mesurer(int points)
         echantillon();
 
     QImage image(o.size(), QImage::Format_ARGB32_Premultiplied);
-    Mesures m;
+    Durees m;
     m.premiere = peindre(o, image);
     std::vector<double> sans, nouveau;
     for (int i = 0; i < 200; ++i)
@@ -95,7 +95,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     for (int points : {10000, 1000000}) {
-        const Mesures m = mesurer(points);
+        const Durees m = mesurer(points);
         std::printf("points: %d\n", points);
         std::printf("first_paint_ms: %.3f\n", m.premiere);
         std::printf("repaint_unchanged_ms: %.3f\n", m.sansChangement);

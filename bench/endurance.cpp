@@ -188,20 +188,20 @@ private:
 // pH and conductivity of the beaker from its particles and volume, by the
 // laboratory's formulas: c = n / V, pH from the excess of oxonium over
 // hydroxide, sigma the sum of the molar conductivities times c.
-struct Mesures
+struct MesuresBecher
 {
     double pH = 7;
     double conductivite = 0;
 };
 
-Mesures mesurerBecher(const Laboratoire& labo)
+MesuresBecher mesurerBecher(const Laboratoire& labo)
 {
     const Experience& g = labo.experience();
     std::vector<qint64> n(g.nombreParticules(), 0);
     for (const ParticuleMobile& p : labo.particules())
         if (Geometrie::compteCoteBecher(p.y()))
             ++n[p.idEspece()];
-    Mesures m;
+    MesuresBecher m;
     const double volume = labo.volumeBecher();
     if (volume == 0)
         return m;
@@ -347,9 +347,10 @@ int main(int argc, char* argv[])
     const double secondes = chrono.nsecsElapsed() / 1e9;
     const qint64 memoireFin = memoireResidente();
 
-    const Mesures calcul = mesurerBecher(labo);
-    const double pHMetre = simulation->findChild<PHMetre*>()->valeur();
-    const double conductimetre = simulation->findChild<Conductimetre*>()->valeur();
+    const MesuresBecher calcul = mesurerBecher(labo);
+    // What the meters were given on the last tick: the laboratory's measures.
+    const double pHMetre = labo.mesures().pH;
+    const double conductimetre = labo.mesures().conductivite;
     const bool pHJuste = egaux(calcul.pH, labo.pH()) && egaux(calcul.pH, pHMetre);
     const bool conductiviteJuste = egaux(calcul.conductivite, labo.conductivite())
         && egaux(calcul.conductivite, conductimetre);

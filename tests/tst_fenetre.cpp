@@ -606,25 +606,24 @@ private slots:
         m_fenetre->findChild<QCheckBox*>("Pause")->setChecked(true); // the test sets the clock
         m_fenetre->findChild<QAction*>("actionChronometre")->trigger();
         m_fenetre->findChild<QAction*>("actionOrdinateur")->trigger();
-        auto* chrono = s->findChild<Chronometre*>();
         auto* ordinateur = s->findChild<Ordinateur*>();
         auto* grandeur = ordinateur->findChild<QComboBox*>("Grandeur");
         grandeur->setCurrentIndex(1);
         ordinateur->findChild<QPushButton*>("Abscisse")->click();
         grandeur->setCurrentIndex(5);
         ordinateur->findChild<QPushButton*>("OrdonneeG")->click();
-        chrono->actualiser(5000);
+        s->chronometrage().actualiser(5000);
         QTest::keyClick(s, Qt::Key_A);
         QVERIFY(ordinateur->enAssimilation());
         QTest::keyClick(s, Qt::Key(touche));
-        QVERIFY(!chrono->arrete());
-        QCOMPARE(chrono->valeur(), 5.0);
+        QVERIFY(!s->chronometrage().arrete());
+        QCOMPARE(s->chronometrage().lecture(), 5.0);
         QTest::keyClick(s, Qt::Key_A);
         QVERIFY(!ordinateur->enAssimilation());
         QTest::keyClick(s, Qt::Key(touche));
-        chrono->actualiser(6000);
-        QCOMPARE(chrono->arrete(), touche == Qt::Key_S);
-        QCOMPARE(chrono->valeur(), touche == Qt::Key_S ? 5.0 : 1.0);
+        s->chronometrage().actualiser(6000);
+        QCOMPARE(s->chronometrage().arrete(), touche == Qt::Key_S);
+        QCOMPARE(s->chronometrage().lecture(), touche == Qt::Key_S ? 5.0 : 1.0);
     }
 
     // The side panel shows no picture that does nothing when clicked.

@@ -1,4 +1,6 @@
 #include "DossierTest.h"
+#include "engine/Chronometrage.h"
+#include "engine/Grandeur.h"
 #include "instruments/AfficheurSegments.h"
 #include "instruments/Chronometre.h"
 #include "instruments/Colorimetre.h"
@@ -37,6 +39,37 @@ QPushButton* bouton(const QWidget& instrument, const QString& texte)
         if (b->text() == texte)
             return b;
     return nullptr;
+}
+
+// The stopwatch's face over a reading of its own, fed as the laboratory
+// feeds it: the clock goes to the reading, then the face shows it.
+struct ChronometreTest
+{
+    Chronometrage chronometrage;
+    Chronometre face {chronometrage, nullptr};
+
+    operator const QWidget&() const { return face; }
+    void actualiser(int ms)
+    {
+        chronometrage.actualiser(ms);
+        face.actualiser();
+    }
+    double valeur() const { return chronometrage.lecture(); }
+    bool arrete() const { return chronometrage.arrete(); }
+    void retirerRetard(double ms) { chronometrage.retirerRetard(ms); }
+    QString texteAffiche() const { return face.texteAffiche(); }
+    bool modeSecondes() const { return face.modeSecondes(); }
+    void startClicked() { face.startClicked(); }
+    void resetClicked() { face.resetClicked(); }
+    void modeClicked() { face.modeClicked(); }
+    void bloquerBoutons(bool bloquer) { face.bloquerBoutons(bloquer); }
+};
+
+// The one reading behind the stopwatches the generic tests build.
+Chronometrage& chronometrageCommun()
+{
+    static Chronometrage chronometrage;
+    return chronometrage;
 }
 
 } // namespace
@@ -105,7 +138,7 @@ private slots:
     {
         QFETCH(int, ms);
         QFETCH(QString, attendu);
-        Chronometre c(nullptr, nullptr);
+        ChronometreTest c;
         QCOMPARE(c.texteAffiche(), QString(11, QLatin1Char('-')));
         c.actualiser(ms);
         QCOMPARE(c.texteAffiche(), attendu);
@@ -128,7 +161,7 @@ private slots:
     {
         QFETCH(int, ms);
         QFETCH(QString, attendu);
-        Chronometre c(nullptr, nullptr);
+        ChronometreTest c;
         c.actualiser(ms);
         c.modeClicked();
         QCOMPARE(c.texteAffiche(), attendu);
@@ -145,7 +178,7 @@ private slots:
 
     void chronometreArretEtReprise()
     {
-        Chronometre c(nullptr, nullptr);
+        ChronometreTest c;
         c.actualiser(1000);
         c.startClicked(); // stopped at 1 s for 2 s
         c.actualiser(3000);
@@ -171,7 +204,7 @@ private slots:
     void chronometreReset()
     {
         QFETCH(bool, arrete);
-        Chronometre c(nullptr, nullptr);
+        ChronometreTest c;
         c.actualiser(5000);
         if (arrete)
             c.startClicked();
@@ -185,7 +218,7 @@ private slots:
 
     void chronometreRetard()
     {
-        Chronometre c(nullptr, nullptr);
+        ChronometreTest c;
         c.actualiser(1000);
         c.retirerRetard(2000);
         c.actualiser(10000);
@@ -207,7 +240,7 @@ private slots:
     void chronometreAssimilation()
     {
         QFETCH(bool, arreteAvant);
-        Chronometre c(nullptr, nullptr);
+        ChronometreTest c;
         c.actualiser(4000);
         if (arreteAvant)
             c.startClicked();
@@ -235,7 +268,7 @@ private slots:
     void chronometreSourdPendantAssimilation()
     {
         QFETCH(bool, start);
-        Chronometre c(nullptr, nullptr);
+        ChronometreTest c;
         c.actualiser(4000);
         c.bloquerBoutons(true);
         c.actualiser(6000);
@@ -254,7 +287,7 @@ private slots:
 
     void chronometreBoutons()
     {
-        Chronometre c(nullptr, nullptr);
+        ChronometreTest c;
         c.actualiser(2000);
         bouton(c, QStringLiteral("[S]tart"))->click();
         QVERIFY(c.arrete());
@@ -284,7 +317,6 @@ private slots:
         QCOMPARE(t.texteAffiche(), QStringLiteral("--------"));
         t.actualiser(temperature);
         QCOMPARE(t.texteAffiche(), attendu);
-        QCOMPARE(t.valeur(), temperature);
     }
 
     // Whatever reaches a meter, even a value no tick should give, its
@@ -335,7 +367,6 @@ private slots:
         QCOMPARE(p.texteAffiche(), QStringLiteral("----"));
         p.actualiser(pH);
         QCOMPARE(p.texteAffiche(), attendu);
-        QCOMPARE(p.valeur(), pH);
     }
 
     void conductimetre_data()
@@ -369,7 +400,6 @@ private slots:
         QCOMPARE(c.calibre(), calibre);
         QCOMPARE(tailleImage(c).width(), largeurs[calibre]);
         QCOMPARE(c.size(), QSize(30, 10));
-        QCOMPARE(c.valeur(), sigma);
     }
 
     void conductimetreErreur()
@@ -415,14 +445,16 @@ private slots:
         QCOMPARE(c.size(), QSize(20, 10));
         c.actualiser(valeur, 0.5, 0.7);
         QCOMPARE(c.texteAffiche(), attendu);
-        QCOMPARE(c.valeur(), valeur);
     }
 
-    // A new colour shows at the next reading; the reading is the
-    // absorbance whatever the mode.
+    // A new colour shows at the next reading; the colour goes to the
+    // measures, whose reading is the absorbance whatever the mode.
     void colorimetreCouleurs()
     {
         Colorimetre c(nullptr, nullptr);
+        Mesures mesures;
+        mesures.absorbances = {0.1, 2, 0.3};
+        connect(&c, &Colorimetre::couleurChoisie, [&mesures](int couleur) { mesures.couleurColorimetre = couleur; });
         c.actualiser(0.1, 0.2, 0.3);
         bouton(c, QStringLiteral("Bleu (470 nm)"))->click();
         QCOMPARE(c.texteAffiche(), QStringLiteral("0.1000"));
@@ -433,10 +465,10 @@ private slots:
         QCOMPARE(c.texteAffiche(), QStringLiteral("0.3000"));
         c.actualiser(0.1, 2, 0.3);
         QCOMPARE(c.texteAffiche(), QStringLiteral("1.000 "));
-        QCOMPARE(c.valeur(), 2.0);
+        QCOMPARE(Grandeur::valeur(Grandeur::Absorbance, mesures, mesures), 2.0);
         bouton(c, QStringLiteral("Rouge (633 nm)"))->click();
         c.actualiser(0.1, 2, 0.3);
-        QCOMPARE(c.valeur(), 0.1);
+        QCOMPARE(Grandeur::valeur(Grandeur::Absorbance, mesures, mesures), 0.1);
     }
 
     void colorimetreBlocage()
@@ -497,7 +529,6 @@ private slots:
         QVERIFY(afficheur->smallDecimalPoint());
         // No picture in this folder: the meter takes the empty picture's size.
         QCOMPARE(instrument->size(), QSize(0, 0));
-        QCOMPARE(instrument->valeur(), 0.0);
     }
 
     // The reading's decimal point is drawn, a dot at least 3 pixels wide in
@@ -584,7 +615,7 @@ private:
     static Instrument* nouvelInstrument(int sorte)
     {
         switch (sorte) {
-        case 0: return new Chronometre(nullptr, nullptr);
+        case 0: return new Chronometre(chronometrageCommun(), nullptr);
         case 1: return new Thermometre(nullptr, nullptr);
         case 2: return new PHMetre(nullptr, nullptr);
         case 3: return new Conductimetre(nullptr, nullptr);
@@ -594,7 +625,10 @@ private:
     static void lire(Instrument& instrument, int sorte, double valeur)
     {
         switch (sorte) {
-        case 0: static_cast<Chronometre&>(instrument).actualiser(int(valeur * 1000)); break;
+        case 0:
+            chronometrageCommun().actualiser(int(valeur * 1000));
+            static_cast<Chronometre&>(instrument).actualiser();
+            break;
         case 1: static_cast<Thermometre&>(instrument).actualiser(valeur); break;
         case 2: static_cast<PHMetre&>(instrument).actualiser(valeur); break;
         case 3: static_cast<Conductimetre&>(instrument).actualiser(valeur); break;

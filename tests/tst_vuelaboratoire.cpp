@@ -1,7 +1,11 @@
 #include "VueLaboratoireTest.h"
+#include "engine/Grandeur.h"
 #include "instruments/Chronometre.h"
+#include "instruments/Ordinateur.h"
+#include "instruments/PHMetre.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -9,6 +13,17 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Appareil)
+
+namespace {
+
+// A quantity of the table as the laboratory measured it on the last tick.
+double grandeur(const VueLaboratoire& vue, int indice)
+{
+    const Mesures& mesures = vue.laboratoire().mesures();
+    return Grandeur::valeur(indice, mesures, mesures);
+}
+
+} // namespace
 
 // The widget around the laboratory: its children, the tap, the pauses, the
 // timing and what it writes out after each tick.
@@ -42,8 +57,8 @@ private slots:
         for (const char* cache : {"chronometre", "conductimetre", "thermometre", "phmetre",
                                   "colorimetre", "imageOrdinateur"})
             QVERIFY(s.findChild<QWidget*>(cache)->isHidden());
-        QCOMPARE(s.valeurGrandeur(0), 0.0);
-        QCOMPARE(s.valeurGrandeur(11), 0.0);
+        QCOMPARE(Grandeur::valeur(Grandeur::Aucune, s.laboratoire().mesures(), s.laboratoire().mesures()), 0.0);
+        QCOMPARE(Grandeur::valeur(Grandeur::nombre, s.laboratoire().mesures(), s.laboratoire().mesures()), 0.0);
     }
 
     // The slider's value goes into the tick; a tap the tick closed shows
@@ -110,15 +125,14 @@ private slots:
         VueLaboratoireTest t;
         t.remplir(true, 50, 0.01);
         VueLaboratoire& s = *t.vue;
-        auto* chrono = s.findChild<Chronometre*>("chronometre");
         // The first sixty ticks are never dropped.
         s.executerTick(10);
         QCOMPARE(s.horloge().ticksTotal(), 1);
         for (int i = 0; i < 60; ++i)
             s.executerTick(1);
         QCOMPARE(s.horloge().ticksTotal(), 61);
-        chrono->actualiser(10000);
-        const double avant = chrono->valeur();
+        s.chronometrage().actualiser(10000);
+        const double avant = s.chronometrage().lecture();
         const std::vector<ParticuleMobile> positions = s.laboratoire().particules();
 
         s.executerTick(3.5);
@@ -126,8 +140,8 @@ private slots:
         QCOMPARE(s.horloge().facteurPrecedent(), 3.5);
         for (std::size_t i = 0; i < positions.size(); ++i)
             QCOMPARE(s.laboratoire().particules()[i].x(), positions[i].x());
-        chrono->actualiser(10000);
-        QCOMPARE(chrono->valeur(), avant - 3.5 / 60);
+        s.chronometrage().actualiser(10000);
+        QCOMPARE(s.chronometrage().lecture(), avant - 3.5 / 60);
 
         // Three times the previous one is still a tick.
         s.executerTick(3 * 3.5);
@@ -178,15 +192,15 @@ private slots:
         t.remplir(true, 10, 0);
         t.robinet()->setValue(0);
         t.ticks(60);
-        QCOMPARE(t.vue->valeurGrandeur(2), 2.0);
+        QCOMPARE(grandeur(*t.vue, 2), 2.0);
         t.vue->afficher(Appareil::Thermometre, true);
         t.vue->afficher(Appareil::PHMetre, true);
         t.ticks(1);
-        QCOMPARE(t.vue->valeurGrandeur(3), 25.0);
-        QCOMPARE(t.vue->valeurGrandeur(4), 298.15);
-        QCOMPARE(t.vue->valeurGrandeur(5), 7.0);
-        QCOMPARE(t.vue->valeurGrandeur(6), 1e-7);
-        QCOMPARE(t.vue->valeurGrandeur(10), 100.0);
+        QCOMPARE(grandeur(*t.vue, 3), 25.0);
+        QCOMPARE(grandeur(*t.vue, 4), 298.15);
+        QCOMPARE(grandeur(*t.vue, 5), 7.0);
+        QCOMPARE(grandeur(*t.vue, 6), 1e-7);
+        QCOMPARE(grandeur(*t.vue, 10), 100.0);
         QVERIFY(t.vue->findChild<QWidget*>("thermometre")->isVisibleTo(t.vue));
         t.vue->afficher(Appareil::Thermometre, false);
         QVERIFY(t.vue->findChild<QWidget*>("thermometre")->isHidden());
@@ -235,6 +249,56 @@ private slots:
         QVERIFY(!t.vue->visible(appareil));
         QCOMPARE(visibles(), 0);
         QCOMPARE(montres(), QStringList());
+    }
+
+    // The logger samples the laboratory's measures, not the meters: with
+    // every meter hidden it records the pH and volume the tick measured,
+    // and a meter shown later displays the same pH.
+    void ordinateurSansInstrumentAffiche()
+    {
+        VueLaboratoireTest t(0);
+        DonneeParticule oxonium(0);
+        oxonium.setTypeIon(-1);
+        oxonium.setConductiviteMolaire(35);
+        t.experience.ajouterParticule(oxonium);
+        DonneeParticule hydroxyde(1);
+        hydroxyde.setTypeIon(1);
+        t.experience.ajouterParticule(hydroxyde);
+        t.experience.setModePH(true);
+        t.vue->donneeRemplissageRecu(Remplissage(true, 1, 20, 25, {0}, {0.01}));
+        t.vue->donneeRemplissageRecu(Remplissage(false, 1, 20, 25, {0}, {0.01}));
+        auto* ordinateur = t.vue->findChild<Ordinateur*>();
+        auto* liste = ordinateur->findChild<QComboBox*>("Grandeur");
+        liste->setCurrentIndex(Grandeur::Volume);
+        ordinateur->findChild<QPushButton*>("Abscisse")->click();
+        liste->setCurrentIndex(Grandeur::PH);
+        ordinateur->findChild<QPushButton*>("OrdonneeG")->click();
+        liste->setCurrentIndex(Grandeur::ConductiviteCorrigee);
+        ordinateur->findChild<QPushButton*>("OrdonneeD")->click();
+        t.vue->afficher(Appareil::Ordinateur, true);
+        t.ticks(1);
+        ordinateur->assimiler();
+        t.robinet()->setValue(0);
+        // The first tick of an acquisition always samples.
+        t.ticks(1);
+        const Mesures& mesures = t.vue->laboratoire().mesures();
+        const QVector<GraphiqueOrdinateur::Point>& points = ordinateur->graphique().points();
+        QCOMPARE(points.size(), 2);
+        QVERIFY(mesures.volumeVerse > 0);
+        QVERIFY2(mesures.pH > 1.9 && mesures.pH < 2.1, qPrintable(QString::number(mesures.pH)));
+        // x the volume, the left ordinate the pH, the right one the
+        // conductivity corrected from the 20 mL the beaker held at the start.
+        QCOMPARE(points.at(0).x, mesures.volumeVerse);
+        QCOMPARE(points.at(0).y, mesures.pH);
+        QCOMPARE(points.at(1).y, mesures.conductivite * (20 + mesures.volumeVerse) / 20);
+        QCOMPARE(ordinateur->tableau().lignes(QStringLiteral(";"), QStringLiteral(".")).at(0),
+                 QStringLiteral(";V (en mL);pH;σ×(V₀+V)/V₀ (en S.m⁻¹)"));
+        for (const char* nom : {"phmetre", "thermometre", "conductimetre", "colorimetre", "chronometre"})
+            QVERIFY(t.vue->findChild<QWidget*>(nom)->isHidden());
+        t.vue->afficher(Appareil::PHMetre, true);
+        t.ticks(1);
+        QCOMPARE(t.vue->findChild<PHMetre*>()->texteAffiche(),
+                 QString::number(std::floor(t.vue->laboratoire().mesures().pH * 10 + 0.5) / 10, 'f', 1));
     }
 
     // Emptying keeps the vessels' sizes and pictures; re-pointing follows a

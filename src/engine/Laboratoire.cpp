@@ -53,7 +53,19 @@ int Laboratoire::avancer(double f, int robinet)
     supprimerEtCompter(c.ys);
     mesurer();
     calculerPHDuBecher();
+    publierMesures();
     return robinet;
+}
+
+void Laboratoire::publierMesures()
+{
+    m_mesures.temps = m_chronometrage.lecture();
+    m_mesures.volumeVerse = m_volumeInitialBurette - m_volumeBurette;
+    m_mesures.volumeBecher = m_volumeBecher;
+    m_mesures.temperature = m_temperatureBecher;
+    m_mesures.pH = m_pH;
+    m_mesures.conductivite = m_conductivite;
+    m_mesures.absorbances = m_absorbances;
 }
 
 // Each block of particles draws from a stream of its own, seeded in block

@@ -1,7 +1,9 @@
 #ifndef LABORATOIRE_H
 #define LABORATOIRE_H
 
+#include "engine/Chronometrage.h"
 #include "engine/Equipe.h"
+#include "engine/Mesures.h"
 #include "engine/Mouvement.h"
 #include "engine/Occupation.h"
 #include "engine/ParticuleMobile.h"
@@ -93,7 +95,16 @@ public:
     Equipe& equipe() { return m_equipe; }
     const Reactions& reactions() const { return m_reactions; }
 
-    // Measures of the last tick.
+    // Measures of the last tick, published once a tick for the instruments.
+    const Mesures& mesures() const { return m_mesures; }
+    // The stopwatch's reading, which the measures carry: the view feeds it
+    // the laboratory's clock before each tick, the stopwatch's buttons
+    // start, stop and reset it.
+    Chronometrage& chronometrage() { return m_chronometrage; }
+    const Chronometrage& chronometrage() const { return m_chronometrage; }
+    // The colour of light the colorimeter reads (0 red, 1 green, 2 blue).
+    void setCouleurColorimetre(int couleur) { m_mesures.couleurColorimetre = couleur; }
+
     double pH() const { return m_pH; }
     const std::vector<int>& gazDegage() const { return m_gazDegage; }
     int nombreBecher(int espece) const { return compte(m_nombreBecher, espece); }
@@ -125,6 +136,7 @@ private:
     void supprimerEtCompter(int ys);
     void mesurer();
     void calculerPHDuBecher();
+    void publierMesures();
 
     void remplirBurette(const Remplissage& remplir);
     void remplirBecher(const Remplissage& remplir);
@@ -152,6 +164,8 @@ private:
     QColor m_couleurBurette = QColor(192, 192, 200, 128);
     double m_conductivite = 0;
     std::array<double, 3> m_absorbances {};
+    Mesures m_mesures;
+    Chronometrage m_chronometrage;
 
     // Per species, rebuilt when the description changes.
     std::vector<int> m_etats;

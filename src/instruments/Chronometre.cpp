@@ -1,6 +1,7 @@
 #include "instruments/Chronometre.h"
 #include "files/Dossiers.h"
 
+#include "engine/Chronometrage.h"
 #include "files/Images.h"
 #include "instruments/TexteAfficheur.h"
 
@@ -12,8 +13,9 @@ namespace {
 const int chiffres = 11;
 }
 
-Chronometre::Chronometre(Experience* experience, QWidget* parent)
-    : Instrument(experience, parent)
+Chronometre::Chronometre(Chronometrage& chronometrage, QWidget* parent)
+    : Instrument(nullptr, parent)
+    , m_chronometrage(chronometrage)
 {
     poserImage(Images::tiers(Dossiers::image(QStringLiteral("chronometre.png"))));
     poserAfficheur(chiffres, QRect(16, 28, 164, 36), QString(chiffres, QLatin1Char('-')));
@@ -25,78 +27,34 @@ Chronometre::Chronometre(Experience* experience, QWidget* parent)
     connect(mode, &QPushButton::clicked, this, &Chronometre::modeClicked);
 }
 
-double Chronometre::lecture() const
-{
-    return m_tempsActuel - m_origine + m_decalage;
-}
-
-void Chronometre::actualiser(int tempsMs)
-{
-    m_tempsActuel = tempsMs / 1000.0;
-    if (m_arrete)
-        return;
-    setValeur(lecture());
-    afficher();
-}
-
-void Chronometre::retirerRetard(double ms)
-{
-    m_decalage -= ms / 1000.0;
-}
-
-// While an acquisition runs the stopwatch is the logger's clock: the keys
-// S and R, which still reach these slots, must not stop or rewind it.
 void Chronometre::startClicked()
 {
-    if (!m_bloque)
-        basculer();
-}
-
-void Chronometre::basculer()
-{
-    if (m_arrete) {
-        m_origine = m_tempsActuel;
-        m_decalage = m_valeurFigee;
-    } else {
-        m_valeurFigee = lecture();
-    }
-    m_arrete = !m_arrete;
+    m_chronometrage.demarrerOuArreter();
 }
 
 void Chronometre::resetClicked()
 {
-    if (m_bloque)
-        return;
-    m_origine = m_tempsActuel;
-    m_decalage = 0;
-    m_valeurFigee = 0;
-    setValeur(0);
-    afficher();
+    m_chronometrage.remettreAZero();
+    actualiser();
 }
 
 void Chronometre::modeClicked()
 {
     m_modeSecondes = !m_modeSecondes;
-    afficher();
+    actualiser();
 }
 
 void Chronometre::bloquerBoutons(bool bloquer)
 {
-    m_bloque = bloquer;
+    m_chronometrage.bloquer(bloquer);
     m_start->setEnabled(!bloquer);
     m_reset->setEnabled(!bloquer);
-    if (bloquer && m_arrete) {
-        basculer();
-        m_demarreParAssimilation = true;
-    } else if (!bloquer && m_demarreParAssimilation) {
-        basculer();
-        m_demarreParAssimilation = false;
-    }
 }
 
-void Chronometre::afficher()
+void Chronometre::actualiser()
 {
-    const QString texte = m_modeSecondes ? TexteAfficheur::nombre(valeur(), 3, chiffres)
-                                         : TexteAfficheur::horloge(valeur());
+    const double valeur = m_chronometrage.lecture();
+    const QString texte = m_modeSecondes ? TexteAfficheur::nombre(valeur, 3, chiffres)
+                                         : TexteAfficheur::horloge(valeur);
     afficherTexte(TexteAfficheur::cases(texte) > chiffres ? TexteAfficheur::erreur() : texte);
 }

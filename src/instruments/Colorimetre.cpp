@@ -70,6 +70,7 @@ void Colorimetre::choisirCouleur(int couleur)
         teinte.setColor(QPalette::ButtonText, Qt::black);
         m_couleurs[i]->setPalette(i == couleur ? teinte : palette());
     }
+    emit couleurChoisie(couleur);
 }
 
 void Colorimetre::modeClicked()
@@ -87,7 +88,6 @@ void Colorimetre::bloquerBoutons(bool bloquer)
 void Colorimetre::afficher()
 {
     const double absorbance = m_absorbances[m_couleur];
-    setValeur(absorbance);
     const double x = m_modeAbsorbance ? absorbance : std::pow(10.0, 2 - absorbance);
     // Every transmittance text ends with a space, in the display's last cell.
     const QString fin = m_modeAbsorbance ? QString() : QStringLiteral(" ");

@@ -4,8 +4,8 @@
 #include "instruments/Instrument.h"
 
 // Reads the absorbance of the beaker's solution for red, green or blue
-// light, shown as absorbance or as transmittance in percent. Its reading
-// is always the absorbance of the selected colour.
+// light, shown as absorbance or as transmittance in percent. The chosen
+// colour goes to the laboratory, whose measures carry its absorbance.
 class Colorimetre : public Instrument
 {
     Q_OBJECT
@@ -24,6 +24,9 @@ public slots:
     void bleuClicked();
     void modeClicked();
     void bloquerBoutons(bool bloquer);
+
+signals:
+    void couleurChoisie(int couleur);
 
 private:
     void afficher();

@@ -22,7 +22,6 @@ Conductimetre::Conductimetre(Experience* experience, QWidget* parent)
 
 void Conductimetre::actualiser(double conductivite)
 {
-    setValeur(conductivite);
     if (conductivite >= 1000) {
         afficherTexte(TexteAfficheur::erreur() + blancUnite);
         return;

@@ -10,8 +10,8 @@ class AfficheurSegments;
 class QPushButton;
 
 // Base of the meters: a picture of the device with a seven-segment display
-// on it, over the laboratory. It keeps its last reading, which the data
-// logger reads through the engine.
+// on it, over the laboratory. It only displays what the laboratory gives it:
+// nothing reads a measure back from a meter.
 class Instrument : public QWidget
 {
     Q_OBJECT
@@ -19,12 +19,10 @@ class Instrument : public QWidget
 public:
     Instrument(Experience* experience, QWidget* parent);
 
-    double valeur() const { return m_valeur; }
     // What the display shows now.
     QString texteAffiche() const { return m_texte; }
 
 protected:
-    void setValeur(double valeur) { m_valeur = valeur; }
     Experience* experience() const { return m_experience; }
 
     // The picture at one third of its size; the meter takes its size.
@@ -37,7 +35,6 @@ protected:
 
 private:
     Experience* m_experience;
-    double m_valeur = 0;
     QLabel* m_image = nullptr;
     AfficheurSegments* m_afficheur = nullptr;
     QString m_texte;

@@ -15,13 +15,10 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <cmath>
+
 namespace {
 
-const char* const noms[Ordinateur::nombreGrandeurs] = {
-    "", "t (en s)", "V (en mL)", "Θ (en °C)", "T (en K)", "pH", "[H3O+] (en mol.L⁻¹)",
-    "[HO-] (en mol.L⁻¹)", "σ (en S.m⁻¹)", "A", "T (en %)"};
-const char* const unites[Ordinateur::nombreGrandeurs] = {
-    "", " s", " mL", "°C", " K", "", " mol.L⁻¹", " mol.L⁻¹", " S.m⁻¹", "", "%"};
 const int pollInfobulle = 100;
 
 int couleurSuivante(int couleur)
@@ -36,6 +33,12 @@ Ordinateur::Ordinateur(QWidget* parent)
     , ui(new Ui::Ordinateur)
 {
     ui->setupUi(this);
+    // The list is the table of quantities, in its order: the indices are
+    // the quantities'.
+    ui->Grandeur->clear();
+    ui->Grandeur->addItem(QStringLiteral("Aucune"));
+    for (int i = 1; i < nombreGrandeurs; ++i)
+        ui->Grandeur->addItem(nomGrandeur(i));
     m_minMax = new OrdinateurWidgetMinMax(this);
     m_minMax->move(width() / 2 - m_minMax->width() / 2, height() / 2 - m_minMax->height() / 2);
     m_minMax->hide();
@@ -51,12 +54,12 @@ Ordinateur::~Ordinateur()
 
 QString Ordinateur::nomGrandeur(int indice)
 {
-    return QString::fromUtf8(noms[indice]);
+    return Grandeur::nom(indice);
 }
 
 QString Ordinateur::uniteGrandeur(int indice)
 {
-    return QString::fromUtf8(unites[indice]);
+    return Grandeur::unite(indice);
 }
 
 void Ordinateur::on_Abscisse_clicked()
@@ -99,6 +102,7 @@ void Ordinateur::assimiler()
 void Ordinateur::commencer()
 {
     ui->Donnees->setEnabled(false);
+    m_debut = m_mesures;
     avancerCouleurs();
     m_tableau.nouvelleColonne(nomGrandeur(m_indiceAbscisse));
     if (gaucheChoisie())
@@ -120,6 +124,31 @@ void Ordinateur::avancerCouleurs()
     } else {
         m_couleurD = couleurSuivante(m_couleurD);
     }
+}
+
+// A sample whose quantities cannot all be computed (the logarithm of
+// zero, the inverse of a time at its start) is left out: a point at an
+// infinite place would make the automatic limits infinite.
+void Ordinateur::actualiser(const Mesures& mesures)
+{
+    m_mesures = mesures;
+    const double t = Grandeur::valeur(Grandeur::Temps, mesures, m_debut);
+    if (!m_enAssimilation) {
+        actualiser(t, 0, 0, 0);
+        return;
+    }
+    const double x = Grandeur::valeur(m_indiceAbscisse, mesures, m_debut);
+    const double g = Grandeur::valeur(m_indiceOrdonneeG, mesures, m_debut);
+    const double d = Grandeur::valeur(m_indiceOrdonneeD, mesures, m_debut);
+    if (std::isfinite(x) && std::isfinite(g) && std::isfinite(d)) {
+        actualiser(t, x, g, d);
+        return;
+    }
+    // The sampling clock still runs, and the duration still ends the run.
+    const double periode = ui->DeltaT->value();
+    m_echeancier.mesureDue(t, periode);
+    if (m_echeancier.termine(t, ui->TotalT->value()))
+        assimiler();
 }
 
 void Ordinateur::actualiser(double t, double x, double g, double d)

@@ -1,6 +1,8 @@
 #ifndef ORDINATEUR_H
 #define ORDINATEUR_H
 
+#include "engine/Grandeur.h"
+#include "engine/Mesures.h"
 #include "instruments/EcheancierMesures.h"
 #include "instruments/GraphiqueOrdinateur.h"
 #include "instruments/SuiviCurseur.h"
@@ -25,8 +27,8 @@ public:
     explicit Ordinateur(QWidget* parent);
     ~Ordinateur() override;
 
-    // The quantities the engine offers, by index (0: none).
-    static const int nombreGrandeurs = 11;
+    // The quantities the laboratory offers, by index (0: none): Grandeur's.
+    static const int nombreGrandeurs = Grandeur::nombre;
     static QString nomGrandeur(int indice);
     static QString uniteGrandeur(int indice);
 
@@ -35,6 +37,9 @@ public:
     int indiceOrdonneeG() const { return m_indiceOrdonneeG; }
     int indiceOrdonneeD() const { return m_indiceOrdonneeD; }
 
+    // One tick: the laboratory's measures, from which the chosen quantities
+    // are read during an acquisition.
+    void actualiser(const Mesures& mesures);
     // One tick: t is the stopwatch's reading; x, g, d the chosen quantities
     // during an acquisition (0 otherwise).
     void actualiser(double t, double x, double g, double d);
@@ -91,6 +96,10 @@ private:
     int m_indiceOrdonneeD = 0;
     int m_couleurG = -1;
     int m_couleurD = -1;
+    // The last tick's measures, and those of the tick the acquisition
+    // started at (the volume of the beaker before any pouring).
+    Mesures m_mesures;
+    Mesures m_debut;
 };
 
 #endif

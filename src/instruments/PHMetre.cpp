@@ -19,6 +19,5 @@ PHMetre::PHMetre(Experience* experience, QWidget* parent)
 
 void PHMetre::actualiser(double pH)
 {
-    setValeur(pH);
     afficherTexte(TexteAfficheur::nombre(std::floor(pH * 10 + 0.5) / 10, 1, chiffres));
 }

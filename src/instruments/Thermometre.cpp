@@ -20,7 +20,6 @@ Thermometre::Thermometre(Experience* experience, QWidget* parent)
 
 void Thermometre::actualiser(double temperature)
 {
-    setValeur(temperature);
     const double arrondi = std::floor(temperature * 100 + 0.5) / 100;
     if (arrondi >= 10000) {
         afficherTexte(TexteAfficheur::erreur());

@@ -3,6 +3,7 @@
 
 #include "vue/ParticuleListe.h"
 #include "files/Images.h"
+#include "engine/Grandeur.h"
 #include "instruments/Chronometre.h"
 #include "instruments/Colorimetre.h"
 #include "instruments/Conductimetre.h"
@@ -61,7 +62,7 @@ VueLaboratoire::VueLaboratoire(QList<ParticuleListe*>* lignesEspeces, Experience
 
 void VueLaboratoire::creerEnfants()
 {
-    m_chronometre = placer(new Chronometre(m_experience, this), 250, 10, "chronometre");
+    m_chronometre = placer(new Chronometre(m_laboratoire.chronometrage(), this), 250, 10, "chronometre");
     connect(this, &VueLaboratoire::chronoStart, m_chronometre, &Chronometre::startClicked);
     connect(this, &VueLaboratoire::chronoReset, m_chronometre, &Chronometre::resetClicked);
     connect(this, &VueLaboratoire::chronoMode, m_chronometre, &Chronometre::modeClicked);
@@ -69,6 +70,8 @@ void VueLaboratoire::creerEnfants()
     m_thermometre = placer(new Thermometre(m_experience, this), 570, 480, "thermometre");
     m_phmetre = placer(new PHMetre(m_experience, this), 120, 620, "phmetre");
     m_colorimetre = placer(new Colorimetre(m_experience, this), 200, 400, "colorimetre");
+    connect(m_colorimetre, &Colorimetre::couleurChoisie, this,
+            [this](int couleur) { m_laboratoire.setCouleurColorimetre(couleur); });
 
     m_imageOrdinateur = creerImage(Dossiers::image(QStringLiteral("ordinateur.png")), this, 570, 10,
                                    "imageOrdinateur");
@@ -108,23 +111,6 @@ void VueLaboratoire::relierEspeces()
     m_laboratoire.relierEspeces();
 }
 
-double VueLaboratoire::valeurGrandeur(int k) const
-{
-    switch (k) {
-    case 1: return m_chronometre->valeur();
-    case 2: return m_laboratoire.volumeInitialBurette() - m_laboratoire.volumeBurette();
-    case 3: return m_thermometre->valeur();
-    case 4: return m_thermometre->valeur() + 273.15;
-    case 5: return m_phmetre->valeur();
-    case 6: return std::pow(10.0, -m_phmetre->valeur());
-    case 7: return std::pow(10.0, -(14 - m_phmetre->valeur()));
-    case 8: return m_conductimetre->valeur();
-    case 9: return m_colorimetre->valeur();
-    case 10: return std::pow(10.0, 2 - m_colorimetre->valeur());
-    default: return 0;
-    }
-}
-
 void VueLaboratoire::setCouleurFond(const QColor& couleur)
 {
     m_couleurFond = couleur;
@@ -157,7 +143,7 @@ void VueLaboratoire::boucle()
 void VueLaboratoire::executerTick(double f)
 {
     if (m_horloge.abandonner(f)) {
-        m_chronometre->retirerRetard(HorlogeTicks::dureeTick(f));
+        m_laboratoire.chronometrage().retirerRetard(HorlogeTicks::dureeTick(f));
         return;
     }
     avancer(f);
@@ -180,6 +166,7 @@ void VueLaboratoire::rapporterSeconde()
 void VueLaboratoire::avancer(double f)
 {
     m_horloge.compterTick(f);
+    m_laboratoire.chronometrage().actualiser(static_cast<double>(m_horloge.tempsSimule()));
     m_robinet->setValue(m_laboratoire.avancer(f, m_robinet->value()));
     // Said once, until a fill or an emptying lowers the engine's flag.
     if (m_laboratoire.plafondAtteint() != m_plafondAnnonce) {
@@ -226,27 +213,24 @@ void VueLaboratoire::majLignes()
         m_lignesEspeces->at(s)->setValeur(m_laboratoire.texteValeur(s, m_afficherConcentration));
 }
 
+// Every meter and the logger read the same measures, the laboratory's, of
+// this tick; a hidden meter is not redrawn.
 void VueLaboratoire::alimenterInstruments()
 {
-    if (visible(Appareil::Chronometre) || visible(Appareil::Ordinateur))
-        m_chronometre->actualiser(static_cast<int>(m_horloge.tempsSimule()));
+    const Mesures& mesures = m_laboratoire.mesures();
+    const Mesures& aucune = mesures;
+    if (visible(Appareil::Chronometre))
+        m_chronometre->actualiser();
     if (visible(Appareil::Thermometre))
-        m_thermometre->actualiser(m_laboratoire.temperatureBecher());
+        m_thermometre->actualiser(Grandeur::valeur(Grandeur::TemperatureCelsius, mesures, aucune));
     if (visible(Appareil::PHMetre))
-        m_phmetre->actualiser(m_laboratoire.pH());
+        m_phmetre->actualiser(Grandeur::valeur(Grandeur::PH, mesures, aucune));
     if (visible(Appareil::Conductimetre))
-        m_conductimetre->actualiser(m_laboratoire.conductivite());
-    if (visible(Appareil::Colorimetre)) {
-        const auto& a = m_laboratoire.absorbances();
-        m_colorimetre->actualiser(a[0], a[1], a[2]);
-    }
-    if (visible(Appareil::Ordinateur)) {
-        const bool mesure = m_ordinateur->enAssimilation();
-        m_ordinateur->actualiser(m_chronometre->valeur(),
-                                 mesure ? valeurGrandeur(m_ordinateur->indiceAbscisse()) : 0,
-                                 mesure ? valeurGrandeur(m_ordinateur->indiceOrdonneeG()) : 0,
-                                 mesure ? valeurGrandeur(m_ordinateur->indiceOrdonneeD()) : 0);
-    }
+        m_conductimetre->actualiser(Grandeur::valeur(Grandeur::Conductivite, mesures, aucune));
+    if (visible(Appareil::Colorimetre))
+        m_colorimetre->actualiser(mesures.absorbances[0], mesures.absorbances[1], mesures.absorbances[2]);
+    if (visible(Appareil::Ordinateur))
+        m_ordinateur->actualiser(mesures);
 }
 
 // ---------------------------------------------------------------- filling

@@ -40,11 +40,12 @@ public:
 
     const Laboratoire& laboratoire() const { return m_laboratoire; }
     const HorlogeTicks& horloge() const { return m_horloge; }
+    // The stopwatch's reading, which the laboratory's measures carry.
+    Chronometrage& chronometrage() { return m_laboratoire.chronometrage(); }
 
     void suspendre(bool actif, bool parUtilisateur);
     void vider();
     void relierEspeces();
-    double valeurGrandeur(int k) const;
 
     void setAfficherTps(bool afficher) { m_afficherTps = afficher; }
     void setAfficherConcentration(bool afficher) { m_afficherConcentration = afficher; }

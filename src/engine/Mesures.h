@@ -1,0 +1,39 @@
+#ifndef MESURES_H
+#define MESURES_H
+
+#include <array>
+#include <cmath>
+
+// What the laboratory measures at the end of a tick, published once a tick:
+// the meters display it and the data logger samples it, so that no reading
+// is ever taken back from an instrument's face.
+struct Mesures
+{
+    // The ionic product of water at 25 °C, as pKe: [H3O+] [HO-] = 10^-14.
+    static constexpr double pKe = 14;
+
+    // The stopwatch's reading, s.
+    double temps = 0;
+    // Poured from the burette since its last fill, mL.
+    double volumeVerse = 0;
+    // The beaker's volume, mL.
+    double volumeBecher = 0;
+    // The beaker's temperature, °C.
+    double temperature = 25;
+    double pH = 7;
+    // S/m.
+    double conductivite = 0;
+    // The beaker's absorbances for red, green and blue light.
+    std::array<double, 3> absorbances {};
+    // The colour the colorimeter is set to (0 red, 1 green, 2 blue).
+    int couleurColorimetre = 0;
+
+    // mol/L, from the pH.
+    double oxonium() const { return std::pow(10.0, -pH); }
+    double hydroxyde() const { return std::pow(10.0, -(pKe - pH)); }
+    // The colorimeter's colour, and its transmittance in percent.
+    double absorbance() const { return absorbances[static_cast<std::size_t>(couleurColorimetre)]; }
+    double transmittance() const { return std::pow(10.0, 2 - absorbance()); }
+};
+
+#endif
