@@ -60,16 +60,8 @@ private slots:
     // The pH jump of the hydrochloric acid titration is the derivative's
     // peak; its abscissa is the equivalence, whatever the smoothing a
     // student picks among the reasonable ones.
-    void equivalencePHParLaDerivee_data()
-    {
-        QTest::addColumn<int>("voisins");
-        QTest::newRow("3 points") << 1;
-        QTest::newRow("5 points") << 2;
-        QTest::newRow("7 points") << 3;
-    }
     void equivalencePHParLaDerivee()
     {
-        QFETCH(int, voisins);
         ExperienceBibliotheque e("titrage_acide_chlorhydrique.ovsim");
         QVERIFY(e.chargee());
         e.remplir(true, 20, {{"H3O+", 0.01}, {"Cl-", 0.01}});
@@ -78,10 +70,14 @@ private slots:
         QVERIFY(courbe.size() > 500);
         QVERIFY(courbe.first().y() < 3 && courbe.last().y() > 10);
 
-        QPointF sommet;
-        QVERIFY(Derivee::extremum(Derivee::calculer(courbe, voisins), sommet));
-        QVERIFY2(std::abs(sommet.x() - volumeEquivalence) <= 0.2, qPrintable(texte(sommet.x())));
-        QVERIFY(sommet.y() > 0);
+        // Over 3, 5 and 7 points: one run serves every smoothing.
+        for (int voisins = 1; voisins <= 3; ++voisins) {
+            QPointF sommet;
+            QVERIFY(Derivee::extremum(Derivee::calculer(courbe, voisins), sommet));
+            QVERIFY2(std::abs(sommet.x() - volumeEquivalence) <= 0.2,
+                     qPrintable(QStringLiteral("%1 voisins : %2").arg(voisins).arg(texte(sommet.x()))));
+            QVERIFY(sommet.y() > 0);
+        }
     }
 
     // The silver nitrate titration on the conductivity corrected for the

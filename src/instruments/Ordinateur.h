@@ -28,7 +28,7 @@ public:
     ~Ordinateur() override;
 
     // The quantities the laboratory offers, by index (0: none): Grandeur's.
-    static const int nombreGrandeurs = Grandeur::nombre;
+    static constexpr int nombreGrandeurs = Grandeur::nombre;
     static QString nomGrandeur(int indice);
     static QString uniteGrandeur(int indice);
 
