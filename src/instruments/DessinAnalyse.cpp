@@ -1,0 +1,96 @@
+#include "instruments/DessinAnalyse.h"
+
+#include "analyse/AnalyseCourbe.h"
+#include "instruments/GraphiqueOrdinateur.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+const QColor couleurDerivee(255, 128, 0);
+const QColor couleurPlage(0, 0, 255, 28);
+const QColor couleurDroite(0, 0, 160);
+const QColor couleurEquivalence(200, 0, 0);
+const QColor couleurCurseur(0, 0, 0, 160);
+const QColor fondTexte(255, 255, 255, 200);
+const int marge = 4;
+} // namespace
+
+void DessinAnalyse::dessiner(QPainter& painter, const GraphiqueOrdinateur& g, const AnalyseCourbe& analyse,
+                             const QStringList& resultats, const Curseur& curseur)
+{
+    const QRect trace = GraphiqueOrdinateur::zoneTrace();
+    painter.save();
+    painter.setClipRect(trace);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const AnalyseCourbe::Plage& p : analyse.plages()) {
+        const double a = g.abscisse.pixelHorizontalExact(p.debut), b = g.abscisse.pixelHorizontalExact(p.fin);
+        painter.fillRect(QRectF(a, trace.top(), b - a, trace.height()), couleurPlage);
+    }
+    if (analyse.deriveeAffichee() && analyse.derivee().size() > 1) {
+        QPainterPath chemin;
+        const QVector<QPointF>& d = analyse.derivee();
+        chemin.moveTo(g.abscisse.pixelHorizontalExact(d[0].x()), g.ordonneeD.pixelVerticalExact(d[0].y()));
+        for (int i = 1; i < d.size(); ++i)
+            chemin.lineTo(g.abscisse.pixelHorizontalExact(d[i].x()), g.ordonneeD.pixelVerticalExact(d[i].y()));
+        painter.setPen(QPen(couleurDerivee, 1.5));
+        painter.drawPath(chemin);
+    }
+    for (int i = 0; i < analyse.plages().size(); ++i) {
+        const AjustementLineaire droite = analyse.ajustement(i);
+        if (!droite.valide())
+            continue;
+        painter.setPen(QPen(couleurDroite, 1.5, Qt::DashLine));
+        const double x0 = g.abscisse.min, x1 = g.abscisse.max;
+        painter.drawLine(QPointF(g.abscisse.pixelHorizontalExact(x0), g.ordonneeG.pixelVerticalExact(droite.valeur(x0))),
+                         QPointF(g.abscisse.pixelHorizontalExact(x1), g.ordonneeG.pixelVerticalExact(droite.valeur(x1))));
+    }
+    QPointF equivalences[2];
+    bool trouvees[2] = {analyse.equivalenceDerivee() && analyse.pointEquivalenceDerivee(equivalences[0]),
+                        analyse.pointEquivalenceDroites(equivalences[1])};
+    painter.setPen(QPen(couleurEquivalence, 1.5));
+    for (int i = 0; i < 2; ++i)
+        if (trouvees[i]) {
+            const double x = g.abscisse.pixelHorizontalExact(equivalences[i].x());
+            painter.drawLine(QPointF(x, trace.top()), QPointF(x, trace.bottom()));
+            if (i == 1) {
+                const double y = g.ordonneeG.pixelVerticalExact(equivalences[i].y());
+                painter.drawEllipse(QPointF(x, y), 3, 3);
+            }
+        }
+    if (curseur.actif) {
+        const AxeGraphique& ordonnee = curseur.gauche ? g.ordonneeG : g.ordonneeD;
+        const double x = g.abscisse.pixelHorizontalExact(curseur.x), y = ordonnee.pixelVerticalExact(curseur.y);
+        painter.setPen(QPen(couleurCurseur, 1, Qt::DotLine));
+        painter.drawLine(QPointF(x, trace.top()), QPointF(x, trace.bottom()));
+        painter.drawLine(QPointF(trace.left(), y), QPointF(trace.right(), y));
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // The results, then the cursor's reading, in a box at the plot's top left.
+    QStringList textes = resultats;
+    if (curseur.actif)
+        textes << curseur.texte;
+    if (!textes.isEmpty()) {
+        painter.setFont(GraphiqueOrdinateur::police());
+        const QFontMetrics mesures(painter.font());
+        int largeur = 0;
+        for (const QString& t : textes)
+            largeur = std::max(largeur, mesures.horizontalAdvance(t));
+        const QRect boite(trace.left() + marge, trace.top() + marge, largeur + 2 * marge,
+                          textes.size() * mesures.height() + marge);
+        painter.fillRect(boite, fondTexte);
+        painter.setPen(Qt::black);
+        for (int i = 0; i < textes.size(); ++i)
+            painter.drawText(boite.left() + marge, boite.top() + marge / 2 + i * mesures.height() + mesures.ascent(),
+                             textes[i]);
+    }
+    painter.restore();
+}
+
+void DessinAnalyse::dessinerSelection(QPainter& painter, int debut, int fin)
+{
+    const QRect trace = GraphiqueOrdinateur::zoneTrace();
+    painter.fillRect(QRect(QPoint(std::min(debut, fin), trace.top()), QPoint(std::max(debut, fin), trace.bottom())),
+                     couleurPlage);
+}
