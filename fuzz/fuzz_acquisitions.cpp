@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     EXIGER(lu.indices[EnregistrementOrdinateur::Abscisse] > 0);
     for (const EnregistrementOrdinateur::Acquisition& a : lu.acquisitions)
         EXIGER(a.couleurG < EnregistrementOrdinateur::nombreCouleurs
-               && a.couleurD < EnregistrementOrdinateur::nombreCouleurs);
+            && a.couleurD < EnregistrementOrdinateur::nombreCouleurs);
     EXIGER(lu.sauvegarder(chemin));
     EnregistrementOrdinateur relu;
     EXIGER(relu.charger(chemin, erreur));

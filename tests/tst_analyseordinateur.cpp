@@ -1,9 +1,15 @@
 #include "DossierTest.h"
 #include "analyse/AjustementLineaire.h"
+#include "engine/Laboratoire.h"
 #include "files/EnregistrementOrdinateur.h"
+#include "files/ErreursLecture.h"
+#include "files/FichierSimulation.h"
 #include "instruments/DialogAnalyseOrdinateur.h"
 #include "instruments/DialogTableauMesures.h"
 #include "instruments/Ordinateur.h"
+#include "model/DonneeParticule.h"
+#include "model/Experience.h"
+#include "model/Remplissage.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -28,16 +34,14 @@ namespace {
 
 using Fonction = std::function<double(double)>;
 
-template <typename T>
-T* enfant(const QWidget& parent, const char* nom)
+template <typename T> T* enfant(const QWidget& parent, const char* nom)
 {
     return parent.findChild<T*>(QLatin1String(nom));
 }
 
 void choisir(Ordinateur& o, int abscisse, int gauche, int droite)
 {
-    const std::pair<int, const char*> choix[] = {
-        {abscisse, "Abscisse"}, {gauche, "OrdonneeG"}, {droite, "OrdonneeD"}};
+    const std::pair<int, const char*> choix[] = {{abscisse, "Abscisse"}, {gauche, "OrdonneeG"}, {droite, "OrdonneeD"}};
     for (const auto& c : choix) {
         enfant<QComboBox>(o, "Grandeur")->setCurrentIndex(c.first);
         enfant<QPushButton>(o, c.second)->click();
@@ -87,6 +91,56 @@ QString cherche(const QStringList& textes, const QString& debut)
     return QString();
 }
 
+// A titration of the library run headless as its description says (20 mL
+// at 0.01 mol/L in the beaker, 25 mL at 0.01 mol/L in the burette, the tap a
+// fifth open), recorded by the logger with the volume poured on the
+// abscissa and, on the left ordinate, what mesure reads of the laboratory.
+// The volume in the beaker when the run starts is given to mesure.
+void titrer(Ordinateur& o, const QString& simulation, const QStringList& becher, const QStringList& burette,
+    const std::function<double(const Laboratoire&, double verse, double volumeInitial)>& mesure)
+{
+    for (const char* sous : {"simulations", "particules"}) {
+        const QString source = QStringLiteral(ONDIVAR_SOURCE_DIR "/data/bibliotheque/") + sous;
+        QDir().mkpath(QStringLiteral("data/bibliotheque/") + sous);
+        for (const QString& f : QDir(source).entryList(QDir::Files))
+            QFile::copy(source + "/" + f, QStringLiteral("data/bibliotheque/") + sous + "/" + f);
+    }
+    ErreursLecture erreurs;
+    Experience* charge = FichierSimulation::lire(simulation, erreurs);
+    QVERIFY(charge);
+    Experience experience;
+    experience.reprendre(*charge);
+    delete charge;
+    experience.generateur()->seed(3);
+    Laboratoire labo(&experience);
+    const auto remplir = [&](bool dansBecher, double volume, const QStringList& formules) {
+        QList<int> indices;
+        QList<double> concentrations;
+        for (int i = 0; i < experience.nombreParticules(); ++i)
+            if (formules.contains(experience.particule(i)->formule())) {
+                indices << i;
+                concentrations << 0.01;
+            }
+        labo.remplir(Remplissage(dansBecher, 1, volume, 25, indices, concentrations));
+    };
+    remplir(true, 20, becher);
+    remplir(false, 25, burette);
+    choisir(o, 2, 5, 0);
+    enfant<QDoubleSpinBox>(o, "TotalT")->setValue(1e5);
+    const double volumeInitial = labo.volumeBecher();
+    int robinet = 80;
+    const double tick = 1.0 / 60;
+    o.actualiser(0, 0, 0, 0);
+    o.assimiler();
+    for (int t = 1; t <= 4200; ++t) {
+        robinet = labo.avancer(1.0, robinet);
+        const double verse = labo.volumeInitialBurette() - labo.volumeBurette();
+        o.actualiser(t * tick, verse, mesure(labo, verse, volumeInitial), 0);
+    }
+    o.assimiler();
+    experience.detruireContenu();
+}
+
 } // namespace
 
 class TestAnalyseOrdinateur : public QObject
@@ -109,7 +163,7 @@ private slots:
         for (QPushButton* b : boutons) {
             const int texte = QFontMetrics(b->font()).horizontalAdvance(b->text());
             QVERIFY2(texte + 4 <= b->width(),
-                     qPrintable(QStringLiteral("%1 : %2 / %3").arg(b->text()).arg(texte).arg(b->width())));
+                qPrintable(QStringLiteral("%1 : %2 / %3").arg(b->text()).arg(texte).arg(b->width())));
             QVERIFY2(b->height() >= b->minimumSizeHint().height(), qPrintable(b->text()));
         }
     }
@@ -138,19 +192,20 @@ private slots:
         g.ordonneeG = {min, max};
         g.ordonneeD = {min, max};
         for (GraphiqueOrdinateur::Axe axe :
-             {GraphiqueOrdinateur::Abscisse, GraphiqueOrdinateur::Gauche, GraphiqueOrdinateur::Droite}) {
+            {GraphiqueOrdinateur::Abscisse, GraphiqueOrdinateur::Gauche, GraphiqueOrdinateur::Droite}) {
             const QVector<QRect> rectangles = g.rectanglesNombres(axe);
             const QVector<Graduation::Marque> marques = g.marques(axe);
             QCOMPARE(rectangles.size(), marques.size());
             QVERIFY(!chevauchent(rectangles));
             for (const QRect& r : rectangles)
                 QVERIFY2(GraphiqueOrdinateur::zone.contains(r),
-                         qPrintable(QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+                    qPrintable(QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
             for (const Graduation::Marque& m : marques) {
-                QVERIFY2(m.texte != QLatin1String("-0") && !m.texte.startsWith(QLatin1String("-0e")), qPrintable(m.texte));
+                QVERIFY2(
+                    m.texte != QLatin1String("-0") && !m.texte.startsWith(QLatin1String("-0e")), qPrintable(m.texte));
                 QVERIFY2(!m.texte.contains(QLatin1String("e+")) && !m.texte.contains(QLatin1String("e0"))
-                             && !m.texte.contains(QLatin1String("e-0")),
-                         qPrintable(m.texte));
+                        && !m.texte.contains(QLatin1String("e-0")),
+                    qPrintable(m.texte));
             }
         }
         if (max - min > 1e-6 * std::abs(max))
@@ -193,8 +248,10 @@ private slots:
     {
         Ordinateur o(nullptr);
         choisir(o, 2, 5, 8);
-        acquerir(o, 5, 0, 1, [](double x) { return x; }, [](double x) { return -x; });
-        acquerir(o, 5, 0, 1, [](double x) { return x; }, [](double x) { return -x; });
+        acquerir(
+            o, 5, 0, 1, [](double x) { return x; }, [](double x) { return -x; });
+        acquerir(
+            o, 5, 0, 1, [](double x) { return x; }, [](double x) { return -x; });
         o.grab();
         const QVector<GraphiqueOrdinateur::Legende>& l = o.graphique().legende();
         QCOMPARE(l.size(), 4);
@@ -224,15 +281,18 @@ private slots:
         QFETCH(int, attendu);
         Ordinateur o(nullptr);
         choisir(o, 2, 5, 8);
-        acquerir(o, 11, 0, 1, [](double v) { return 2 * v; }, [](double v) { return 10 - v; });
+        acquerir(
+            o, 11, 0, 1, [](double v) { return 2 * v; }, [](double v) { return 10 - v; });
         // The plot's limits: x 0 to 10, left 0 to 20, right 0 to 10.
         QCOMPARE(o.graphique().abscisse.max, 10.0);
         const AxeGraphique& ordonnee = droiteNommee ? o.graphique().ordonneeD : o.graphique().ordonneeG;
-        const QPoint clic(qRound(o.graphique().abscisse.pixelHorizontalExact(x)), qRound(ordonnee.pixelVerticalExact(y)));
+        const QPoint clic(
+            qRound(o.graphique().abscisse.pixelHorizontalExact(x)), qRound(ordonnee.pixelVerticalExact(y)));
         QTest::mouseClick(&o, Qt::LeftButton, Qt::NoModifier, clic);
         QVERIFY(o.lecture().actif());
         QCOMPARE(o.lecture().echantillon(), attendu);
-        QCOMPARE(o.texteLecture(), QStringLiteral("%1 mL ; %2 ; %3 S.m⁻¹").arg(attendu).arg(2 * attendu).arg(10 - attendu));
+        QCOMPARE(
+            o.texteLecture(), QStringLiteral("%1 mL ; %2 ; %3 S.m⁻¹").arg(attendu).arg(2 * attendu).arg(10 - attendu));
         o.setFocus();
         QTest::keyClick(&o, Qt::Key_Right);
         QCOMPARE(o.lecture().echantillon(), std::min(attendu + 1, 10));
@@ -250,7 +310,8 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("ligne");
         QTest::newRow("francais") << QLocale(QLocale::French, QLocale::France) << QStringLiteral("2\t0,5\t1,25\t-0,5");
-        QTest::newRow("anglais") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("2\t0.5\t1.25\t-0.5");
+        QTest::newRow("anglais") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 << QStringLiteral("2\t0.5\t1.25\t-0.5");
     }
     void tableauPressePapiers()
     {
@@ -259,7 +320,8 @@ private slots:
         QLocale::setDefault(locale);
         Ordinateur o(nullptr);
         choisir(o, 2, 5, 8);
-        acquerir(o, 3, 0, 0.5, [](double v) { return v * 2.5; }, [](double v) { return -v; });
+        acquerir(
+            o, 3, 0, 0.5, [](double v) { return v * 2.5; }, [](double v) { return -v; });
         DialogTableauMesures tableau(o.tableau(), nullptr);
         auto* vue = enfant<QTableWidget>(tableau, "Tableau");
         QCOMPARE(vue->rowCount(), 3);
@@ -287,7 +349,8 @@ private slots:
         QFETCH(int, voisins);
         Ordinateur o(nullptr);
         choisir(o, 2, 5, 0);
-        acquerir(o, 21, 0, 0.5, [](double v) { return v * v; }, [](double) { return 0.0; });
+        acquerir(
+            o, 21, 0, 0.5, [](double v) { return v * v; }, [](double) { return 0.0; });
         o.setVoisins(voisins);
         o.setDeriveeAffichee(true);
         const QVector<QPointF>& d = o.analyse().derivee();
@@ -298,7 +361,7 @@ private slots:
         QVERIFY(o.graphique().ordonneeD.max >= d.constLast().y());
         QVERIFY(o.graphique().ordonneeD.max < 2 * d.constLast().y());
         QCOMPARE(cherche(o.resultatsAnalyse(), QStringLiteral("Dérivée")),
-                 QStringLiteral("Dérivée : différences centrées sur %1 points").arg(2 * voisins + 1));
+            QStringLiteral("Dérivée : différences centrées sur %1 points").arg(2 * voisins + 1));
     }
 
     // The equivalences found and written: at the derivative's extremum of a
@@ -308,19 +371,21 @@ private slots:
         Ordinateur o(nullptr);
         choisir(o, 2, 5, 0);
         const double ve = 12.3;
-        acquerir(o, 251, 0, 0.1, [=](double v) { return 7 + 5 * std::tanh(4 * (v - ve)); }, [](double) { return 0.0; });
+        acquerir(
+            o, 251, 0, 0.1, [=](double v) { return 7 + 5 * std::tanh(4 * (v - ve)); }, [](double) { return 0.0; });
         o.setEquivalenceDerivee(true);
         QPointF point;
         QVERIFY(o.analyse().pointEquivalenceDerivee(point));
         QVERIFY(std::abs(point.x() - ve) < 0.02);
         QCOMPARE(cherche(o.resultatsAnalyse(), QStringLiteral("Équivalence (dérivée)")),
-                 QStringLiteral("Équivalence (dérivée) : %1 mL").arg(QString::number(point.x(), 'g', 4)));
+            QStringLiteral("Équivalence (dérivée) : %1 mL").arg(QString::number(point.x(), 'g', 4)));
 
         Ordinateur c(nullptr);
         choisir(c, 2, 8, 0);
         // Two lines crossing at V = 10: 1 - 0.05·V before, 0.08·V - 0.3 after.
-        acquerir(c, 201, 0, 0.1, [](double v) { return v < 10 ? 1 - 0.05 * v : 0.08 * v - 0.3; },
-                 [](double) { return 0.0; });
+        acquerir(
+            c, 201, 0, 0.1, [](double v) { return v < 10 ? 1 - 0.05 * v : 0.08 * v - 0.3; },
+            [](double) { return 0.0; });
         const AxeGraphique& x = c.graphique().abscisse;
         c.glisserGraphique(qRound(x.pixelHorizontalExact(1)), qRound(x.pixelHorizontalExact(8)));
         QCOMPARE(c.analyse().plages().size(), 1);
@@ -329,13 +394,47 @@ private slots:
         QVERIFY(c.analyse().pointEquivalenceDroites(point));
         QVERIFY(std::abs(point.x() - 10) < 1e-9);
         QCOMPARE(cherche(c.resultatsAnalyse(), QStringLiteral("Équivalence (deux droites)")),
-                 QStringLiteral("Équivalence (deux droites) : 10 mL"));
+            QStringLiteral("Équivalence (deux droites) : 10 mL"));
         // A third range replaces the oldest; clearing removes them all.
         c.glisserGraphique(qRound(x.pixelHorizontalExact(2)), qRound(x.pixelHorizontalExact(6)));
         QCOMPARE(c.analyse().plages().size(), 2);
         QVERIFY(std::abs(c.analyse().plages().constFirst().debut - 12) < 0.1);
         c.effacerPlages();
         QVERIFY(c.resultatsAnalyse().isEmpty());
+    }
+
+    // The library's acid-base titration through the tap: the equivalence at
+    // the derivative's extremum falls within 0.2 mL of the 20 mL the
+    // amounts give.
+    void titragePHMetrique()
+    {
+        Ordinateur o(nullptr);
+        titrer(o, QStringLiteral("titrage_acide_chlorhydrique.ovsim"), {"H3O+", "Cl-"}, {"HO-", "Na+"},
+            [](const Laboratoire& l, double, double) { return l.pH(); });
+        QVERIFY(o.acquisitions().constFirst().echantillons.size() > 500);
+        o.setVoisins(3);
+        o.setEquivalenceDerivee(true);
+        QPointF point;
+        QVERIFY(o.analyse().pointEquivalenceDerivee(point));
+        QVERIFY2(std::abs(point.x() - 20) < 0.2, qPrintable(QString::number(point.x())));
+    }
+
+    // The precipitation titration, its conductivity corrected for the
+    // dilution (σ × (V₀ + V) / V₀): lines on the two branches cross within
+    // 0.3 mL of the equivalence.
+    void titrageConductimetrique()
+    {
+        Ordinateur o(nullptr);
+        titrer(o, QStringLiteral("titrage_chlorure_argent.ovsim"), {"Na+", "Cl-"}, {"Ag+", "NO3-"},
+            [](const Laboratoire& l, double verse, double v0) { return l.conductivite() * (v0 + verse) / v0; });
+        // The straight parts, as a student drags them: away from the bend
+        // at the equivalence, and short of 25 mL where the samples taken
+        // after the burette ran dry pile up.
+        o.ajouterPlage(2, 17);
+        o.ajouterPlage(22, 24.9);
+        QPointF point;
+        QVERIFY(o.analyse().pointEquivalenceDroites(point));
+        QVERIFY2(std::abs(point.x() - 20) < 0.3, qPrintable(QString::number(point.x())));
     }
 
     // The line fitted over a dragged range gives back a known line, and
@@ -345,8 +444,8 @@ private slots:
         Ordinateur o(nullptr);
         choisir(o, 1, 9, 0);
         const double dispersion[] = {0.3, -0.2, 0.1, -0.4, 0.2, 0.0, 0.25, -0.15, 0.05, -0.1};
-        acquerir(o, 10, 1, 1, [&](double t) { return 3 - 0.25 * t + dispersion[int(t) - 1]; },
-                 [](double) { return 0.0; });
+        acquerir(
+            o, 10, 1, 1, [&](double t) { return 3 - 0.25 * t + dispersion[int(t) - 1]; }, [](double) { return 0.0; });
         o.ajouterPlage(0, 100);
         const AjustementLineaire droite = o.analyse().ajustement(0);
         double mx = 0, my = 0;
@@ -366,7 +465,7 @@ private slots:
         QVERIFY(std::abs(droite.ordonneeOrigine() - (my - pente * mx)) < 1e-9);
         QVERIFY(std::abs(droite.r2() - sxy * sxy / (sxx * syy)) < 1e-9);
         QCOMPARE(cherche(o.resultatsAnalyse(), QStringLiteral("Droite 1")),
-                 QStringLiteral("Droite 1 : ") + droite.equation());
+            QStringLiteral("Droite 1 : ") + droite.equation());
     }
 
     // The picture of a run at two sizes: the expected sizes, the dots where
@@ -376,7 +475,8 @@ private slots:
     {
         Ordinateur o(nullptr);
         choisir(o, 2, 5, 0);
-        acquerir(o, 41, 0, 0.5, [](double v) { return v / 2; }, [](double) { return 0.0; });
+        acquerir(
+            o, 41, 0, 0.5, [](double v) { return v / 2; }, [](double) { return 0.0; });
         o.setGrille(true);
         const QSize simple = GraphiqueOrdinateur::zone.size();
         QVERIFY(o.enregistrerImage(QStringLiteral("simple.png"), simple));
@@ -384,7 +484,8 @@ private slots:
         const QImage a(QStringLiteral("simple.png")), b(QStringLiteral("double.png"));
         QCOMPARE(a.size(), simple);
         QCOMPARE(b.size(), simple * 2);
-        const QPoint point = QPoint(o.graphique().abscisse.pixelHorizontal(10), o.graphique().ordonneeG.pixelVertical(5))
+        const QPoint point
+            = QPoint(o.graphique().abscisse.pixelHorizontal(10), o.graphique().ordonneeG.pixelVertical(5))
             - GraphiqueOrdinateur::zone.topLeft();
         const QColor rouge = GraphiqueOrdinateur::couleur(0);
         QVERIFY(contientCouleur(a, point, 1, rouge));
@@ -412,7 +513,7 @@ private slots:
             xml.readNext();
             if (xml.isStartElement() && xml.name() == QLatin1String("circle"))
                 cercles.append(QPointF(xml.attributes().value(QLatin1String("cx")).toDouble(),
-                                       xml.attributes().value(QLatin1String("cy")).toDouble()));
+                    xml.attributes().value(QLatin1String("cy")).toDouble()));
             if (xml.isCharacters() && xml.text().contains(QStringLiteral("R²")))
                 texteR2 = true;
         }
@@ -420,8 +521,9 @@ private slots:
         QCOMPARE(cercles.size(), o.graphique().points().size());
         for (int i = 0; i < cercles.size(); ++i) {
             const GraphiqueOrdinateur::Point& p = o.graphique().points()[i];
-            QCOMPARE(cercles[i], QPointF(o.graphique().abscisse.pixelHorizontal(p.x) + 0.5,
-                                         o.graphique().ordonneeG.pixelVertical(p.y) + 0.5));
+            QCOMPARE(cercles[i],
+                QPointF(o.graphique().abscisse.pixelHorizontal(p.x) + 0.5,
+                    o.graphique().ordonneeG.pixelVertical(p.y) + 0.5));
         }
         QVERIFY(texteR2);
         QVERIFY(!o.enregistrerImage(QStringLiteral("absent/graphique.png"), simple));
@@ -433,8 +535,10 @@ private slots:
         Ordinateur o(nullptr);
         choisir(o, 2, 5, 8);
         enfant<QDoubleSpinBox>(o, "DeltaT")->setValue(0.25);
-        acquerir(o, 7, 0.1, 1.0 / 3, [](double v) { return std::exp(v); }, [](double v) { return -v / 7; });
-        acquerir(o, 4, -2, 0.7, [](double v) { return v * v; }, [](double v) { return 1e-9 * v; });
+        acquerir(
+            o, 7, 0.1, 1.0 / 3, [](double v) { return std::exp(v); }, [](double v) { return -v / 7; });
+        acquerir(
+            o, 4, -2, 0.7, [](double v) { return v * v; }, [](double v) { return 1e-9 * v; });
         QVERIFY(o.sauvegarderAcquisitions(QStringLiteral("mesures.ovacq")));
         Ordinateur r(nullptr);
         QString erreur;
@@ -458,7 +562,8 @@ private slots:
         QCOMPARE(r.tableau().colonnes(), o.tableau().colonnes());
         QVERIFY(!enfant<QGroupBox>(r, "Donnees")->isEnabled());
         // The next run takes the next colours, as on the graph it was saved from.
-        acquerir(r, 2, 0, 1, [](double) { return 1.0; }, [](double) { return 1.0; });
+        acquerir(
+            r, 2, 0, 1, [](double) { return 1.0; }, [](double) { return 1.0; });
         QCOMPARE(r.acquisitions().constLast().couleurG, 4);
         QCOMPARE(r.acquisitions().constLast().couleurD, 5);
     }
@@ -470,15 +575,30 @@ private slots:
         QTest::addColumn<QString>("remplacer"); // a pattern
         QTest::addColumn<QString>("par");
         QTest::addColumn<QString>("message");
-        QTest::newRow("entete") << "ONDIVAR ACQUISITIONS 1" << "ONDIVAR 2" << "ligne 1 : ce n'est pas";
-        QTest::newRow("periode") << "periode\t0.5" << "periode\tabc" << "ligne 2 : nombre attendu";
-        QTest::newRow("grandeur inconnue") << "abscisse\t2" << "abscisse\t777" << "grandeur inconnue";
-        QTest::newRow("couleur") << "acquisition\t0\t1\t3" << "acquisition\t12\t1\t3" << "ligne 8 : entier";
-        QTest::newRow("echantillons manquants") << "acquisition\t0\t1\t3" << "acquisition\t0\t1\t9"
+        QTest::newRow("entete") << "ONDIVAR ACQUISITIONS 1"
+                                << "ONDIVAR 2"
+                                << "ligne 1 : ce n'est pas";
+        QTest::newRow("periode") << "periode\t0.5"
+                                 << "periode\tabc"
+                                 << "ligne 2 : nombre attendu";
+        QTest::newRow("grandeur inconnue") << "abscisse\t2"
+                                           << "abscisse\t777"
+                                           << "grandeur inconnue";
+        QTest::newRow("couleur") << "acquisition\t0\t1\t3"
+                                 << "acquisition\t12\t1\t3"
+                                 << "ligne 8 : entier";
+        QTest::newRow("echantillons manquants") << "acquisition\t0\t1\t3"
+                                                << "acquisition\t0\t1\t9"
                                                 << "s'arrête";
-        QTest::newRow("valeur infinie") << "1\t2\t1" << "1\tinf\t1" << "ligne 10 : nombre attendu";
-        QTest::newRow("champ en trop") << "limites\t0" << "limites\t0\t0" << "ligne 7 : 9 champs attendus";
-        QTest::newRow("limites inversees") << "limites\t0\t0\t[^\t]+" << "limites\t0\t0\t1e30" << "limites inversées";
+        QTest::newRow("valeur infinie") << "1\t2\t1"
+                                        << "1\tinf\t1"
+                                        << "ligne 10 : nombre attendu";
+        QTest::newRow("champ en trop") << "limites\t0"
+                                       << "limites\t0\t0"
+                                       << "ligne 7 : 9 champs attendus";
+        QTest::newRow("limites inversees") << "limites\t0\t0\t[^\t]+"
+                                           << "limites\t0\t0\t1e30"
+                                           << "limites inversées";
     }
     void fichierEndommage()
     {
@@ -488,7 +608,8 @@ private slots:
         Ordinateur o(nullptr);
         choisir(o, 2, 5, 8);
         enfant<QDoubleSpinBox>(o, "DeltaT")->setValue(0.5);
-        acquerir(o, 3, 0, 1, [](double v) { return v * 2; }, [](double v) { return v; });
+        acquerir(
+            o, 3, 0, 1, [](double v) { return v * 2; }, [](double v) { return v; });
         QVERIFY(o.sauvegarderAcquisitions(QStringLiteral("bon.ovacq")));
         QString texte = QString::fromUtf8(DossierTest::lire(QStringLiteral("bon.ovacq")));
         const QRegularExpression motif(remplacer);
@@ -521,7 +642,8 @@ private slots:
     {
         Ordinateur o(nullptr);
         choisir(o, 2, 5, 0);
-        acquerir(o, 21, 0, 0.5, [](double v) { return v * v; }, [](double) { return 0.0; });
+        acquerir(
+            o, 21, 0, 0.5, [](double v) { return v * v; }, [](double) { return 0.0; });
         enfant<QPushButton>(o, "Analyse")->click();
         auto* dialogue = o.findChild<DialogAnalyseOrdinateur*>();
         QVERIFY(dialogue);

@@ -425,8 +425,8 @@ private slots:
         poserLimites(o, {0, 100}, {0, 14.06}, false);
         QCOMPARE(o.texteInfobulle(QPoint(293, 199)), QStringLiteral("10 s ; 7.03"));
         choisir(o, 3, 5, 8);
-        QCOMPARE(o.texteInfobulle(QPoint(AxeGraphique::gauche, AxeGraphique::bas)),
-                 QStringLiteral("0°C ; 0 ; 0 S.m⁻¹"));
+        QCOMPARE(
+            o.texteInfobulle(QPoint(AxeGraphique::gauche, AxeGraphique::bas)), QStringLiteral("0°C ; 0 ; 0 S.m⁻¹"));
     }
 
     void delaiInfobulle()

@@ -58,8 +58,9 @@ QStringList AnalyseCourbe::resultats(const QString& uniteAbscisse) const
     }
     for (int i = 0; i < m_plages.size(); ++i) {
         const AjustementLineaire droite = ajustement(i);
-        textes << QStringLiteral("Droite %1 : %2").arg(i + 1).arg(
-            droite.valide() ? droite.equation() : QStringLiteral("moins de deux points dans la plage"));
+        textes << QStringLiteral("Droite %1 : %2")
+                      .arg(i + 1)
+                      .arg(droite.valide() ? droite.equation() : QStringLiteral("moins de deux points dans la plage"));
     }
     if (m_plages.size() == 2) {
         if (pointEquivalenceDroites(point))

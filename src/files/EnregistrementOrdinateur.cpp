@@ -87,14 +87,14 @@ QStringList EnregistrementOrdinateur::lignes() const
     for (int a = 0; a < NombreAxes; ++a)
         l << QLatin1String(motsAxes[a]) + tab + TexteNombre::entier(indices[a]) + tab
                 + FichierTexte::surUneLigne(noms[a]).replace(tab, QLatin1Char(' '));
-    QStringList champs{QStringLiteral("limites"), TexteNombre::entier(limitesManuelles),
-                       TexteNombre::entier(limitesFixes)};
+    QStringList champs {
+        QStringLiteral("limites"), TexteNombre::entier(limitesManuelles), TexteNombre::entier(limitesFixes)};
     for (double v : limites)
         champs << reelExact(v);
     l << champs.join(tab);
     for (const Acquisition& a : acquisitions) {
-        l << QStringList{QStringLiteral("acquisition"), TexteNombre::entier(a.couleurG),
-                         TexteNombre::entier(a.couleurD), TexteNombre::entier(a.echantillons.size())}
+        l << QStringList {QStringLiteral("acquisition"), TexteNombre::entier(a.couleurG),
+            TexteNombre::entier(a.couleurD), TexteNombre::entier(a.echantillons.size())}
                  .join(tab);
         for (const Echantillon& e : a.echantillons)
             l << reelExact(e.x) + tab + reelExact(e.g) + tab + reelExact(e.d);
@@ -118,8 +118,8 @@ bool EnregistrementOrdinateur::charger(const QString& chemin, QString& erreur)
         return false;
     }
     if (!fichier.estTexte()) {
-        erreur = fichier.raisonEchec().isEmpty() ? QStringLiteral("ce n'est pas un fichier texte")
-                                                 : fichier.raisonEchec();
+        erreur
+            = fichier.raisonEchec().isEmpty() ? QStringLiteral("ce n'est pas un fichier texte") : fichier.raisonEchec();
         return false;
     }
     QStringList lignes;
@@ -163,7 +163,8 @@ bool EnregistrementOrdinateur::lire(const QStringList& lignes, QString& erreur)
         while (!l.fin()) {
             Acquisition acquisition;
             int nombre = 0;
-            if (!l.champs(QStringLiteral("acquisition"), 4, c) || !l.entier(c[1], -1, nombreCouleurs - 1, acquisition.couleurG)
+            if (!l.champs(QStringLiteral("acquisition"), 4, c)
+                || !l.entier(c[1], -1, nombreCouleurs - 1, acquisition.couleurG)
                 || !l.entier(c[2], -1, nombreCouleurs - 1, acquisition.couleurD)
                 || !l.entier(c[3], 0, lignes.size(), nombre))
                 return false;

@@ -6,7 +6,7 @@
 #include <limits>
 
 bool CurseurLecture::placer(const QPoint& position, const Acquisitions& acquisitions,
-                            const GraphiqueOrdinateur& graphique, bool gauche, bool droite)
+    const GraphiqueOrdinateur& graphique, bool gauche, bool droite)
 {
     double meilleure = std::numeric_limits<double>::infinity();
     const auto distance = [&](double x, double y, const AxeGraphique& ordonnee) {

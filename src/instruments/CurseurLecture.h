@@ -22,7 +22,7 @@ public:
     // The sample whose left or right point (those of the chosen ordinates)
     // is nearest the position, in pixels; false when nothing is recorded.
     bool placer(const QPoint& position, const Acquisitions& acquisitions, const GraphiqueOrdinateur& graphique,
-                bool gauche, bool droite);
+        bool gauche, bool droite);
     // pas samples further in the run, stopping at either end.
     bool avancer(int pas, const Acquisitions& acquisitions);
     void effacer();

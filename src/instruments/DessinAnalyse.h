@@ -27,7 +27,7 @@ public:
     };
 
     static void dessiner(QPainter& painter, const GraphiqueOrdinateur& graphique, const AnalyseCourbe& analyse,
-                         const QStringList& resultats, const Curseur& curseur);
+        const QStringList& resultats, const Curseur& curseur);
     // A range being dragged, between two pixels of the abscissa.
     static void dessinerSelection(QPainter& painter, int debut, int fin);
 };

@@ -14,7 +14,7 @@
 namespace {
 const int tailleImageMin = 100;
 const int tailleImageMax = 8000;
-}
+} // namespace
 
 DialogAnalyseOrdinateur::DialogAnalyseOrdinateur(Ordinateur* ordinateur)
     : QDialog(ordinateur->window())
@@ -106,19 +106,16 @@ void DialogAnalyseOrdinateur::on_Image_clicked()
 {
     bool ok = false;
     const int largeur = QInputDialog::getInt(this, QStringLiteral("Taille de l'image"),
-                                             QStringLiteral("Largeur (en pixels) :"), 840, tailleImageMin,
-                                             tailleImageMax, 10, &ok);
+        QStringLiteral("Largeur (en pixels) :"), 840, tailleImageMin, tailleImageMax, 10, &ok);
     if (!ok)
         return;
     const int hauteur = QInputDialog::getInt(this, QStringLiteral("Taille de l'image"),
-                                             QStringLiteral("Hauteur (en pixels) :"), 900, tailleImageMin,
-                                             tailleImageMax, 10, &ok);
+        QStringLiteral("Hauteur (en pixels) :"), 900, tailleImageMin, tailleImageMax, 10, &ok);
     if (!ok)
         return;
     QString filtre;
-    QString fichier = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer l'image du graphique"),
-                                                   QString(), QStringLiteral("Image PNG (*.png);;Image SVG (*.svg)"),
-                                                   &filtre);
+    QString fichier = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer l'image du graphique"), QString(),
+        QStringLiteral("Image PNG (*.png);;Image SVG (*.svg)"), &filtre);
     if (fichier.isEmpty())
         return;
     if (QFileInfo(fichier).suffix().isEmpty())
@@ -126,14 +123,14 @@ void DialogAnalyseOrdinateur::on_Image_clicked()
     QString raison;
     if (!m_ordinateur->enregistrerImage(fichier, QSize(largeur, hauteur), &raison))
         QMessageBox::critical(this, QStringLiteral("Erreur"),
-                              QStringLiteral("L'image n'a pas pu être enregistrée dans %1 : %2").arg(fichier, raison));
+            QStringLiteral("L'image n'a pas pu être enregistrée dans %1 : %2").arg(fichier, raison));
 }
 
 void DialogAnalyseOrdinateur::on_Sauvegarder_clicked()
 {
     const QString suffixe = EnregistrementOrdinateur::extension;
     QString fichier = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer les acquisitions"), QString(),
-                                                   QStringLiteral("Acquisitions d'Ondivar (*.%1)").arg(suffixe));
+        QStringLiteral("Acquisitions d'Ondivar (*.%1)").arg(suffixe));
     if (fichier.isEmpty())
         return;
     if (QFileInfo(fichier).suffix().isEmpty())
@@ -141,26 +138,23 @@ void DialogAnalyseOrdinateur::on_Sauvegarder_clicked()
     QString raison;
     if (!m_ordinateur->sauvegarderAcquisitions(fichier, &raison))
         QMessageBox::critical(this, QStringLiteral("Erreur"),
-                              QStringLiteral("Les acquisitions n'ont pas pu être enregistrées dans %1 : %2")
-                                  .arg(fichier, raison));
+            QStringLiteral("Les acquisitions n'ont pas pu être enregistrées dans %1 : %2").arg(fichier, raison));
 }
 
 // Opening replaces the graph: asked first when it holds runs.
 void DialogAnalyseOrdinateur::on_Ouvrir_clicked()
 {
-    const QString fichier = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Ouvrir des acquisitions"), QString(),
+    const QString fichier = QFileDialog::getOpenFileName(this, QStringLiteral("Ouvrir des acquisitions"), QString(),
         QStringLiteral("Acquisitions d'Ondivar (*.%1)").arg(EnregistrementOrdinateur::extension));
     if (fichier.isEmpty())
         return;
     if (!m_ordinateur->acquisitions().isEmpty()
         && QMessageBox::question(this, QStringLiteral("Ouvrir des acquisitions"),
-                                 QStringLiteral("Le graphique actuel sera remplacé. Continuer ?"))
+               QStringLiteral("Le graphique actuel sera remplacé. Continuer ?"))
             != QMessageBox::Yes)
         return;
     QString erreur;
     if (!m_ordinateur->ouvrirAcquisitions(fichier, erreur))
         QMessageBox::critical(this, QStringLiteral("Erreur"),
-                              QStringLiteral("Les acquisitions de %1 n'ont pas pu être ouvertes : %2")
-                                  .arg(fichier, erreur));
+            QStringLiteral("Les acquisitions de %1 n'ont pas pu être ouvertes : %2").arg(fichier, erreur));
 }

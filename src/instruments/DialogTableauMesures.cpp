@@ -35,8 +35,8 @@ void DialogTableauMesures::actualiser()
         ui->Tableau->setHorizontalHeaderItem(c - 1, new QTableWidgetItem(colonnes[c].constFirst()));
         for (int r = 1; r < colonnes[c].size(); ++r)
             if (!colonnes[c][r].isNull())
-                ui->Tableau->setItem(r - 1, c - 1,
-                                     new QTableWidgetItem(QString(colonnes[c][r]).replace(QLatin1Char('.'), point)));
+                ui->Tableau->setItem(
+                    r - 1, c - 1, new QTableWidgetItem(QString(colonnes[c][r]).replace(QLatin1Char('.'), point)));
     }
 }
 

@@ -28,12 +28,12 @@ const int taillePolice = 10;
 int pixelMarque(const AxeGraphique& axe, double valeur, bool horizontal)
 {
     if (horizontal)
-        return static_cast<int>(std::clamp(axe.pixelHorizontalExact(valeur), double(AxeGraphique::gauche),
-                                           double(AxeGraphique::droite)));
+        return static_cast<int>(
+            std::clamp(axe.pixelHorizontalExact(valeur), double(AxeGraphique::gauche), double(AxeGraphique::droite)));
     return static_cast<int>(
         std::clamp(axe.pixelVerticalExact(valeur), double(AxeGraphique::haut), double(AxeGraphique::bas)));
 }
-}
+} // namespace
 
 QFont GraphiqueOrdinateur::police()
 {
@@ -87,9 +87,8 @@ void GraphiqueOrdinateur::setGrille(bool grille)
 void GraphiqueOrdinateur::setLegende(const QVector<Legende>& legende)
 {
     const bool pareille = legende.size() == m_legende.size()
-        && std::equal(legende.begin(), legende.end(), m_legende.begin(), [](const Legende& a, const Legende& b) {
-               return a.texte == b.texte && a.couleur == b.couleur;
-           });
+        && std::equal(legende.begin(), legende.end(), m_legende.begin(),
+            [](const Legende& a, const Legende& b) { return a.texte == b.texte && a.couleur == b.couleur; });
     if (!pareille) {
         m_legende = legende;
         m_fondPerime = true;
@@ -109,9 +108,9 @@ QVector<Graduation::Marque> GraphiqueOrdinateur::marques(Axe a) const
         return {};
     if (a == Abscisse)
         return Graduation::calculer(limites.min, limites.max, AxeGraphique::largeur,
-                                    [&](const QString& t) { return double(mesures.horizontalAdvance(t)); });
-    return Graduation::calculer(limites.min, limites.max, AxeGraphique::hauteur,
-                                [&](const QString&) { return double(mesures.height()); });
+            [&](const QString& t) { return double(mesures.horizontalAdvance(t)); });
+    return Graduation::calculer(
+        limites.min, limites.max, AxeGraphique::hauteur, [&](const QString&) { return double(mesures.height()); });
 }
 
 QVector<QRect> GraphiqueOrdinateur::rectanglesNombres(Axe a) const
@@ -206,8 +205,8 @@ void GraphiqueOrdinateur::dessinerFond(QPainter& painter) const
     const int ligneNoms = AxeGraphique::haut - espace - mesures.descent();
     painter.drawText(AxeGraphique::gauche - 40, ligneNoms, m_noms[Gauche]);
     painter.drawText(droite + 40 - mesures.horizontalAdvance(m_noms[Droite]), ligneNoms, m_noms[Droite]);
-    painter.drawText(droite - mesures.horizontalAdvance(m_noms[Abscisse]),
-                     bas + longueurTrait + 2 * mesures.height(), m_noms[Abscisse]);
+    painter.drawText(droite - mesures.horizontalAdvance(m_noms[Abscisse]), bas + longueurTrait + 2 * mesures.height(),
+        m_noms[Abscisse]);
     dessinerLegende(painter);
     painter.restore();
 }

@@ -42,7 +42,10 @@ public:
     static constexpr int largeurWidget = 624;
     static constexpr int hauteurWidget = 450;
     static const QRect zone;
-    static QRect zoneTrace() { return {AxeGraphique::gauche, AxeGraphique::haut, AxeGraphique::largeur + 1, AxeGraphique::hauteur + 1}; }
+    static QRect zoneTrace()
+    {
+        return {AxeGraphique::gauche, AxeGraphique::haut, AxeGraphique::largeur + 1, AxeGraphique::hauteur + 1};
+    }
     static QFont police();
 
     AxeGraphique abscisse;

@@ -9,15 +9,15 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCursor>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QSaveFile>
-#include <QSvgGenerator>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
 #include <QTimer>
 #include <QToolTip>
 
@@ -101,8 +101,7 @@ void Ordinateur::assimiler()
         commencer();
     ui->Assimiler->setText(m_enAssimilation ? QStringLiteral("Fin de l'[A]ssimilation")
                                             : QStringLiteral("[A]ssimiler"));
-    if (!m_enAssimilation)
-        actualiserAnalyse();
+    actualiserAnalyse();
     const QList<QWidget*> commandes = {ui->Reset, ui->Assimilation, ui->MinMax};
     for (QWidget* commande : commandes)
         commande->setEnabled(!m_enAssimilation);
@@ -183,6 +182,7 @@ void Ordinateur::on_Reset_clicked()
     ui->Donnees->setEnabled(true);
     m_tableau.vider();
     m_acquisitions.clear();
+    m_acquisitionAnalysee = -1;
     m_lecture.effacer();
     m_analyse.effacerPlages();
     actualiserAnalyse();
@@ -308,7 +308,7 @@ void Ordinateur::actualiserNomsEtLegende()
 {
     const bool deriveeADroite = m_analyse.deriveeAffichee() && !droiteChoisie();
     m_graphique.setNoms(nomGrandeur(m_indiceAbscisse), nomGrandeur(m_indiceOrdonneeG),
-                        deriveeADroite ? QStringLiteral("dérivée") : nomGrandeur(m_indiceOrdonneeD));
+        deriveeADroite ? QStringLiteral("dérivée") : nomGrandeur(m_indiceOrdonneeD));
     QVector<GraphiqueOrdinateur::Legende> legende;
     for (int a = 0; a < m_acquisitions.size(); ++a) {
         const QString numero = QStringLiteral(" (%1)").arg(a + 1);
@@ -410,8 +410,7 @@ void Ordinateur::cliquerGraphique(const QPoint& position)
 void Ordinateur::glisserGraphique(int debut, int fin)
 {
     const auto valeur = [&](int pixel) {
-        return m_graphique.abscisse.valeurHorizontale(
-            std::clamp(pixel, AxeGraphique::gauche, AxeGraphique::droite));
+        return m_graphique.abscisse.valeurHorizontale(std::clamp(pixel, AxeGraphique::gauche, AxeGraphique::droite));
     };
     ajouterPlage(valeur(debut), valeur(fin));
 }
@@ -420,8 +419,8 @@ QString Ordinateur::texteLecture() const
 {
     if (!m_lecture.actif() || m_lecture.acquisition() >= m_acquisitions.size())
         return QString();
-    const EnregistrementOrdinateur::Echantillon& e =
-        m_acquisitions[m_lecture.acquisition()].echantillons[m_lecture.echantillon()];
+    const EnregistrementOrdinateur::Echantillon& e
+        = m_acquisitions[m_lecture.acquisition()].echantillons[m_lecture.echantillon()];
     QString texte = TexteNombre::reel(e.x, 4) + uniteGrandeur(m_indiceAbscisse);
     if (gaucheChoisie())
         texte += QStringLiteral(" ; ") + TexteNombre::reel(e.g, 4) + uniteGrandeur(m_indiceOrdonneeG);
@@ -435,8 +434,8 @@ DessinAnalyse::Curseur Ordinateur::curseurDessine() const
     DessinAnalyse::Curseur c;
     if (!m_lecture.actif() || m_lecture.acquisition() >= m_acquisitions.size())
         return c;
-    const EnregistrementOrdinateur::Echantillon& e =
-        m_acquisitions[m_lecture.acquisition()].echantillons[m_lecture.echantillon()];
+    const EnregistrementOrdinateur::Echantillon& e
+        = m_acquisitions[m_lecture.acquisition()].echantillons[m_lecture.echantillon()];
     c.actif = true;
     c.x = e.x;
     c.gauche = gaucheChoisie();
@@ -593,7 +592,8 @@ bool Ordinateur::enregistrerImage(const QString& fichier, const QSize& taille, Q
     const auto dessiner = [&](QPainter& painter) {
         const double echelle = std::min(double(taille.width()) / zone.width(), double(taille.height()) / zone.height());
         painter.fillRect(QRect(QPoint(0, 0), taille), Qt::white);
-        painter.translate((taille.width() - echelle * zone.width()) / 2, (taille.height() - echelle * zone.height()) / 2);
+        painter.translate(
+            (taille.width() - echelle * zone.width()) / 2, (taille.height() - echelle * zone.height()) / 2);
         painter.scale(echelle, echelle);
         painter.translate(-zone.topLeft());
         dessinerGraphique(painter);
@@ -621,8 +621,7 @@ bool Ordinateur::enregistrerImage(const QString& fichier, const QSize& taille, Q
         }
     }
     QSaveFile sortie(fichier);
-    if (!sortie.open(QIODevice::WriteOnly) || sortie.write(tampon.data()) != tampon.data().size()
-        || !sortie.commit()) {
+    if (!sortie.open(QIODevice::WriteOnly) || sortie.write(tampon.data()) != tampon.data().size() || !sortie.commit()) {
         if (raison)
             *raison = sortie.errorString();
         return false;

@@ -92,7 +92,6 @@ public:
     // A PNG or SVG picture (by the file's suffix) of the given size.
     bool enregistrerImage(const QString& fichier, const QSize& taille, QString* raison = nullptr) const;
 
-
 public slots:
     // Starts or stops an acquisition (button, key A, end of the duration).
     void assimiler();
