@@ -83,22 +83,14 @@ QImage peindre(GraphiqueOrdinateur& g)
     return image;
 }
 
-// The plot drawn the plain way: axes, ticks and every point at once.
+// The plot drawn the plain way: axes, numbers and names, then every point
+// at once through the painter.
 QImage peindreSansCache(const GraphiqueOrdinateur& g)
 {
     QImage image(624, 450, QImage::Format_ARGB32_Premultiplied);
     image.fill(fond);
     QPainter p(&image);
-    p.setPen(QColor(128, 128, 128, 255));
-    p.drawLine(214, 409, 214, 9);
-    p.drawLine(614, 409, 614, 9);
-    p.drawLine(214, 409, 614, 409);
-    for (double v : g.abscisse.graduations())
-        p.drawLine(g.abscisse.pixelHorizontal(v), 409, g.abscisse.pixelHorizontal(v), 404);
-    for (double v : g.ordonneeG.graduations())
-        p.drawLine(214, g.ordonneeG.pixelVertical(v), 219, g.ordonneeG.pixelVertical(v));
-    for (double v : g.ordonneeD.graduations())
-        p.drawLine(614, g.ordonneeD.pixelVertical(v), 609, g.ordonneeD.pixelVertical(v));
+    g.dessinerFond(p);
     for (const GraphiqueOrdinateur::Point& point : g.points()) {
         p.setPen(GraphiqueOrdinateur::couleur(point.couleur));
         const AxeGraphique& y = point.gauche ? g.ordonneeG : g.ordonneeD;
@@ -388,7 +380,7 @@ private slots:
         QVERIFY(valeurs.size() <= 14);
         int visibles = 0;
         for (double v : valeurs)
-            visibles += axe.pixelHorizontal(v) <= AxeGraphique::gauche + AxeGraphique::cote;
+            visibles += axe.pixelHorizontal(v) <= AxeGraphique::droite;
         QVERIFY(visibles >= 1);
         AxeGraphique large{-3, 97};
         QCOMPARE(large.graduations(), (QVector<double>{-10, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90}));
@@ -402,8 +394,8 @@ private slots:
         axe.centrer(1e12);
         QCOMPARE(axe.min, axe.max);
         QVERIFY(axe.graduations().isEmpty());
-        QCOMPARE(axe.pixelHorizontal(1e12), 1214);
-        QCOMPARE(axe.pixelVertical(1e12), -591);
+        QCOMPARE(axe.pixelHorizontal(1e12), AxeGraphique::gauche + 1000);
+        QCOMPARE(axe.pixelVertical(1e12), AxeGraphique::bas - 1000);
         // A step below half the spacing of doubles there would never move on.
         const AxeGraphique etroit{3e8, std::nextafter(3e8, 1e9)};
         QVERIFY(etroit.graduations().size() <= 16);
@@ -411,15 +403,18 @@ private slots:
 
     void projection()
     {
+        // The plot is 310 × 350 pixels from (262, 24).
         AxeGraphique axe{0, 100};
-        QCOMPARE(axe.pixelHorizontal(0), 214);
-        QCOMPARE(axe.pixelHorizontal(100), 614);
-        QCOMPARE(axe.pixelHorizontal(50), 414);
-        QCOMPARE(axe.pixelVertical(25), 309);
-        QCOMPARE(axe.pixelHorizontal(101), 1214);
-        QCOMPARE(axe.pixelVertical(-1), -591);
-        QCOMPARE(axe.valeurHorizontale(314), 25.0);
-        QCOMPARE(axe.valeurVerticale(9), 100.0);
+        QCOMPARE(axe.pixelHorizontal(0), 262);
+        QCOMPARE(axe.pixelHorizontal(100), 572);
+        QCOMPARE(axe.pixelHorizontal(50), 417);
+        QCOMPARE(axe.pixelVertical(0), 374);
+        QCOMPARE(axe.pixelVertical(20), 304);
+        QCOMPARE(axe.pixelHorizontal(101), 1262);
+        QCOMPARE(axe.pixelVertical(-1), -626);
+        QCOMPARE(axe.valeurHorizontale(293), 10.0);
+        QCOMPARE(axe.valeurVerticale(24), 100.0);
+        QCOMPARE(axe.valeurVerticale(304), 20.0);
         QCOMPARE(axe.valeurHorizontale(100), 1000.0);
     }
 
@@ -428,9 +423,10 @@ private slots:
         Ordinateur o(nullptr);
         choisir(o, 1, 5, 0);
         poserLimites(o, {0, 100}, {0, 14.06}, false);
-        QCOMPARE(o.texteInfobulle(QPoint(264, 209)), QStringLiteral("12.5 s ; 7.03"));
+        QCOMPARE(o.texteInfobulle(QPoint(293, 199)), QStringLiteral("10 s ; 7.03"));
         choisir(o, 3, 5, 8);
-        QCOMPARE(o.texteInfobulle(QPoint(214, 409)), QStringLiteral("0°C ; 0 ; 0 S.m⁻¹"));
+        QCOMPARE(
+            o.texteInfobulle(QPoint(AxeGraphique::gauche, AxeGraphique::bas)), QStringLiteral("0°C ; 0 ; 0 S.m⁻¹"));
     }
 
     void delaiInfobulle()

@@ -11,12 +11,12 @@
 #   tools/fuzzer.sh simulation aide  only those targets
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
-toutes=(fichiertexte preferences particule simulation aide priseenmain)
+toutes=(fichiertexte preferences particule simulation aide priseenmain acquisitions)
 
 # Inputs per target for about 20 to 40 s of this machine, the guard in case
 # it is slower than measured.
 declare -A essais=([fichiertexte]=100000 [preferences]=80000 [particule]=200000
-                   [simulation]=15000 [aide]=35000 [priseenmain]=120000)
+                   [simulation]=15000 [aide]=35000 [priseenmain]=120000 [acquisitions]=60000)
 garde=90
 
 duree=""

@@ -3,11 +3,12 @@
 # only those missing. Uses sudo when not run as root.
 set -euo pipefail
 
-# clang, its runtime (libFuzzer, sanitizers) and llvm-symbolizer build and
-# run the fuzz targets (tools/fuzzer.sh). desktop-file-utils and appstream
+# libqt5svg5-dev writes the logger's graph as an SVG picture. clang, its
+# runtime (libFuzzer, sanitizers) and llvm-symbolizer build and run the fuzz
+# targets (tools/fuzzer.sh). desktop-file-utils and appstream
 # check the desktop entry and the metainfo, dpkg-dev (dpkg-shlibdeps) gives
 # the Debian package its dependencies (cpack -G DEB).
-paquets=(cmake g++ make qtbase5-dev qtbase5-dev-tools qttranslations5-l10n
+paquets=(cmake g++ make qtbase5-dev qtbase5-dev-tools qttranslations5-l10n libqt5svg5-dev
          fonts-dejavu-core clang libclang-rt-14-dev llvm
          desktop-file-utils appstream dpkg-dev)
 

@@ -25,36 +25,36 @@ void AxeGraphique::inclure(double valeur)
 
 // Also hides every value of an axis whose range has vanished (a value so
 // large that ± 10⁻⁷ does not change it), instead of dividing by zero.
-double AxeGraphique::fraction(double valeur) const
+double AxeGraphique::fraction(double valeur, int longueur) const
 {
-    const double f = (valeur - min) / (max - min) * cote;
-    return f >= 0 && f <= cote ? f : horsLimites;
+    const double f = (valeur - min) / (max - min) * longueur;
+    return f >= 0 && f <= longueur ? f : horsLimites;
 }
 
 int AxeGraphique::pixelHorizontal(double valeur) const
 {
-    return static_cast<int>(fraction(valeur) + gauche);
+    return static_cast<int>(fraction(valeur, largeur) + gauche);
 }
 
 int AxeGraphique::pixelVertical(double valeur) const
 {
-    return static_cast<int>(cote - fraction(valeur) + haut);
+    return static_cast<int>(hauteur - fraction(valeur, hauteur) + haut);
 }
 
-double AxeGraphique::valeur(int decalage) const
+double AxeGraphique::valeur(int decalage, int longueur) const
 {
-    const double v = min + (max - min) * decalage / cote;
+    const double v = min + (max - min) * decalage / longueur;
     return v >= min && v <= max ? v : horsLimites;
 }
 
 double AxeGraphique::valeurHorizontale(int pixel) const
 {
-    return valeur(pixel - gauche);
+    return valeur(pixel - gauche, largeur);
 }
 
 double AxeGraphique::valeurVerticale(int pixel) const
 {
-    return valeur(haut + cote - pixel);
+    return valeur(bas - pixel, hauteur);
 }
 
 QVector<double> AxeGraphique::graduations() const

@@ -3,14 +3,19 @@
 
 #include <QVector>
 
-// One axis of the data logger's 400 × 400 pixel plot: its limits, how a
-// value maps to a pixel and back, and where its ticks fall.
+// One axis of the data logger's plot: its limits, how a value maps to a
+// pixel and back, and where its ticks fall. The plot leaves room around it,
+// inside the logger's 624 × 450 widget, for the numbers of the three axes,
+// the quantities' names and the legend.
 class AxeGraphique
 {
 public:
-    static constexpr int gauche = 214;
-    static constexpr int haut = 9;
-    static constexpr int cote = 400;
+    static constexpr int gauche = 262;
+    static constexpr int haut = 24;
+    static constexpr int largeur = 310;
+    static constexpr int hauteur = 350;
+    static constexpr int droite = gauche + largeur;
+    static constexpr int bas = haut + hauteur;
     // Where a value outside the limits lands: outside the widget.
     static constexpr double horsLimites = 1000;
 
@@ -24,6 +29,10 @@ public:
     void inclure(double valeur);
 
     int pixelHorizontal(double valeur) const;
+    // The same without hiding a value beyond the limits, in fractions of a
+    // pixel: lines drawn over the plot are clipped to it instead.
+    double pixelHorizontalExact(double valeur) const { return gauche + (valeur - min) / (max - min) * largeur; }
+    double pixelVerticalExact(double valeur) const { return bas - (valeur - min) / (max - min) * hauteur; }
     int pixelVertical(double valeur) const;
     double valeurHorizontale(int pixel) const;
     double valeurVerticale(int pixel) const;
@@ -32,8 +41,8 @@ public:
     QVector<double> graduations() const;
 
 private:
-    double fraction(double valeur) const;
-    double valeur(int decalage) const;
+    double fraction(double valeur, int longueur) const;
+    double valeur(int decalage, int longueur) const;
 };
 
 #endif

@@ -1,15 +1,45 @@
 #include "instruments/GraphiqueOrdinateur.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 
+// Everything the plot draws falls in this rectangle of the logger, right of
+// its commands.
+const QRect GraphiqueOrdinateur::zone(204, 0, largeurWidget - 204, hauteurWidget);
+
 namespace {
-// Everything the plot draws falls in this rectangle of the logger.
-const QRect zoneCache(AxeGraphique::gauche - 4, AxeGraphique::haut - 4, AxeGraphique::cote + 8,
-                      AxeGraphique::cote + 8);
-const int droite = AxeGraphique::gauche + AxeGraphique::cote;
-const int bas = AxeGraphique::haut + AxeGraphique::cote;
+const QRect& zoneCache = GraphiqueOrdinateur::zone;
+const int droite = AxeGraphique::droite;
+const int bas = AxeGraphique::bas;
+const int longueurTrait = 5;
+// Between an axis and its numbers, and between the names' lines.
+const int espace = 3;
+const int interligneLegende = 13;
+const QColor couleurAxes(128, 128, 128, 255);
+const QColor couleurGrille(128, 128, 128, 48);
+const QColor couleurNoms(64, 64, 64, 255);
+const QColor couleurNombres(64, 64, 64, 255);
+const int taillePolice = 10;
+
+// A tick's pixel. The ticks lie within the limits but for the last bit of
+// a double, which must not hide them as a value beyond the limits would be.
+int pixelMarque(const AxeGraphique& axe, double valeur, bool horizontal)
+{
+    if (horizontal)
+        return static_cast<int>(
+            std::clamp(axe.pixelHorizontalExact(valeur), double(AxeGraphique::gauche), double(AxeGraphique::droite)));
+    return static_cast<int>(
+        std::clamp(axe.pixelVerticalExact(valeur), double(AxeGraphique::haut), double(AxeGraphique::bas)));
+}
+} // namespace
+
+QFont GraphiqueOrdinateur::police()
+{
+    QFont f;
+    f.setPixelSize(taillePolice);
+    return f;
 }
 
 QColor GraphiqueOrdinateur::couleur(int indice)
@@ -39,6 +69,70 @@ void GraphiqueOrdinateur::vider()
     m_cache = QImage();
 }
 
+void GraphiqueOrdinateur::setNoms(const QString& abscisse, const QString& gauche, const QString& droite)
+{
+    const QString noms[3] = {abscisse, gauche, droite};
+    if (!std::equal(noms, noms + 3, m_noms)) {
+        std::copy(noms, noms + 3, m_noms);
+        m_fondPerime = true;
+    }
+}
+
+void GraphiqueOrdinateur::setGrille(bool grille)
+{
+    m_fondPerime |= grille != m_grille;
+    m_grille = grille;
+}
+
+void GraphiqueOrdinateur::setLegende(const QVector<Legende>& legende)
+{
+    const bool pareille = legende.size() == m_legende.size()
+        && std::equal(legende.begin(), legende.end(), m_legende.begin(),
+            [](const Legende& a, const Legende& b) { return a.texte == b.texte && a.couleur == b.couleur; });
+    if (!pareille) {
+        m_legende = legende;
+        m_fondPerime = true;
+    }
+}
+
+const AxeGraphique& GraphiqueOrdinateur::axe(Axe a) const
+{
+    return a == Abscisse ? abscisse : a == Gauche ? ordonneeG : ordonneeD;
+}
+
+QVector<Graduation::Marque> GraphiqueOrdinateur::marques(Axe a) const
+{
+    const QFontMetrics mesures(police());
+    const AxeGraphique& limites = axe(a);
+    if (!(limites.max > limites.min))
+        return {};
+    if (a == Abscisse)
+        return Graduation::calculer(limites.min, limites.max, AxeGraphique::largeur,
+            [&](const QString& t) { return double(mesures.horizontalAdvance(t)); });
+    return Graduation::calculer(
+        limites.min, limites.max, AxeGraphique::hauteur, [&](const QString&) { return double(mesures.height()); });
+}
+
+QVector<QRect> GraphiqueOrdinateur::rectanglesNombres(Axe a) const
+{
+    const QFontMetrics mesures(police());
+    const AxeGraphique& limites = axe(a);
+    QVector<QRect> rectangles;
+    for (const Graduation::Marque& m : marques(a)) {
+        const int largeur = mesures.horizontalAdvance(m.texte);
+        const int hauteur = mesures.height();
+        if (a == Abscisse) {
+            const int h = pixelMarque(limites, m.valeur, true);
+            rectangles.append(QRect(h - largeur / 2, bas + longueurTrait, largeur, hauteur));
+        } else {
+            const int v = pixelMarque(limites, m.valeur, false);
+            const int x = a == Gauche ? AxeGraphique::gauche - espace - largeur : droite + espace;
+            rectangles.append(QRect(x, v - hauteur / 2, largeur, hauteur));
+        }
+    }
+    return rectangles;
+}
+
 void GraphiqueOrdinateur::peindre(QPainter& painter)
 {
     mettreAJourCache();
@@ -48,14 +142,16 @@ void GraphiqueOrdinateur::peindre(QPainter& painter)
 void GraphiqueOrdinateur::mettreAJourCache()
 {
     const AxeGraphique limites[3] = {abscisse, ordonneeG, ordonneeD};
-    if (m_cache.isNull() || !std::equal(limites, limites + 3, m_limitesDessinees)) {
-        m_cache = QImage(zoneCache.size(), QImage::Format_ARGB32_Premultiplied);
+    if (m_cache.isNull() || m_fondPerime || !std::equal(limites, limites + 3, m_limitesDessinees)) {
+        if (m_cache.isNull())
+            m_cache = QImage(zoneCache.size(), QImage::Format_ARGB32_Premultiplied);
         m_cache.fill(Qt::transparent);
         std::copy(limites, limites + 3, m_limitesDessinees);
         m_pointsDessines = 0;
+        m_fondPerime = false;
         QPainter painter(&m_cache);
         painter.translate(-zoneCache.topLeft());
-        dessinerAxes(painter);
+        dessinerFond(painter);
     }
     if (m_pointsDessines < m_points.size()) {
         dessinerPoints(m_pointsDessines);
@@ -63,23 +159,88 @@ void GraphiqueOrdinateur::mettreAJourCache()
     }
 }
 
-void GraphiqueOrdinateur::dessinerAxes(QPainter& painter) const
+// Tick numbers stand beside their tick, centred on it; the names of the
+// ordinates above their axes, the abscissa's right-aligned under its numbers.
+void GraphiqueOrdinateur::dessinerFond(QPainter& painter) const
 {
-    painter.setPen(QColor(128, 128, 128, 255));
+    painter.save();
+    painter.setFont(police());
+    const QFontMetrics mesures(police());
+    const Axe axes[3] = {Abscisse, Gauche, Droite};
+    if (m_grille) {
+        painter.setPen(couleurGrille);
+        for (const Graduation::Marque& m : marques(Abscisse)) {
+            const int h = pixelMarque(abscisse, m.valeur, true);
+            painter.drawLine(h, bas, h, AxeGraphique::haut);
+        }
+        for (const Graduation::Marque& m : marques(Gauche)) {
+            const int v = pixelMarque(ordonneeG, m.valeur, false);
+            painter.drawLine(AxeGraphique::gauche, v, droite, v);
+        }
+    }
+    painter.setPen(couleurAxes);
     painter.drawLine(AxeGraphique::gauche, bas, AxeGraphique::gauche, AxeGraphique::haut);
     painter.drawLine(droite, bas, droite, AxeGraphique::haut);
     painter.drawLine(AxeGraphique::gauche, bas, droite, bas);
-    for (double v : abscisse.graduations()) {
-        const int h = abscisse.pixelHorizontal(v);
-        painter.drawLine(h, bas, h, bas - 5);
+    for (Axe a : axes) {
+        const QVector<Graduation::Marque> m = marques(a);
+        const QVector<QRect> rectangles = rectanglesNombres(a);
+        for (int i = 0; i < m.size(); ++i) {
+            painter.setPen(couleurAxes);
+            if (a == Abscisse) {
+                const int h = pixelMarque(abscisse, m[i].valeur, true);
+                painter.drawLine(h, bas, h, bas - longueurTrait);
+            } else if (a == Gauche) {
+                const int v = pixelMarque(ordonneeG, m[i].valeur, false);
+                painter.drawLine(AxeGraphique::gauche, v, AxeGraphique::gauche + longueurTrait, v);
+            } else {
+                const int v = pixelMarque(ordonneeD, m[i].valeur, false);
+                painter.drawLine(droite, v, droite - longueurTrait, v);
+            }
+            painter.setPen(couleurNombres);
+            painter.drawText(rectangles[i], Qt::AlignCenter, m[i].texte);
+        }
     }
-    for (double v : ordonneeG.graduations()) {
-        const int p = ordonneeG.pixelVertical(v);
-        painter.drawLine(AxeGraphique::gauche, p, AxeGraphique::gauche + 5, p);
+    painter.setPen(couleurNoms);
+    const int ligneNoms = AxeGraphique::haut - espace - mesures.descent();
+    painter.drawText(AxeGraphique::gauche - 40, ligneNoms, m_noms[Gauche]);
+    painter.drawText(droite + 40 - mesures.horizontalAdvance(m_noms[Droite]), ligneNoms, m_noms[Droite]);
+    painter.drawText(droite - mesures.horizontalAdvance(m_noms[Abscisse]), bas + longueurTrait + 2 * mesures.height(),
+        m_noms[Abscisse]);
+    dessinerLegende(painter);
+    painter.restore();
+}
+
+// One entry per recorded series, a square of its colour then its text,
+// flowing from line to line under the abscissa's name.
+void GraphiqueOrdinateur::dessinerLegende(QPainter& painter) const
+{
+    const QFontMetrics mesures(police());
+    const int cote = mesures.ascent() - 2;
+    const int debut = zoneCache.left() + 8;
+    int x = debut;
+    int y = bas + longueurTrait + 2 * mesures.height() + interligneLegende;
+    for (const Legende& l : m_legende) {
+        const int largeur = cote + espace + mesures.horizontalAdvance(l.texte) + 2 * espace;
+        if (x + largeur > zoneCache.right() && x > debut) {
+            x = debut;
+            y += interligneLegende;
+        }
+        if (y > zoneCache.bottom())
+            break;
+        painter.fillRect(QRect(x, y - cote, cote, cote), couleur(l.couleur));
+        painter.setPen(couleurNoms);
+        painter.drawText(x + cote + espace, y, l.texte);
+        x += largeur;
     }
-    for (double v : ordonneeD.graduations()) {
-        const int p = ordonneeD.pixelVertical(v);
-        painter.drawLine(droite, p, droite - 5, p);
+}
+
+void GraphiqueOrdinateur::dessinerPointsPeintre(QPainter& painter) const
+{
+    for (const Point& point : m_points) {
+        painter.setPen(couleur(point.couleur));
+        const AxeGraphique& y = point.gauche ? ordonneeG : ordonneeD;
+        painter.drawEllipse(QRect(abscisse.pixelHorizontal(point.x), y.pixelVertical(point.y), 1, 1));
     }
 }
 

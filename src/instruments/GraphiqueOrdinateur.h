@@ -1,20 +1,24 @@
 #ifndef GRAPHIQUEORDINATEUR_H
 #define GRAPHIQUEORDINATEUR_H
 
+#include "analyse/Graduation.h"
 #include "instruments/AxeGraphique.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QVector>
 
 class QPainter;
 
-// The data logger's plot: three axes with their limits and ticks, and every
-// sampled point as a coloured dot. Points are kept without limit, so the
-// axes, ticks and dots are drawn into a cached picture; a repaint only adds
-// the new dots to it, and the whole picture is redrawn only when the limits
-// change or the plot is cleared. The picture is the same either way.
+// The data logger's plot: three numbered axes with their limits, an
+// optional grid, the quantities' names, a legend, and every sampled point as
+// a coloured dot. Points are kept without limit, so all of it is drawn into
+// a cached picture; a repaint only adds the new dots to it, and the whole
+// picture is redrawn only when the limits, names, grid or legend change or
+// the plot is cleared. The picture is the same either way.
 class GraphiqueOrdinateur
 {
 public:
@@ -25,9 +29,24 @@ public:
         bool gauche; // belongs to the left ordinate, otherwise to the right one
         int couleur;
     };
+    struct Legende
+    {
+        QString texte;
+        int couleur;
+    };
+    enum Axe { Abscisse, Gauche, Droite };
 
     static const int nombreCouleurs = 12;
     static QColor couleur(int indice);
+    // The logger's widget, and the part of it the plot and its texts use.
+    static constexpr int largeurWidget = 624;
+    static constexpr int hauteurWidget = 450;
+    static const QRect zone;
+    static QRect zoneTrace()
+    {
+        return {AxeGraphique::gauche, AxeGraphique::haut, AxeGraphique::largeur + 1, AxeGraphique::hauteur + 1};
+    }
+    static QFont police();
 
     AxeGraphique abscisse;
     AxeGraphique ordonneeG;
@@ -41,18 +60,38 @@ public:
 
     const QVector<Point>& points() const { return m_points; }
 
+    void setNoms(const QString& abscisse, const QString& gauche, const QString& droite);
+    void setGrille(bool grille);
+    bool grille() const { return m_grille; }
+    void setLegende(const QVector<Legende>& legende);
+    const QVector<Legende>& legende() const { return m_legende; }
+
+    // The numbered ticks of an axis as drawn.
+    QVector<Graduation::Marque> marques(Axe axe) const;
+    // Where each tick number of an axis is written, in the logger.
+    QVector<QRect> rectanglesNombres(Axe axe) const;
+
     void peindre(QPainter& painter);
+    // Axes, grid, numbers, names and legend: what lies under the dots.
+    void dessinerFond(QPainter& painter) const;
+    // Every dot, through the painter (pictures written to a file).
+    void dessinerPointsPeintre(QPainter& painter) const;
 
 private:
+    const AxeGraphique& axe(Axe a) const;
     void mettreAJourCache();
-    void dessinerAxes(QPainter& painter) const;
     static const QVector<QPoint>& empreintePoint();
     void dessinerPoints(int debut);
+    void dessinerLegende(QPainter& painter) const;
 
     QVector<Point> m_points;
     QImage m_cache;
     int m_pointsDessines = 0;
     AxeGraphique m_limitesDessinees[3];
+    QString m_noms[3];
+    QVector<Legende> m_legende;
+    bool m_grille = false;
+    bool m_fondPerime = true;
 };
 
 #endif

@@ -1,25 +1,36 @@
 #include "instruments/Ordinateur.h"
 
 #include "files/FichierTexte.h"
+#include "instruments/DialogAnalyseOrdinateur.h"
 #include "instruments/OrdinateurWidgetMinMax.h"
 #include "model/TexteNombre.h"
 #include "ui_Ordinateur.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 const int pollInfobulle = 100;
+// A press and release closer than this are a click, not a drag.
+const int glisseMin = 3;
+// The derivative's curve keeps a margin from the right axis' ends.
+const double margeDerivee = 0.05;
 
 int couleurSuivante(int couleur)
 {
@@ -91,6 +102,7 @@ void Ordinateur::assimiler()
         commencer();
     ui->Assimiler->setText(m_enAssimilation ? QStringLiteral("Fin de l'[A]ssimilation")
                                             : QStringLiteral("[A]ssimiler"));
+    actualiserAnalyse();
     const QList<QWidget*> commandes = {ui->Reset, ui->Assimilation, ui->MinMax};
     for (QWidget* commande : commandes)
         commande->setEnabled(!m_enAssimilation);
@@ -109,6 +121,11 @@ void Ordinateur::commencer()
         m_tableau.nouvelleColonne(nomGrandeur(m_indiceOrdonneeG));
     if (droiteChoisie())
         m_tableau.nouvelleColonne(nomGrandeur(m_indiceOrdonneeD));
+    EnregistrementOrdinateur::Acquisition acquisition;
+    acquisition.couleurG = gaucheChoisie() ? m_couleurG : -1;
+    acquisition.couleurD = droiteChoisie() ? m_couleurD : -1;
+    m_acquisitions.append(acquisition);
+    actualiserNomsEtLegende();
 }
 
 // Pairs (red, cyan), (green, magenta)... with two ordinates; one colour
@@ -178,6 +195,8 @@ void Ordinateur::echantillonner(double x, double yG, double yD)
         m_graphique.ajouter({x, yD, false, m_couleurD});
         m_tableau.ajouterValeur(TexteNombre::reel(yD), TableauExport::D, gauche, droite);
     }
+    if (!m_acquisitions.isEmpty())
+        m_acquisitions.last().echantillons.append({x, gauche ? yG : 0, droite ? yD : 0});
     update();
 }
 
@@ -189,6 +208,11 @@ void Ordinateur::on_Reset_clicked()
     m_couleurD = -1;
     ui->Donnees->setEnabled(true);
     m_tableau.vider();
+    m_acquisitions.clear();
+    m_acquisitionAnalysee = -1;
+    m_lecture.effacer();
+    m_analyse.effacerPlages();
+    actualiserAnalyse();
     actualiserExport();
     update();
 }
@@ -292,16 +316,342 @@ void Ordinateur::toolTipLoop()
 void Ordinateur::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
+    actualiserNomsEtLegende();
     QPainter painter(this);
     m_graphique.peindre(painter);
-    dessinerNoms(painter);
+    DessinAnalyse::dessiner(painter, m_graphique, m_analyse, resultatsAnalyse(), curseurDessine());
+    if (m_glisse)
+        DessinAnalyse::dessinerSelection(painter, m_debutGlisse, m_finGlisse);
 }
 
-void Ordinateur::dessinerNoms(QPainter& painter) const
+void Ordinateur::dessinerGraphique(QPainter& painter) const
 {
-    painter.setPen(QColor(64, 64, 64, 128));
-    const QString droite = nomGrandeur(m_indiceOrdonneeD);
-    painter.drawText(216, 19, nomGrandeur(m_indiceOrdonneeG));
-    painter.drawText(612 - 6 * droite.length(), 19, droite);
-    painter.drawText(216, 404, nomGrandeur(m_indiceAbscisse));
+    m_graphique.dessinerFond(painter);
+    m_graphique.dessinerPointsPeintre(painter);
+    DessinAnalyse::dessiner(painter, m_graphique, m_analyse, resultatsAnalyse(), curseurDessine());
+}
+
+void Ordinateur::actualiserNomsEtLegende()
+{
+    const bool deriveeADroite = m_analyse.deriveeAffichee() && !droiteChoisie();
+    m_graphique.setNoms(nomGrandeur(m_indiceAbscisse), nomGrandeur(m_indiceOrdonneeG),
+        deriveeADroite ? QStringLiteral("dérivée") : nomGrandeur(m_indiceOrdonneeD));
+    QVector<GraphiqueOrdinateur::Legende> legende;
+    for (int a = 0; a < m_acquisitions.size(); ++a) {
+        const QString numero = QStringLiteral(" (%1)").arg(a + 1);
+        if (m_acquisitions[a].couleurG >= 0)
+            legende.append({nomGrandeur(m_indiceOrdonneeG) + numero, m_acquisitions[a].couleurG});
+        if (m_acquisitions[a].couleurD >= 0)
+            legende.append({nomGrandeur(m_indiceOrdonneeD) + numero, m_acquisitions[a].couleurD});
+    }
+    m_graphique.setLegende(legende);
+}
+
+// The analysed run's left ordinate against the abscissa. Its derivative
+// takes the right axis when no quantity holds it, with limits of its own.
+void Ordinateur::actualiserAnalyse()
+{
+    QVector<QPointF> courbe;
+    const int a = m_acquisitionAnalysee >= 0 ? m_acquisitionAnalysee : m_acquisitions.size() - 1;
+    if (a >= 0 && a < m_acquisitions.size() && gaucheChoisie())
+        for (const EnregistrementOrdinateur::Echantillon& e : m_acquisitions[a].echantillons)
+            courbe.append(QPointF(e.x, e.g));
+    m_analyse.setCourbe(courbe);
+    if (m_analyse.deriveeAffichee() && !m_analyse.derivee().isEmpty()) {
+        double min = m_analyse.derivee().constFirst().y(), max = min;
+        for (const QPointF& p : m_analyse.derivee()) {
+            min = std::min(min, p.y());
+            max = std::max(max, p.y());
+        }
+        const double marge = std::max((max - min) * margeDerivee, 1e-9 * std::max(1.0, std::abs(max)));
+        // A quantity on the right axis keeps its readings: its limits only
+        // grow to hold the derivative, as they do for a sample.
+        if (!droiteChoisie()) {
+            m_graphique.ordonneeD = {min - marge, max + marge};
+        } else if (!m_limitesFixes) {
+            m_graphique.ordonneeD.inclure(min - marge);
+            m_graphique.ordonneeD.inclure(max + marge);
+        }
+    }
+    actualiserNomsEtLegende();
+    if (m_dialogue)
+        m_dialogue->actualiser();
+    update();
+}
+
+void Ordinateur::setAcquisitionAnalysee(int indice)
+{
+    m_acquisitionAnalysee = indice;
+    actualiserAnalyse();
+}
+
+void Ordinateur::setDeriveeAffichee(bool affichee)
+{
+    m_analyse.setDeriveeAffichee(affichee);
+    actualiserAnalyse();
+}
+
+void Ordinateur::setVoisins(int voisins)
+{
+    m_analyse.setVoisins(voisins);
+    actualiserAnalyse();
+}
+
+void Ordinateur::setEquivalenceDerivee(bool cherchee)
+{
+    m_analyse.setEquivalenceDerivee(cherchee);
+    actualiserAnalyse();
+}
+
+void Ordinateur::ajouterPlage(double debut, double fin)
+{
+    m_analyse.ajouterPlage(debut, fin);
+    actualiserAnalyse();
+}
+
+void Ordinateur::effacerPlages()
+{
+    m_analyse.effacerPlages();
+    actualiserAnalyse();
+}
+
+void Ordinateur::setGrille(bool grille)
+{
+    m_graphique.setGrille(grille);
+    update();
+}
+
+QStringList Ordinateur::resultatsAnalyse() const
+{
+    return m_analyse.resultats(uniteGrandeur(m_indiceAbscisse));
+}
+
+void Ordinateur::cliquerGraphique(const QPoint& position)
+{
+    m_lecture.placer(position, m_acquisitions, m_graphique, gaucheChoisie(), droiteChoisie());
+    if (m_dialogue)
+        m_dialogue->actualiser();
+    update();
+}
+
+void Ordinateur::glisserGraphique(int debut, int fin)
+{
+    const auto valeur = [&](int pixel) {
+        return m_graphique.abscisse.valeurHorizontale(std::clamp(pixel, AxeGraphique::gauche, AxeGraphique::droite));
+    };
+    ajouterPlage(valeur(debut), valeur(fin));
+}
+
+QString Ordinateur::texteLecture() const
+{
+    if (!m_lecture.actif() || m_lecture.acquisition() >= m_acquisitions.size())
+        return QString();
+    const EnregistrementOrdinateur::Echantillon& e
+        = m_acquisitions[m_lecture.acquisition()].echantillons[m_lecture.echantillon()];
+    QString texte = TexteNombre::reel(e.x, 4) + uniteGrandeur(m_indiceAbscisse);
+    if (gaucheChoisie())
+        texte += QStringLiteral(" ; ") + TexteNombre::reel(e.g, 4) + uniteGrandeur(m_indiceOrdonneeG);
+    if (droiteChoisie())
+        texte += QStringLiteral(" ; ") + TexteNombre::reel(e.d, 4) + uniteGrandeur(m_indiceOrdonneeD);
+    return texte;
+}
+
+DessinAnalyse::Curseur Ordinateur::curseurDessine() const
+{
+    DessinAnalyse::Curseur c;
+    if (!m_lecture.actif() || m_lecture.acquisition() >= m_acquisitions.size())
+        return c;
+    const EnregistrementOrdinateur::Echantillon& e
+        = m_acquisitions[m_lecture.acquisition()].echantillons[m_lecture.echantillon()];
+    c.actif = true;
+    c.x = e.x;
+    c.gauche = gaucheChoisie();
+    c.y = c.gauche ? e.g : e.d;
+    c.texte = QStringLiteral("Curseur : ") + texteLecture();
+    return c;
+}
+
+void Ordinateur::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !GraphiqueOrdinateur::zoneTrace().contains(event->pos())) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    m_glisse = true;
+    m_debutGlisse = m_finGlisse = event->pos().x();
+}
+
+void Ordinateur::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_glisse) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    m_finGlisse = event->pos().x();
+    update();
+}
+
+void Ordinateur::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_glisse) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_glisse = false;
+    m_finGlisse = event->pos().x();
+    if (std::abs(m_finGlisse - m_debutGlisse) < glisseMin)
+        cliquerGraphique(event->pos());
+    else
+        glisserGraphique(m_debutGlisse, m_finGlisse);
+}
+
+// Other keys go on to the laboratory (key A starts an acquisition).
+void Ordinateur::keyPressEvent(QKeyEvent* event)
+{
+    const int pas = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+    if (pas == 0 || !m_lecture.actif()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    m_lecture.avancer(pas, m_acquisitions);
+    if (m_dialogue)
+        m_dialogue->actualiser();
+    update();
+}
+
+void Ordinateur::on_Analyse_clicked()
+{
+    if (!m_dialogue)
+        m_dialogue = new DialogAnalyseOrdinateur(this);
+    m_dialogue->actualiser();
+    m_dialogue->show();
+    m_dialogue->raise();
+}
+
+EnregistrementOrdinateur Ordinateur::enregistrement() const
+{
+    EnregistrementOrdinateur e;
+    e.periode = ui->DeltaT->value();
+    e.duree = ui->TotalT->value();
+    const int indices[3] = {m_indiceAbscisse, m_indiceOrdonneeG, m_indiceOrdonneeD};
+    for (int a = 0; a < EnregistrementOrdinateur::NombreAxes; ++a) {
+        e.indices[a] = indices[a];
+        e.noms[a] = nomGrandeur(indices[a]);
+    }
+    e.limitesManuelles = m_limitesManuelles;
+    e.limitesFixes = m_limitesFixes;
+    const AxeGraphique axes[3] = {m_graphique.abscisse, m_graphique.ordonneeG, m_graphique.ordonneeD};
+    for (int a = 0; a < 3; ++a) {
+        e.limites[2 * a] = axes[a].min;
+        e.limites[2 * a + 1] = axes[a].max;
+    }
+    e.acquisitions = m_acquisitions;
+    return e;
+}
+
+bool Ordinateur::restaurer(const EnregistrementOrdinateur& e, QString& erreur)
+{
+    if (m_enAssimilation) {
+        erreur = QStringLiteral("une acquisition est en cours");
+        return false;
+    }
+    for (int a = 0; a < EnregistrementOrdinateur::NombreAxes; ++a)
+        if (e.indices[a] < 0 || e.indices[a] >= nombreGrandeurs) {
+            erreur = QStringLiteral("grandeur inconnue : %1").arg(e.noms[a]);
+            return false;
+        }
+    on_Reset_clicked();
+    ui->DeltaT->setValue(e.periode);
+    ui->TotalT->setValue(e.duree);
+    m_indiceAbscisse = e.indices[EnregistrementOrdinateur::Abscisse];
+    m_indiceOrdonneeG = e.indices[EnregistrementOrdinateur::Gauche];
+    m_indiceOrdonneeD = e.indices[EnregistrementOrdinateur::Droite];
+    m_limitesManuelles = e.limitesManuelles;
+    m_limitesFixes = e.limitesManuelles && e.limitesFixes;
+    AxeGraphique* axes[3] = {&m_graphique.abscisse, &m_graphique.ordonneeG, &m_graphique.ordonneeD};
+    for (int a = 0; a < 3; ++a)
+        *axes[a] = {e.limites[2 * a], e.limites[2 * a + 1]};
+    const bool gauche = gaucheChoisie(), droite = droiteChoisie();
+    for (const EnregistrementOrdinateur::Acquisition& acquisition : e.acquisitions) {
+        m_couleurG = gauche ? acquisition.couleurG : -1;
+        m_couleurD = droite ? acquisition.couleurD : -1;
+        m_tableau.nouvelleColonne(nomGrandeur(m_indiceAbscisse));
+        if (gauche)
+            m_tableau.nouvelleColonne(nomGrandeur(m_indiceOrdonneeG));
+        if (droite)
+            m_tableau.nouvelleColonne(nomGrandeur(m_indiceOrdonneeD));
+        for (const EnregistrementOrdinateur::Echantillon& s : acquisition.echantillons) {
+            m_tableau.ajouterValeur(TexteNombre::reel(s.x), TableauExport::X, gauche, droite);
+            if (gauche) {
+                m_graphique.ajouter({s.x, s.g, true, m_couleurG});
+                m_tableau.ajouterValeur(TexteNombre::reel(s.g), TableauExport::G, gauche, droite);
+            }
+            if (droite) {
+                m_graphique.ajouter({s.x, s.d, false, m_couleurD});
+                m_tableau.ajouterValeur(TexteNombre::reel(s.d), TableauExport::D, gauche, droite);
+            }
+        }
+        m_acquisitions.append(acquisition);
+    }
+    ui->Donnees->setEnabled(m_acquisitions.isEmpty());
+    actualiserExport();
+    actualiserAnalyse();
+    return true;
+}
+
+bool Ordinateur::sauvegarderAcquisitions(const QString& fichier, QString* raison) const
+{
+    return enregistrement().sauvegarder(fichier, raison);
+}
+
+bool Ordinateur::ouvrirAcquisitions(const QString& fichier, QString& erreur)
+{
+    EnregistrementOrdinateur e;
+    return e.charger(fichier, erreur) && restaurer(e, erreur);
+}
+
+// The picture shows the part of the logger right of its commands, scaled
+// to fit the size asked for, on white.
+bool Ordinateur::enregistrerImage(const QString& fichier, const QSize& taille, QString* raison) const
+{
+    const QRect zone = GraphiqueOrdinateur::zone;
+    const auto dessiner = [&](QPainter& painter) {
+        const double echelle = std::min(double(taille.width()) / zone.width(), double(taille.height()) / zone.height());
+        painter.fillRect(QRect(QPoint(0, 0), taille), Qt::white);
+        painter.translate(
+            (taille.width() - echelle * zone.width()) / 2, (taille.height() - echelle * zone.height()) / 2);
+        painter.scale(echelle, echelle);
+        painter.translate(-zone.topLeft());
+        dessinerGraphique(painter);
+    };
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    if (QFileInfo(fichier).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&tampon);
+        svg.setSize(taille);
+        svg.setViewBox(QRect(QPoint(0, 0), taille));
+        svg.setTitle(QStringLiteral("Graphique d'Ondivar"));
+        QPainter painter(&svg);
+        dessiner(painter);
+    } else {
+        QImage image(taille, QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter painter(&image);
+            dessiner(painter);
+        }
+        if (!image.save(&tampon, "PNG")) {
+            if (raison)
+                *raison = QStringLiteral("l'image n'a pas pu être encodée");
+            return false;
+        }
+    }
+    QSaveFile sortie(fichier);
+    if (!sortie.open(QIODevice::WriteOnly) || sortie.write(tampon.data()) != tampon.data().size() || !sortie.commit()) {
+        if (raison)
+            *raison = sortie.errorString();
+        return false;
+    }
+    return true;
 }

@@ -3,6 +3,10 @@
 
 #include "engine/Grandeur.h"
 #include "engine/Mesures.h"
+#include "analyse/AnalyseCourbe.h"
+#include "files/EnregistrementOrdinateur.h"
+#include "instruments/CurseurLecture.h"
+#include "instruments/DessinAnalyse.h"
 #include "instruments/EcheancierMesures.h"
 #include "instruments/GraphiqueOrdinateur.h"
 #include "instruments/SuiviCurseur.h"
@@ -13,12 +17,16 @@
 namespace Ui {
 class Ordinateur;
 }
+class DialogAnalyseOrdinateur;
 class OrdinateurWidgetMinMax;
 
 // The data-logging computer. The user picks a quantity for the abscissa and
 // one or two for the ordinates; an acquisition samples them at a period for
 // a duration and plots them, each acquisition in its own colours, until the
 // graph is cleared. Every sample also goes to a table exported as CSV.
+// The recorded runs can be saved with their settings and reopened, read
+// with a cursor, shown as a table, analysed (derivative, fitted lines,
+// equivalence) and the graph saved as a picture.
 class Ordinateur : public QWidget
 {
     Q_OBJECT
@@ -52,6 +60,43 @@ public:
     // written whole (it is then left as it was).
     bool exporter(const QString& fichier, const QString& separateur, const QString& pointDecimal) const;
 
+    // The recorded runs, one per acquisition, in the order they were taken.
+    const QVector<EnregistrementOrdinateur::Acquisition>& acquisitions() const { return m_acquisitions; }
+    // The runs with the settings, as saved to a file.
+    EnregistrementOrdinateur enregistrement() const;
+    // Replaces the graph with saved runs; refused (nothing changed, erreur
+    // says why) during an acquisition or when a quantity is unknown here.
+    bool restaurer(const EnregistrementOrdinateur& enregistrement, QString& erreur);
+    bool sauvegarderAcquisitions(const QString& fichier, QString* raison = nullptr) const;
+    bool ouvrirAcquisitions(const QString& fichier, QString& erreur);
+
+    // The analysis of one run's left ordinate against the abscissa.
+    const AnalyseCourbe& analyse() const { return m_analyse; }
+    int acquisitionAnalysee() const { return m_acquisitionAnalysee; }
+    void setAcquisitionAnalysee(int indice);
+    void setDeriveeAffichee(bool affichee);
+    void setVoisins(int voisins);
+    void setEquivalenceDerivee(bool cherchee);
+    void ajouterPlage(double debut, double fin);
+    void effacerPlages();
+    QStringList resultatsAnalyse() const;
+    void setGrille(bool grille);
+
+    // The reading cursor: a click on the plot (logger coordinates) takes
+    // the nearest sample, an arrow steps from it.
+    void cliquerGraphique(const QPoint& position);
+    // A drag across the plot between two pixels adds a range to the analysis.
+    void glisserGraphique(int debut, int fin);
+    const CurseurLecture& lecture() const { return m_lecture; }
+    // "x ; left ; right" of the cursor's sample, with their units.
+    QString texteLecture() const;
+
+    // The plot, its texts and the analysis drawn as on screen, with every
+    // dot drawn through the painter (for pictures saved to a file).
+    void dessinerGraphique(QPainter& painter) const;
+    // A PNG or SVG picture (by the file's suffix) of the given size.
+    bool enregistrerImage(const QString& fichier, const QSize& taille, QString* raison = nullptr) const;
+
 public slots:
     // Starts or stops an acquisition (button, key A, end of the duration).
     void assimiler();
@@ -63,6 +108,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void on_Abscisse_clicked();
@@ -72,6 +121,7 @@ private slots:
     void on_Reset_clicked();
     void on_MinMax_clicked();
     void on_Export_clicked();
+    void on_Analyse_clicked();
 
 private:
     bool gaucheChoisie() const { return m_indiceOrdonneeG != 0; }
@@ -80,7 +130,9 @@ private:
     void actualiserExport();
     void avancerCouleurs();
     void echantillonner(double x, double yG, double yD);
-    void dessinerNoms(QPainter& painter) const;
+    void actualiserAnalyse();
+    void actualiserNomsEtLegende();
+    DessinAnalyse::Curseur curseurDessine() const;
 
     Ui::Ordinateur* ui;
     OrdinateurWidgetMinMax* m_minMax;
@@ -100,6 +152,14 @@ private:
     // started at (the volume of the beaker before any pouring).
     Mesures m_mesures;
     Mesures m_debut;
+    QVector<EnregistrementOrdinateur::Acquisition> m_acquisitions;
+    AnalyseCourbe m_analyse;
+    int m_acquisitionAnalysee = -1; // -1: the latest
+    CurseurLecture m_lecture;
+    DialogAnalyseOrdinateur* m_dialogue = nullptr;
+    bool m_glisse = false;
+    int m_debutGlisse = 0;
+    int m_finGlisse = 0;
 };
 
 #endif

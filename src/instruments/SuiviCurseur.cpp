@@ -6,8 +6,7 @@
 
 bool SuiviCurseur::suivre(const QPoint& position)
 {
-    const QRect graphique(AxeGraphique::gauche, AxeGraphique::haut, AxeGraphique::cote,
-                          AxeGraphique::cote);
+    const QRect graphique(AxeGraphique::gauche, AxeGraphique::haut, AxeGraphique::largeur, AxeGraphique::hauteur);
     if (position != m_dernierePosition || !graphique.contains(position)) {
         m_compteurImmobile = 0;
         m_dernierePosition = position;

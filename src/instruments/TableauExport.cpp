@@ -68,3 +68,8 @@ QStringList TableauExport::lignes(const QString& separateur, const QString& poin
     }
     return lignes;
 }
+
+QString TableauExport::texteTabule(const QLocale& locale) const
+{
+    return lignes(QStringLiteral("\t"), QString(locale.decimalPoint())).join(QLatin1Char('\n'));
+}

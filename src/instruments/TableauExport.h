@@ -2,6 +2,7 @@
 #define TABLEAUEXPORT_H
 
 #include <QList>
+#include <QLocale>
 #include <QStringList>
 
 // The data logger's samples as text, column by column, ready for a CSV
@@ -32,6 +33,10 @@ public:
     // absent cells are empty fields, a field holding the separator or a
     // double quote is put in double quotes.
     QStringList lignes(const QString& separateur, const QString& pointDecimal) const;
+
+    // The table as a spreadsheet pastes it: the lines above joined by line
+    // feeds, fields separated by tabs, the locale's decimal mark.
+    QString texteTabule(const QLocale& locale) const;
 
 private:
     QList<QStringList> m_colonnes;

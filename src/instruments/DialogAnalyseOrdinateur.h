@@ -1,0 +1,47 @@
+#ifndef DIALOGANALYSEORDINATEUR_H
+#define DIALOGANALYSEORDINATEUR_H
+
+#include <QDialog>
+
+namespace Ui {
+class DialogAnalyseOrdinateur;
+}
+class DialogTableauMesures;
+class Ordinateur;
+
+// The data logger's analysis window: which run is analysed, the derivative
+// and its smoothing, the equivalence, the grid, the results, and the
+// table, the picture and the runs' files. It shows the logger's state and
+// forwards the user's choices to it.
+class DialogAnalyseOrdinateur : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DialogAnalyseOrdinateur(Ordinateur* ordinateur);
+    ~DialogAnalyseOrdinateur() override;
+
+    // Shows the logger's runs, choices and results again.
+    void actualiser();
+    DialogTableauMesures* tableau() const { return m_tableau; }
+
+private slots:
+    void on_Acquisition_valueChanged(int valeur);
+    void on_Derivee_toggled(bool coche);
+    void on_Voisins_valueChanged(int valeur);
+    void on_EquivalenceDerivee_toggled(bool coche);
+    void on_EffacerPlages_clicked();
+    void on_Grille_toggled(bool coche);
+    void on_Tableau_clicked();
+    void on_Image_clicked();
+    void on_Sauvegarder_clicked();
+    void on_Ouvrir_clicked();
+
+private:
+    Ui::DialogAnalyseOrdinateur* ui;
+    Ordinateur* m_ordinateur;
+    DialogTableauMesures* m_tableau = nullptr;
+    bool m_actualisation = false;
+};
+
+#endif

@@ -1,0 +1,33 @@
+#ifndef DIALOGTABLEAUMESURES_H
+#define DIALOGTABLEAUMESURES_H
+
+#include <QDialog>
+
+namespace Ui {
+class DialogTableauMesures;
+}
+class TableauExport;
+
+// The data logger's samples in a table, one row per sample and a column
+// per quantity of each run, which copies to the clipboard for a
+// spreadsheet.
+class DialogTableauMesures : public QDialog
+{
+    Q_OBJECT
+
+public:
+    DialogTableauMesures(const TableauExport& tableau, QWidget* parent);
+    ~DialogTableauMesures() override;
+
+    // The table shown again, as it now is.
+    void actualiser();
+
+private slots:
+    void on_Copier_clicked();
+
+private:
+    Ui::DialogTableauMesures* ui;
+    const TableauExport& m_tableau;
+};
+
+#endif
