@@ -9,6 +9,8 @@
 #include "instruments/Ordinateur.h"
 #include "instruments/PHMetre.h"
 #include "instruments/Thermometre.h"
+#include "engine/Geometrie.h"
+#include "model/Constantes.h"
 #include "model/Experience.h"
 #include "model/TexteNombre.h"
 
@@ -53,7 +55,7 @@ VueLaboratoire::VueLaboratoire(QList<ParticuleListe*>* lignesEspeces, Experience
     , m_lignesEspeces(lignesEspeces)
     , m_laboratoire(experience)
 {
-    setFixedSize(1700, 1000);
+    setFixedSize(Geometrie::largeurScene, Geometrie::hauteurScene);
     setFocusPolicy(Qt::ClickFocus);
     creerEnfants();
     programmerBoucle();
@@ -114,13 +116,13 @@ double VueLaboratoire::valeurGrandeur(int k) const
     case 1: return m_chronometre->valeur();
     case 2: return m_laboratoire.volumeInitialBurette() - m_laboratoire.volumeBurette();
     case 3: return m_thermometre->valeur();
-    case 4: return m_thermometre->valeur() + 273.15;
+    case 4: return m_thermometre->valeur() + Constantes::celsiusEnKelvin;
     case 5: return m_phmetre->valeur();
     case 6: return std::pow(10.0, -m_phmetre->valeur());
-    case 7: return std::pow(10.0, -(14 - m_phmetre->valeur()));
+    case 7: return std::pow(10.0, -(Constantes::pKe - m_phmetre->valeur()));
     case 8: return m_conductimetre->valeur();
     case 9: return m_colorimetre->valeur();
-    case 10: return std::pow(10.0, 2 - m_colorimetre->valeur());
+    case 10: return Constantes::transmittancePourcent(m_colorimetre->valeur());
     default: return 0;
     }
 }
@@ -269,12 +271,12 @@ void VueLaboratoire::majImagesVerrerie()
     if (m_facteurImageBecher != m_laboratoire.facteurBecher()) {
         m_facteurImageBecher = m_laboratoire.facteurBecher();
         m_imageBecher->setPixmap(Images::tiers(
-            Dossiers::image(QStringLiteral("becher%1.png").arg(100 * m_facteurImageBecher))));
+            Dossiers::image(QStringLiteral("becher%1.png").arg(Geometrie::millilitresBecher * m_facteurImageBecher))));
     }
     if (m_facteurImageBurette != m_laboratoire.facteurBurette()) {
         m_facteurImageBurette = m_laboratoire.facteurBurette();
         m_imageBurette->setPixmap(Images::tiers(
-            Dossiers::image(QStringLiteral("burette%1.png").arg(25 * m_facteurImageBurette))));
+            Dossiers::image(QStringLiteral("burette%1.png").arg(Geometrie::millilitresBurette * m_facteurImageBurette))));
     }
 }
 
