@@ -12,6 +12,8 @@
 #include "library/DialogSauvegardeSimulation.h"
 #include "editors/DialogRemplissage.h"
 #include "editors/DialogSimulation.h"
+#include "engine/Geometrie.h"
+#include "model/Constantes.h"
 #include "model/DonneeParticule.h"
 #include "vue/ParticuleListe.h"
 #include "vue/VueLaboratoire.h"
@@ -44,7 +46,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     m_vue = new VueLaboratoire(&m_lignes, &m_experience);
     ui->simulation->setWidget(m_vue);
-    m_vue->setFixedSize(1700, 1000);
+    m_vue->setFixedSize(Geometrie::largeurScene, Geometrie::hauteurScene);
     connect(m_vue, &VueLaboratoire::etatFrequence, this, &MainWindow::afficherEtatFrequence);
     connect(m_vue, &VueLaboratoire::pause, this, &MainWindow::mettreEnPause);
     connect(m_vue, &VueLaboratoire::plafondAtteint, this,
@@ -313,7 +315,7 @@ void MainWindow::on_Eau_clicked()
     const double volume = QInputDialog::getDouble(
         this, QStringLiteral("Nouveau volume"),
         QStringLiteral("Nouveau volume de solution, seule quantité est conservée (en mL)"), 50, 1,
-        100 * m_vue->facteurBecher(), 2, &ok);
+        Geometrie::capaciteBecher(m_vue->facteurBecher()), 2, &ok);
     if (ok)
         m_vue->setVolumeBecher(volume);
     suspendrePourDialogue(false);
@@ -325,7 +327,7 @@ void MainWindow::on_Temperature_clicked()
     bool ok = false;
     const double temperature = QInputDialog::getDouble(
         this, QStringLiteral("Nouvelle température"),
-        QStringLiteral("Température de la solution dans le becher (en °C)"), 25, -273.15, 10000, 2, &ok);
+        QStringLiteral("Température de la solution dans le becher (en °C)"), 25, Constantes::zeroAbsolu, 10000, 2, &ok);
     if (ok)
         m_vue->setTemperatureBecher(temperature);
     suspendrePourDialogue(false);
@@ -390,7 +392,7 @@ void MainWindow::on_actionPleinEcran_triggered(bool checked)
 void MainWindow::afficherPleinEcran()
 {
     showFullScreen();
-    m_vue->setFixedSize(1700, 1000);
+    m_vue->setFixedSize(Geometrie::largeurScene, Geometrie::hauteurScene);
 }
 
 // ---------------------------------------------------------------- help
@@ -450,5 +452,5 @@ void MainWindow::resizeEvent(QResizeEvent* event)
                                                                            : Qt::ScrollBarAsNeeded);
     const bool haute = taille.height() >= 1017;
     ui->simulation->setVerticalScrollBarPolicy(haute ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    m_vue->setFixedSize(1700, haute ? 936 : 1000);
+    m_vue->setFixedSize(Geometrie::largeurScene, haute ? 936 : Geometrie::hauteurScene);
 }

@@ -2,6 +2,7 @@
 #include "ui_DialogRemplissage.h"
 
 #include "editors/ParticuleAjout.h"
+#include "engine/Geometrie.h"
 #include "engine/Laboratoire.h"
 
 #include <QDialogButtonBox>
@@ -71,7 +72,7 @@ int DialogRemplissage::facteurCapacite(int indice)
 
 double DialogRemplissage::volumeMaximal(bool becher, int facteur)
 {
-    return (becher ? 100.0 : 25.0) * facteur;
+    return becher ? Geometrie::capaciteBecher(facteur) : Geometrie::capaciteBurette(facteur);
 }
 
 Remplissage DialogRemplissage::composerRequete(bool becher, int facteur, double volume,

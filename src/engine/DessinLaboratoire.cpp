@@ -11,7 +11,7 @@
 
 namespace {
 
-const int largeurScene = 1700, hauteurScene = 1000;
+constexpr int largeurScene = Geometrie::largeurScene, hauteurScene = Geometrie::hauteurScene;
 // The columns the solutions, the tip and the drip cone are drawn in.
 const TamponParticules::Colonnes colonnesSolutions {470, 645};
 const TamponParticules::Colonnes toutes {0, 2000};
@@ -28,7 +28,7 @@ DessinLaboratoire::DessinLaboratoire(int fils, int particulesParBande)
 void DessinLaboratoire::dessinerSolutions(QPainter& painter, const Laboratoire& laboratoire,
                                           const QColor& fond, const TamponParticules::Colonnes& effacees)
 {
-    painter.fillRect(effacees.gauche, 0, effacees.droite - effacees.gauche, 1000, fond);
+    painter.fillRect(effacees.gauche, 0, effacees.droite - effacees.gauche, hauteurScene, fond);
     const double hBecher = Geometrie::hauteurBecher(laboratoire.volumeBecher(), laboratoire.facteurBecher());
     painter.fillRect(470, Geometrie::surfaceBecher(laboratoire.volumeBecher(), laboratoire.facteurBecher()),
                      175, static_cast<int>(hBecher), laboratoire.couleurBecher());

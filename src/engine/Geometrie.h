@@ -6,6 +6,14 @@
 class Geometrie
 {
 public:
+    // The scene, in pixels.
+    static constexpr int largeurScene = 1700, hauteurScene = 1000;
+    // What the vessels hold at a size factor of 1, in mL; a factor of 2
+    // holds twice as much.
+    static constexpr int millilitresBecher = 100, millilitresBurette = 25;
+    static double capaciteBecher(int facteur) { return double(millilitresBecher) * facteur; }
+    static double capaciteBurette(int facteur) { return double(millilitresBurette) * facteur; }
+
     // The beaker's box, where its tables count particles.
     static constexpr int becherGauche = 471, becherDroite = 642;
     static constexpr int becherHaut = 769, becherFond = 931;
@@ -36,17 +44,24 @@ public:
     static bool appartientAuBecher(double y) { return y >= 763; }
 
     // Height of the beaker's liquid and its surface: 766 full, 931 empty.
-    static double hauteurBecher(double volume, int facteur) { return (volume / facteur) * 1.65; }
-    static int surfaceBecher(double volume, int facteur)
+    static constexpr double hauteurBecher(double volume, int facteur) { return (volume / facteur) * 1.65; }
+    static constexpr int surfaceBecher(double volume, int facteur)
     {
         return static_cast<int>(165 - hauteurBecher(volume, facteur) + 766);
     }
     // Height of the burette's liquid and its level: 30 full, 695 empty.
-    static double hauteurBurette(double volume, int facteur) { return (volume / facteur) * 26.6; }
-    static int niveauBurette(double volume, int facteur)
+    static constexpr double hauteurBurette(double volume, int facteur) { return (volume / facteur) * 26.6; }
+    static constexpr int niveauBurette(double volume, int facteur)
     {
         return static_cast<int>(665 - hauteurBurette(volume, facteur) + 30);
     }
 };
+
+static_assert(Geometrie::surfaceBecher(Geometrie::millilitresBecher, 1) == 766
+                  && Geometrie::surfaceBecher(0, 1) == Geometrie::becherFond,
+              "a full beaker's surface at 766, an empty one's at its bottom");
+static_assert(Geometrie::niveauBurette(Geometrie::millilitresBurette, 1) == 30
+                  && Geometrie::niveauBurette(0, 1) == Geometrie::debutPointe,
+              "a full burette's level at 30, an empty one's where its tip begins");
 
 #endif

@@ -1,12 +1,11 @@
 #include "engine/Grandeur.h"
 
+#include "model/Constantes.h"
+
 #include <cmath>
 #include <limits>
 
 namespace {
-
-// 0 °C in kelvins.
-const double zeroCelsius = 273.15;
 
 struct Description
 {
@@ -51,7 +50,7 @@ double mesuree(int indice, const Mesures& m, const Mesures& debut)
     case Grandeur::Temps: return m.temps;
     case Grandeur::Volume: return m.volumeVerse;
     case Grandeur::TemperatureCelsius: return m.temperature;
-    case Grandeur::TemperatureKelvin: return m.temperature + zeroCelsius;
+    case Grandeur::TemperatureKelvin: return m.temperature + Constantes::celsiusEnKelvin;
     case Grandeur::PH: return m.pH;
     case Grandeur::Oxonium: return m.oxonium();
     case Grandeur::Hydroxyde: return m.hydroxyde();

@@ -29,7 +29,7 @@ public:
 
     HorlogeTicks();
     explicit HorlogeTicks(Source nanosecondes);
-    // The default source reads the clock's own timer.
+    // Not copied: the default source reads the clock's own timer.
     HorlogeTicks(const HorlogeTicks&) = delete;
     HorlogeTicks& operator=(const HorlogeTicks&) = delete;
 
@@ -52,7 +52,7 @@ public:
     // either holds.
     void suspendre(bool actif, bool parUtilisateur);
 
-    // Milliseconds since the clock started, paused time left out.
+    // Milliseconds since the clock started, the ended pauses left out.
     qint64 tempsSimule() const;
     // Milliseconds a dropped tick of factor f lasted.
     static double dureeTick(double f);

@@ -1,6 +1,7 @@
 #include "engine/Laboratoire.h"
 
 #include "engine/Geometrie.h"
+#include "model/Constantes.h"
 #include "model/DonneeParticule.h"
 #include "model/Experience.h"
 #include "model/Remplissage.h"
@@ -11,7 +12,15 @@
 
 namespace {
 
-const double zeroAbsolu = -273.15;
+using Constantes::zeroAbsolu;
+
+// A fully open tap pours this many mL a second.
+constexpr double debitRobinetOuvert = 2;
+
+// Solids pile one more deep on a pixel each time the beaker's particles
+// outnumber half the cells of the solid grid once more.
+constexpr double demiGrilleSolides = Geometrie::cellulesX * Geometrie::cellulesY / 2.0;
+static_assert(demiGrilleSolides == 14018, "half of the 172 x 163 cells");
 
 } // namespace
 
@@ -131,7 +140,7 @@ int Laboratoire::ecoulerRobinet(double f, int robinet)
     const int ferme = 100;
     if (robinet == ferme)
         return robinet;
-    const double capacite = 100.0 * m_facteurBecher;
+    const double capacite = Geometrie::capaciteBecher(m_facteurBecher);
     if (m_volumeBecher >= capacite) {
         m_volumeBecher = capacite;
         return ferme;
@@ -140,7 +149,7 @@ int Laboratoire::ecoulerRobinet(double f, int robinet)
         m_volumeBurette = 0;
         return ferme;
     }
-    const double q = ((100 - robinet) / 100.0) / 60 * 2 * f;
+    const double q = ((ferme - robinet) / double(ferme)) / Constantes::ticksParSeconde * debitRobinetOuvert * f;
     m_temperatureBecher = (m_volumeBecher * m_temperatureBecher + m_temperatureBurette * q)
         / (m_volumeBecher + q);
     m_volumeBecher += q;
@@ -154,8 +163,7 @@ Mouvement::Contexte Laboratoire::contexteMouvement(double f, int niveauAvant) co
     c.f = f;
     c.ys = Geometrie::surfaceBecher(m_volumeBecher, m_facteurBecher);
     c.dyBurette = Geometrie::niveauBurette(m_volumeBurette, m_facteurBurette) - niveauAvant;
-    // 14018: half the cells of the solid grid.
-    c.p = static_cast<int>(m_compteBecher / 14018.0 + 1);
+    c.p = static_cast<int>(m_compteBecher / demiGrilleSolides + 1);
     c.tau = m_temperatureBecher > 0 ? std::log10((m_temperatureBecher + 2.5) / 2.75) : 0;
     c.zonesReactionPretes = m_zonesReactionPretes;
     return c;
@@ -199,9 +207,9 @@ QColor couleurSolution(const std::array<double, 3>& absorbance)
 {
     // Capped before the conversion: a dark enough solution exceeds any int.
     const int alpha = static_cast<int>(std::min((absorbance[0] + absorbance[1] + absorbance[2]) * 42 + 128, 255.0));
-    return QColor(static_cast<int>(std::pow(10.0, 2 - absorbance[0]) * 1.92),
-                  static_cast<int>(std::pow(10.0, 2 - absorbance[1]) * 1.92),
-                  static_cast<int>(std::pow(10.0, 2 - absorbance[2]) * 2),
+    return QColor(static_cast<int>(Constantes::transmittancePourcent(absorbance[0]) * 1.92),
+                  static_cast<int>(Constantes::transmittancePourcent(absorbance[1]) * 1.92),
+                  static_cast<int>(Constantes::transmittancePourcent(absorbance[2]) * 2),
                   alpha);
 }
 
@@ -263,7 +271,7 @@ void Laboratoire::calculerPH(double hydroxyde, double hydronium)
         return;
     }
     const double d = hydronium - hydroxyde;
-    m_pH = d == 0 ? 7 : (d > 0 ? -std::log10(d) : 14 + std::log10(-d));
+    m_pH = d == 0 ? 7 : (d > 0 ? -std::log10(d) : Constantes::pKe + std::log10(-d));
 }
 
 void Laboratoire::calculerPHDuBecher()

@@ -1,6 +1,8 @@
 #ifndef MESURES_H
 #define MESURES_H
 
+#include "model/Constantes.h"
+
 #include <array>
 #include <cmath>
 
@@ -9,9 +11,6 @@
 // is ever taken back from an instrument's face.
 struct Mesures
 {
-    // The ionic product of water at 25 °C, as pKe: [H3O+] [HO-] = 10^-14.
-    static constexpr double pKe = 14;
-
     // The stopwatch's reading, s.
     double temps = 0;
     // Poured from the burette since its last fill, mL.
@@ -30,10 +29,10 @@ struct Mesures
 
     // mol/L, from the pH.
     double oxonium() const { return std::pow(10.0, -pH); }
-    double hydroxyde() const { return std::pow(10.0, -(pKe - pH)); }
+    double hydroxyde() const { return std::pow(10.0, -(Constantes::pKe - pH)); }
     // The colorimeter's colour, and its transmittance in percent.
     double absorbance() const { return absorbances[static_cast<std::size_t>(couleurColorimetre)]; }
-    double transmittance() const { return std::pow(10.0, 2 - absorbance()); }
+    double transmittance() const { return Constantes::transmittancePourcent(absorbance()); }
 };
 
 #endif

@@ -9,6 +9,47 @@
 #include <algorithm>
 #include <array>
 
+namespace {
+
+// The motion's coefficients, in pixels for one tick at f = 1 (a sixtieth
+// of a second) and 25 °C, where the temperature factor is 1.
+
+// The drip cone's walls, x = 465.75 + y / 8 and x = 654.25 - y / 8, close
+// in toward the drop's tip.
+constexpr double penteCone = 0.125;
+constexpr double coneGauche = 465.75, coneDroite = 654.25;
+
+// A gas rises by up to this much, drawn uniformly.
+constexpr int monteeGaz = 8;
+
+// A solid sinks this much a tick while nothing lies under it.
+constexpr double chuteSolide = 0.24;
+// A solid's sideways jitter is (2.111 - 0.111 a) / a of a step at age a:
+// two steps when new (a = 1), about a tenth of one at the oldest (a = 10).
+// It ages by 0.01 a tick up to ageSolideMax.
+constexpr double agitationSolide = 2.111, usureAgitationSolide = 0.111;
+constexpr double vieillissementSolide = 0.01;
+constexpr int ageSolideMax = 10;
+// The last row and column of the solid grid, where a solid rests.
+constexpr int derniereLigneSolides = Geometrie::cellulesY - 1;
+constexpr int derniereColonneSolides = Geometrie::cellulesX - 1;
+
+// A drop falls faster the farther it is below y = 761, by half that
+// distance a tick.
+constexpr int departGoutte = 761;
+constexpr double accelerationGoutte = 0.5;
+
+// A liquid particle's drift toward its partners weighs a tenth of a step.
+constexpr double poidsDerive = 0.1;
+// The drift compares positions on a grid of 18-pixel cells, two zones wide.
+constexpr int celluleAttraction = 2 * Geometrie::tailleZone;
+static_assert(celluleAttraction == 18, "the attraction's cells are two zones wide");
+// Near a partner a particle slowed by its reactions keeps a quarter of its
+// step when the slow-down is full.
+constexpr double ralentissementMax = 0.75;
+
+} // namespace
+
 Mouvement::Mouvement(const Occupation& occupation, const Reactions& reactions)
     : m_occupation(occupation)
     , m_reactions(reactions)
@@ -49,8 +90,8 @@ int Mouvement::deplacer(ParticuleMobile* debut, ParticuleMobile* fin, const std:
                     // Drip cone: the walls close in toward the drop's tip.
                     const double y = p.y();
                     double x = p.x() + alea.pas() * c.f;
-                    x = std::max(x, y * 0.125 + 465.75);
-                    x = std::min(x, 654.25 - y * 0.125);
+                    x = std::max(x, y * penteCone + coneGauche);
+                    x = std::min(x, coneDroite - y * penteCone);
                     p.setX(x);
                     p.setY(y + c.dyBurette);
                 } else if (p.yi() < c.ys) {
@@ -69,7 +110,7 @@ int Mouvement::deplacer(ParticuleMobile* debut, ParticuleMobile* fin, const std:
 void Mouvement::deplacerGaz(ParticuleMobile& p, const Contexte& c, TirageAleatoire& alea) const
 {
     p.setX(limiterX(p.x() + alea.pas() * c.tau * c.f));
-    p.setY(limiterY(p.y() - 8 * alea.r() * c.tau * c.f, c.ys));
+    p.setY(limiterY(p.y() - monteeGaz * alea.r() * c.tau * c.f, c.ys));
 }
 
 // Solids sink, jitter less as they age, and pile up: at most P of one
@@ -83,21 +124,21 @@ void Mouvement::deplacerSolide(ParticuleMobile& p, const Contexte& c, TirageAlea
     const double cZone = m_occupation.encombrement(e, Occupation::zoneX(p.x()), Occupation::zoneY(p.y()));
     auto pile = [&](int x, int y) { return m_occupation.solides(e, x, y) >= c.p; };
 
-    double dx = (2.111 - 0.111 * a) * cZone * alea.pas() / a;
+    double dx = (agitationSolide - usureAgitationSolide * a) * cZone * alea.pas() / a;
     double dy;
-    if (gy >= 162 || pile(gx, gy + 1))
+    if (gy >= derniereLigneSolides || pile(gx, gy + 1))
         dy = 0;
     else if (gy < 1 || pile(gx, gy - 1))
-        dy = 0.24;
+        dy = chuteSolide;
     else
-        dy = cZone * alea.pas() / a + 0.24;
-    if ((dx > 0 && gx < 171 && pile(gx + 1, gy)) || (dx < 0 && gx > 0 && pile(gx - 1, gy)))
+        dy = cZone * alea.pas() / a + chuteSolide;
+    if ((dx > 0 && gx < derniereColonneSolides && pile(gx + 1, gy)) || (dx < 0 && gx > 0 && pile(gx - 1, gy)))
         dx = 0;
 
     p.setX(limiterX(p.x() + dx * c.tau * c.f));
     p.setY(limiterY(p.y() + dy * c.tau * c.f, c.ys));
-    if (a < 10)
-        p.setAge(static_cast<float>(a + 0.01 * c.f));
+    if (a < ageSolideMax)
+        p.setAge(static_cast<float>(a + vieillissementSolide * c.f));
 }
 
 // The column's particles keep inside the tube and go down exactly as far as
@@ -110,7 +151,7 @@ void Mouvement::deplacerDansBurette(ParticuleMobile& p, const Contexte& c, doubl
 
 int Mouvement::deplacerGoutte(ParticuleMobile& p, const Contexte& c)
 {
-    p.setY(p.y() + (p.y() - 761) * 0.5 * c.f);
+    p.setY(p.y() + (p.y() - departGoutte) * accelerationGoutte * c.f);
     if (p.yi() < c.ys)
         return 0;
     if (p.yi() > c.ys)
@@ -128,7 +169,7 @@ void Mouvement::deplacerLiquides(Liquide* lot, int n, const Contexte& c) const
         commencerLiquide(*l, c);
     for (Liquide* l = lot; l != lot + n; ++l) {
         const int e = l->p->idEspece();
-        l->y = limiterY(l->y + (l->deriveY * 0.1 + m_occupation.encombrement(e, l->i, l->j) * l->pasY) * l->facteur,
+        l->y = limiterY(l->y + (l->deriveY * poidsDerive + m_occupation.encombrement(e, l->i, l->j) * l->pasY) * l->facteur,
                         c.ys);
         l->j = Occupation::zoneY(l->y);
     }
@@ -153,9 +194,10 @@ Q_ALWAYS_INLINE void Mouvement::commencerLiquide(Liquide& l, const Contexte& c) 
             const int i = m_occupation.zoneDenseI(partenaire);
             if (i < 0)
                 continue;
-            const int cible[2] = {(Geometrie::becherGauche + Geometrie::tailleZone * i) / 18,
-                                  (Geometrie::becherHaut + Geometrie::tailleZone * m_occupation.zoneDenseJ(partenaire)) / 18};
-            const int ici[2] = {p.xi() / 18, p.yi() / 18};
+            const int cible[2] = {(Geometrie::becherGauche + Geometrie::tailleZone * i) / celluleAttraction,
+                                  (Geometrie::becherHaut + Geometrie::tailleZone * m_occupation.zoneDenseJ(partenaire))
+                                      / celluleAttraction};
+            const int ici[2] = {p.xi() / celluleAttraction, p.yi() / celluleAttraction};
             for (int k = 0; k < 2; ++k)
                 derive[k] += ici[k] < cible[k] ? w : (ici[k] > cible[k] ? -w : 0);
         }
@@ -164,7 +206,7 @@ Q_ALWAYS_INLINE void Mouvement::commencerLiquide(Liquide& l, const Contexte& c) 
     if (m_reactions.ralentir(e) != 0 && c.zonesReactionPretes) {
         const int zone = Occupation::zoneReaction(p.x(), p.y());
         if (zone >= 0 && m_reactions.partenairePresent(e, zone))
-            m = 1 - 0.75 * m_reactions.ralentir(e);
+            m = 1 - ralentissementMax * m_reactions.ralentir(e);
     }
 
     const TirageAleatoire::DeuxPas pas = l.alea.deuxPas();
@@ -173,7 +215,7 @@ Q_ALWAYS_INLINE void Mouvement::commencerLiquide(Liquide& l, const Contexte& c) 
     l.facteur = m * c.f * c.tau;
     l.y = p.y();
     l.j = Occupation::zoneY(l.y);
-    l.x = limiterX(p.x() + (m_occupation.encombrement(e, Occupation::zoneX(p.x()), l.j) * pas.x + derive[0] * 0.1)
+    l.x = limiterX(p.x() + (m_occupation.encombrement(e, Occupation::zoneX(p.x()), l.j) * pas.x + derive[0] * poidsDerive)
                    * l.facteur);
     l.i = Occupation::zoneX(l.x);
 }

@@ -1,5 +1,6 @@
 #include "engine/Reactions.h"
 
+#include "model/Constantes.h"
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
 #include "model/Experience.h"
@@ -101,7 +102,7 @@ void Reactions::construirePartenaires(Experience& experience, double temperature
                     ++pas;
                 }
             }
-            const double facteur = (1 - std::exp(-k / 60)) * 1.44 * reaction.influencePH(pH);
+            const double facteur = (1 - std::exp(-k / Constantes::ticksParSeconde)) * gainTirage * reaction.influencePH(pH);
             poids = std::trunc(poids * facteur);
             ralentir = std::trunc(ralentir * facteur);
             if (trouvee)
@@ -205,8 +206,8 @@ double Reactions::reagir(Experience& experience, Occupation& occupation,
                 for (int u = 0; u < catalyseurs.size(); ++u)
                     if (occupation.compteReaction(catalyseurs.at(u), zone) > 0)
                         k = std::max(k, reaction.constanteVitesse(temperature, u));
-                const double q = std::exp(-k * f / 60);
-                const double chance = influence * (1 - 1.44 * q);
+                const double q = std::exp(-k * f / Constantes::ticksParSeconde);
+                const double chance = influence * (1 - gainTirage * q);
                 if (chance <= 0)
                     continue;
                 int m = 0;

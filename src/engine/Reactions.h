@@ -17,6 +17,11 @@ class TirageAleatoire;
 class Reactions
 {
 public:
+    // The firing law's gain: a trial in a zone succeeds with the chance
+    // 1 - gainTirage x e^(-k f / 60), so nothing fires while k f / 60 stays
+    // below ln(gainTirage); the attraction's weights scale by the same gain.
+    static constexpr double gainTirage = 1.44;
+
     void redimensionner(int especes);
     void oublierAvancements() { m_avancementsPrecedents.clear(); }
     void remettreBilanAZero();

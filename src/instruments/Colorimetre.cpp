@@ -3,6 +3,7 @@
 
 #include "files/Images.h"
 #include "instruments/TexteAfficheur.h"
+#include "model/Constantes.h"
 #include "model/TexteNombre.h"
 
 #include <QPushButton>
@@ -88,7 +89,7 @@ void Colorimetre::bloquerBoutons(bool bloquer)
 void Colorimetre::afficher()
 {
     const double absorbance = m_absorbances[m_couleur];
-    const double x = m_modeAbsorbance ? absorbance : std::pow(10.0, 2 - absorbance);
+    const double x = m_modeAbsorbance ? absorbance : Constantes::transmittancePourcent(absorbance);
     // Every transmittance text ends with a space, in the display's last cell.
     const QString fin = m_modeAbsorbance ? QString() : QStringLiteral(" ");
     QString texte;

@@ -1,5 +1,6 @@
 #include "model/DonneeReaction.h"
 
+#include "model/Constantes.h"
 #include "model/DonneeParticule.h"
 #include "model/TexteNombre.h"
 
@@ -168,7 +169,7 @@ double DonneeReaction::constanteVitesse(double temperature, int catalyseur)
         return memoConstante;
     const double energie = catalyseur < 0 ? m_energieActivation
                                           : m_energiesActivationCatalyseurs.at(catalyseur);
-    const double rt = (temperature + 273.15) * constanteGaz;
+    const double rt = (temperature + Constantes::celsiusEnKelvin) * constanteGaz;
     memoTemperature = temperature;
     // A zero factor would meet an infinite exponential (0 x inf), and at
     // absolute zero the exponent has no value: nothing reacts in either

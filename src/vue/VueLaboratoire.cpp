@@ -10,6 +10,8 @@
 #include "instruments/Ordinateur.h"
 #include "instruments/PHMetre.h"
 #include "instruments/Thermometre.h"
+#include "engine/Geometrie.h"
+#include "model/Constantes.h"
 #include "model/Experience.h"
 #include "model/TexteNombre.h"
 
@@ -54,7 +56,7 @@ VueLaboratoire::VueLaboratoire(QList<ParticuleListe*>* lignesEspeces, Experience
     , m_lignesEspeces(lignesEspeces)
     , m_laboratoire(experience)
 {
-    setFixedSize(1700, 1000);
+    setFixedSize(Geometrie::largeurScene, Geometrie::hauteurScene);
     setFocusPolicy(Qt::ClickFocus);
     creerEnfants();
     programmerBoucle();
@@ -253,12 +255,12 @@ void VueLaboratoire::majImagesVerrerie()
     if (m_facteurImageBecher != m_laboratoire.facteurBecher()) {
         m_facteurImageBecher = m_laboratoire.facteurBecher();
         m_imageBecher->setPixmap(Images::tiers(
-            Dossiers::image(QStringLiteral("becher%1.png").arg(100 * m_facteurImageBecher))));
+            Dossiers::image(QStringLiteral("becher%1.png").arg(Geometrie::millilitresBecher * m_facteurImageBecher))));
     }
     if (m_facteurImageBurette != m_laboratoire.facteurBurette()) {
         m_facteurImageBurette = m_laboratoire.facteurBurette();
         m_imageBurette->setPixmap(Images::tiers(
-            Dossiers::image(QStringLiteral("burette%1.png").arg(25 * m_facteurImageBurette))));
+            Dossiers::image(QStringLiteral("burette%1.png").arg(Geometrie::millilitresBurette * m_facteurImageBurette))));
     }
 }
 
