@@ -157,7 +157,7 @@ void capturerInstrument(MainWindow& fenetre, const char* nom, const char* image)
 // pH against the poured volume, sampled while the burette keeps flowing.
 void capturerOrdinateur(MainWindow& fenetre)
 {
-    Simulation* simulation = fenetre.vue();
+    VueLaboratoire* simulation = fenetre.vue();
     simulation->afficher(Appareil::Ordinateur, true);
     auto* ordinateur = simulation->findChild<Ordinateur*>();
     auto* grandeur = ordinateur->findChild<QComboBox*>(QStringLiteral("Grandeur"));
@@ -173,11 +173,12 @@ void capturerOrdinateur(MainWindow& fenetre)
     ordinateur->findChild<QPushButton*>(QStringLiteral("Assimiler"))->click();
     // Stopped by hand once the burette is empty, so that the curve ends on
     // the plateau and not on a pile of identical points.
-    for (int i = 0; i < 120 && simulation->valeurGrandeur(2) < 24.99; ++i)
+    for (int i = 0; i < 120 && simulation->laboratoire().mesures().volumeVerse < 24.99; ++i)
         attendre(500);
     attendre(1000);
     ordinateur->findChild<QPushButton*>(QStringLiteral("Assimiler"))->click();
-    std::printf("V %.2f mL pH %.2f, %d points\n", simulation->valeurGrandeur(2), simulation->valeurGrandeur(5),
+    std::printf("V %.2f mL pH %.2f, %d points\n", simulation->laboratoire().mesures().volumeVerse,
+                simulation->laboratoire().mesures().pH,
                 static_cast<int>(ordinateur->graphique().points().size()));
     enregistrer(enfant(fenetre, "imageOrdinateur")->grab(), "ordi");
 }
@@ -296,7 +297,7 @@ int main(int argc, char* argv[])
 
     // The meters shown before more of the base falls, so that they read the
     // titration under way.
-    Simulation* simulation = fenetre.vue();
+    VueLaboratoire* simulation = fenetre.vue();
     simulation->afficher(Appareil::PHMetre, true);
     simulation->afficher(Appareil::Conductimetre, true);
     simulation->afficher(Appareil::Thermometre, true);
