@@ -13,8 +13,8 @@
 class Derivee
 {
 public:
-    static const int voisinsMin = 1;
-    static const int voisinsMax = 20;
+    static constexpr int voisinsMin = 1;
+    static constexpr int voisinsMax = 20;
 
     static QVector<QPointF> calculer(QVector<QPointF> points, int voisins);
     // The abscissa where the derivative is largest in absolute value (the
