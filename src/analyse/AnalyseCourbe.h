@@ -20,7 +20,7 @@ public:
         double debut;
         double fin;
     };
-    static const int plagesMax = 2;
+    static constexpr int plagesMax = 2;
 
     void setCourbe(const QVector<QPointF>& points);
     const QVector<QPointF>& courbe() const { return m_courbe; }
