@@ -44,13 +44,16 @@ public:
     void peindre(QPainter& painter);
 
 private:
-    void mettreAJourCache();
+    void mettreAJourCache(qreal ratio = 1);
     void dessinerAxes(QPainter& painter) const;
     static const QVector<QPoint>& empreintePoint();
     void dessinerPoints(int debut);
 
     QVector<Point> m_points;
     QImage m_cache;
+    // The device pixel ratio the cache was built at: device pixels, not a
+    // picture of logical pixels stretched on a high-density screen.
+    qreal m_ratio = 1;
     int m_pointsDessines = 0;
     AxeGraphique m_limitesDessinees[3];
 };

@@ -69,6 +69,7 @@ private slots:
     void on_Export_clicked();
 
 private:
+    const QWidget* widgetSous(const QPoint& global, QPoint& ici) const;
     bool gaucheChoisie() const { return m_indiceOrdonneeG != 0; }
     bool droiteChoisie() const { return m_indiceOrdonneeD != 0; }
     void commencer();
