@@ -26,6 +26,8 @@ VueEchelle::VueEchelle(VueLaboratoire* laboratoire, QWidget* parent)
     scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(laboratoire->size())));
     setScene(scene);
     setFrameShape(QFrame::NoFrame);
+    // Around a fitted bench, the window's own colour rather than white.
+    setBackgroundBrush(palette().brush(QPalette::Window));
     setAlignment(Qt::AlignCenter);
     // The pictures and the particles draw themselves for the scale shown;
     // the rest (text, frames) follows the painter.

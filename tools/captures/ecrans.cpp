@@ -75,6 +75,8 @@ int main(int argc, char* argv[])
     fenetre.setAttribute(Qt::WA_DeleteOnClose, false);
     fenetre.show();
     fenetre.findChild<QAction*>(QStringLiteral("actionPleinEcran"))->trigger();
+    // Xvfb has no window manager to lay a full-screen window over the screen.
+    fenetre.setGeometry(fenetre.screen()->geometry());
     attendre(500);
 
     ErreursLecture erreurs;

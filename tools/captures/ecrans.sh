@@ -22,4 +22,4 @@ printf 'Thème Sombre : Non\nFond.R : 140\nFond.G : 140\nFond.B : 140\nAfficher 
     > "$travail/data/preferences.txt"
 
 cd "$travail"
-xvfb-run -a -s "-screen 0 1366x768x24" "$construction/tools/captures/ondivar_ecrans" "$racine/docs"
+env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1366x768x24" "$construction/tools/captures/ondivar_ecrans" "$racine/docs"
