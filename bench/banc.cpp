@@ -7,7 +7,14 @@
 // the benchmark, held on one core, spins 3 ms of each 10 ms (a duty cycle
 // of 30 %) while the 400,000 are timed with the laboratory's own team and
 // with a single thread, a tick of each in turns so that both see the same
-// load. Prints one figure a line as "name: value".
+// load. The _vue figures time the same 400,000 as shown on screen: the
+// laboratory's widget in its scaled view (VueEchelle) at 0.6, 1.0 and 2.0
+// (the last at a device pixel ratio of 2), a view of 1600 x 940 (a
+// maximised window on a 1920 x 1080 screen) centred on the beaker, each tick
+// one step of the widget then one paint of the view's viewport. Prints one
+// figure a line as "name: value".
+
+#include "DossierBanc.h"
 
 #include "engine/DessinLaboratoire.h"
 #include "engine/Laboratoire.h"
@@ -15,9 +22,12 @@
 #include "model/DonneeReaction.h"
 #include "model/Experience.h"
 #include "model/Remplissage.h"
+#include "vue/ParticuleListe.h"
+#include "vue/VueEchelle.h"
+#include "vue/VueLaboratoire.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPainter>
 #include <algorithm>
 #include <atomic>
@@ -89,6 +99,68 @@ public:
 struct Durees {
     double step, paint, tick;
 };
+
+// The 400,000 of Banc(4.0, 0) in the laboratory's widget, shown through the
+// scaled view.
+class BancVue
+{
+public:
+    BancVue()
+    {
+        const QColor couleurs[] = {QColor(220, 60, 60), QColor(60, 90, 220), QColor(240, 200, 40)};
+        for (int i = 0; i < 3; ++i) {
+            DonneeParticule espece(i);
+            espece.setFormule(QStringLiteral("E%1").arg(i));
+            espece.setCouleur(couleurs[i]);
+            experience.ajouterParticule(espece);
+        }
+        DonneeReaction reaction(0);
+        reaction.ajouterReactif(1, experience.particule(0));
+        reaction.ajouterReactif(1, experience.particule(1));
+        reaction.ajouterProduit(2, experience.particule(2));
+        reaction.setFacteurPreExponentiel(21.96);
+        experience.ajouterReaction(reaction);
+        experience.generateur()->seed(1);
+        vue = new VueLaboratoire(&lignes, &experience);
+        vue->relierEspeces();
+        vue->donneeRemplissageRecu(Remplissage(true, 4, 400, 25, {0, 1, 2}, {0.4, 0.4, 0.2}));
+        vue->donneeRemplissageRecu(Remplissage(false, 2, 50, 25, {0, 1, 2}, {0.04, 0.04, 0.02}));
+        echelle = new VueEchelle(vue);
+        echelle->resize(1600, 940);
+        echelle->show();
+        QCoreApplication::processEvents();
+    }
+    ~BancVue()
+    {
+        delete echelle;
+        experience.detruireContenu();
+    }
+
+    Experience experience;
+    QList<ParticuleListe*> lignes;
+    VueLaboratoire* vue;
+    VueEchelle* echelle;
+};
+
+// The viewport painted into a picture of its device pixels at the ratio,
+// as the window system's backing store would take it.
+Durees mesurerVue(BancVue& banc, double echelle, double ratio, int ticks)
+{
+    banc.echelle->setEchelle(echelle);
+    banc.echelle->centerOn(557, 820);
+    QWidget* viewport = banc.echelle->viewport();
+    QImage cible(viewport->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    cible.setDevicePixelRatio(ratio);
+    std::vector<double> pas, peinture, total;
+    for (int i = 0; i < ticks; ++i) {
+        const double a = chronometrer([&] { banc.vue->avancer(1.0); });
+        const double b = chronometrer([&] { viewport->render(&cible); });
+        pas.push_back(a);
+        peinture.push_back(b);
+        total.push_back(a + b);
+    }
+    return {mediane(pas), mediane(peinture), mediane(total)};
+}
 
 Durees mesurer(Banc& banc, int ticks)
 {
@@ -180,7 +252,7 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
 
     // "--profil": a few ticks of the 400,000-particle scene on one thread,
     // short enough to run under a profiler or an instruction counter.
@@ -222,6 +294,16 @@ int main(int argc, char* argv[])
     const Durees quatreCentsSeul = mesurer(tresSeul, 300);
     const int actifs400k = tres.labo.equipe().actifs();
 
+    // The same beaker as shown on screen, at three scales of the view.
+    Durees vue[3];
+    {
+        const DossierBanc dossier;
+        BancVue banc;
+        const double echelles[3] = {0.6, 1.0, 2.0}, ratios[3] = {1, 1, 2};
+        for (int k = 0; k < 3; ++k)
+            vue[k] = mesurerVue(banc, echelles[k], ratios[k], 300);
+    }
+
     // Under load, new laboratories: the team's trial runs under it too.
     std::pair<Durees, Durees> charge;
     int actifsCharge = 0;
@@ -245,6 +327,15 @@ int main(int argc, char* argv[])
     std::printf("tick_ms_10k: %.3f\n", dix.tick);
     std::printf("tick_ms_400k: %.3f\n", quatreCents.tick);
     std::printf("tick_ms_400k_1t: %.3f\n", quatreCentsSeul.tick);
+    std::printf("tick_ms_400k_vue_0.6: %.3f\n", vue[0].tick);
+    std::printf("tick_ms_400k_vue_1.0: %.3f\n", vue[1].tick);
+    std::printf("tick_ms_400k_vue_2.0_ratio2: %.3f\n", vue[2].tick);
+    std::printf("paint_ms_400k_vue_0.6: %.3f\n", vue[0].paint);
+    std::printf("paint_ms_400k_vue_1.0: %.3f\n", vue[1].paint);
+    std::printf("paint_ms_400k_vue_2.0_ratio2: %.3f\n", vue[2].paint);
+    for (int k = 0; k < 3; ++k)
+        std::printf("tick_ratio_vue_%s: %.2f\n", k == 0 ? "0.6" : k == 1 ? "1.0" : "2.0_ratio2",
+                    vue[k].tick / quatreCents.tick);
     std::printf("step_ms_400k: %.3f\n", quatreCents.step);
     std::printf("paint_ms_400k: %.3f\n", quatreCents.paint);
     std::printf("paint_ms_400k_1t: %.3f\n", quatreCentsSeul.paint);

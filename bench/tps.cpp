@@ -3,7 +3,8 @@
 // beaker filled from ten rows at 0.1 mol/L (400,000 particles). The engine
 // runs on its own timer, painting every tick, as in the program. Run it
 // under a display (xvfb-run for a virtual one) or on the offscreen
-// platform. Prints one figure a line as "name: value": the median of the
+// platform. Then the full beaker again in a window of 1366 x 768 and of
+// 1920 x 1080, the laboratory fitted to it. Prints one figure a line as "name: value": the median of the
 // ticks per second the status bar reported over a few seconds.
 
 #include "DossierBanc.h"
@@ -91,9 +92,21 @@ int main(int argc, char* argv[])
     simulation->donneeRemplissageRecu(Remplissage(true, 4, 400, 25, lignes, concentrations));
     const int plein = tpsMedian(simulation, secondes);
 
+    // The same beaker in a window of a school laptop's screen and of a
+    // desktop's, the view fitted to it (no longer full screen).
+    fenetre.findChild<QAction*>(QStringLiteral("actionPleinEcran"))->trigger();
+    const QSize tailles[] = {{1366, 768}, {1920, 1080}};
+    int parTaille[2] = {0, 0};
+    for (int t = 0; t < 2; ++t) {
+        fenetre.resize(tailles[t]);
+        parTaille[t] = tpsMedian(simulation, secondes);
+    }
+
     std::printf("threads: %d\n", simulation->laboratoire().fils());
     std::printf("tps_empty: %d\n", vide);
     std::printf("particles: %zu\n", simulation->laboratoire().particules().size());
     std::printf("tps_400k: %d\n", plein);
+    std::printf("tps_400k_1366x768: %d\n", parTaille[0]);
+    std::printf("tps_400k_1920x1080: %d\n", parTaille[1]);
     return 0;
 }

@@ -69,6 +69,64 @@ QRgb sur(const QColor& couleur, const QColor& fond)
     return image.pixel(0, 0);
 }
 
+
+// The picture a paint leaves over black through a painter that scales the
+// scene by echelle on an image of device pixel ratio ratio.
+QImage peindreALEchelle(const Laboratoire& labo, bool parLePeintre, double echelle, double ratio,
+                        const std::vector<bool>& visibles = {}, int fils = 1)
+{
+    const double k = echelle * ratio;
+    QImage image(qRound(1700 * k), qRound(1000 * k), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.scale(echelle, echelle);
+    DessinLaboratoire dessin(fils, 0);
+    if (parLePeintre)
+        dessin.peindreParLePeintre(painter, labo, gris, visibles);
+    else
+        dessin.peindre(painter, labo, gris, visibles);
+    return image;
+}
+
+// The pixels of one of the colours in a that find no pixel of their colour
+// in b within rayon pixels, and the same from b to a. The painter, at a
+// scale that is no integer, blends a few pixels of a particle's edge with
+// what lies under it; those blends are left out on both sides.
+int ecartsDeCouleurs(const QImage& a, const QImage& b, const std::vector<QRgb>& couleurs, int rayon)
+{
+    int ecarts = 0;
+    for (int passe = 0; passe < 2; ++passe) {
+        const QImage& u = passe == 0 ? a : b;
+        const QImage& v = passe == 0 ? b : a;
+        for (int y = 0; y < u.height(); ++y)
+            for (int x = 0; x < u.width(); ++x) {
+                const QRgb c = u.pixel(x, y);
+                if (std::find(couleurs.begin(), couleurs.end(), c) == couleurs.end() || v.pixel(x, y) == c)
+                    continue;
+                bool trouve = false;
+                for (int dy = -rayon; dy <= rayon && !trouve; ++dy)
+                    for (int dx = -rayon; dx <= rayon && !trouve; ++dx)
+                        trouve = v.valid(x + dx, y + dy) && v.pixel(x + dx, y + dy) == c;
+                ecarts += !trouve;
+            }
+    }
+    return ecarts;
+}
+
+// The pixels that differ, apart from those of the given colours.
+int autresPixelsDifferents(const QImage& a, const QImage& b, const std::vector<QRgb>& couleurs)
+{
+    int differents = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+            differents += u != v && std::find(couleurs.begin(), couleurs.end(), u) == couleurs.end()
+                && std::find(couleurs.begin(), couleurs.end(), v) == couleurs.end();
+        }
+    return differents;
+}
+
 } // namespace
 
 class TestDessin : public QObject
@@ -154,6 +212,106 @@ private slots:
         QCOMPARE(pixelsDifferents(rapide, peindre(m.labo, true, visibles)), 0);
         QCOMPARE(rapide.pixel(0, 0), couleurs[1].rgb());
         QCOMPARE(rapide.pixel(310, 500), couleurs[0].rgb());
+    }
+
+
+    // Through a scaling painter (a zoomed view, a device pixel ratio) the
+    // particles are stamped at the device's scale, never stretched. At an
+    // integer device scale the pixels are the painter's. At another, the
+    // painter's shape of a particle changes with where it falls within a
+    // pixel and it blends some edge pixels, while the stamp keeps one shape:
+    // above 1, every pixel of a particle's colour finds its colour within
+    // one device pixel in the painter's drawing and back, every other pixel
+    // is the painter's, and each species covers as many pixels within 5 %;
+    // below 1 (the painter's particle is then two or three pixels across,
+    // partly blended), within two device pixels, the stamp covering from
+    // once to 1.8 times the painter's unblended pixels.
+    void echelleEgaleAuPeintre_data()
+    {
+        QTest::addColumn<double>("echelle");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<bool>("exacte");
+        QTest::addColumn<int>("rayon");
+        QTest::addColumn<double>("surfaceMin");
+        QTest::addColumn<double>("surfaceMax");
+        QTest::addColumn<int>("fils");
+        QTest::newRow("2") << 2.0 << 1.0 << true << 0 << 1.0 << 1.0 << 1;
+        QTest::newRow("2, trois fils") << 2.0 << 1.0 << true << 0 << 1.0 << 1.0 << 3;
+        QTest::newRow("1, ratio 2") << 1.0 << 2.0 << true << 0 << 1.0 << 1.0 << 1;
+        QTest::newRow("2, ratio 2") << 2.0 << 2.0 << true << 0 << 1.0 << 1.0 << 2;
+        QTest::newRow("1,5") << 1.5 << 1.0 << false << 1 << 0.95 << 1.05 << 1;
+        QTest::newRow("1,5, trois fils") << 1.5 << 1.0 << false << 1 << 0.95 << 1.05 << 3;
+        QTest::newRow("0,6, ratio 2") << 0.6 << 2.0 << false << 1 << 0.95 << 1.05 << 1;
+        QTest::newRow("0,6") << 0.6 << 1.0 << false << 2 << 1.0 << 1.8 << 1;
+    }
+    void echelleEgaleAuPeintre()
+    {
+        QFETCH(double, echelle);
+        QFETCH(double, ratio);
+        QFETCH(bool, exacte);
+        QFETCH(int, rayon);
+        QFETCH(double, surfaceMin);
+        QFETCH(double, surfaceMax);
+        QFETCH(int, fils);
+        LaboratoireTest m({0, 0, 0});
+        const QColor couleurs[] = {QColor(230, 30, 30), QColor(30, 200, 90), QColor(20, 40, 250)};
+        for (int e = 0; e < 3; ++e)
+            m.experience.particule(e)->setCouleur(couleurs[e]);
+        m.remplirBecher(150, 0, 0, 2);
+        m.remplirBurette(20, 0, 1);
+        // Apart from each other, at every place within a pixel of the
+        // scaled grid, at the edges too.
+        for (int y = -2; y < 1004; y += 13)
+            for (int x = -2; x < 1704; x += 11)
+                m.labo.ajouterParticule(x, y, m.experience.particule((x + y + 30) % 3));
+        const std::vector<bool> visibles = {true, true, true};
+        const QImage rapide = peindreALEchelle(m.labo, false, echelle, ratio, visibles, fils);
+        const QImage peintre = peindreALEchelle(m.labo, true, echelle, ratio, visibles);
+        QCOMPARE(rapide.size(), peintre.size());
+        if (exacte) {
+            QCOMPARE(pixelsDifferents(rapide, peintre), 0);
+        } else {
+            const std::vector<QRgb> especes = {couleurs[0].rgb(), couleurs[1].rgb(), couleurs[2].rgb()};
+            QCOMPARE(ecartsDeCouleurs(rapide, peintre, especes, rayon), 0);
+            if (rayon == 1)
+                QCOMPARE(autresPixelsDifferents(rapide, peintre, especes), 0);
+            for (const QColor& c : couleurs) {
+                const double surface = pixelsDe(rapide, c) / double(pixelsDe(peintre, c));
+                QVERIFY2(surface >= surfaceMin && surface <= surfaceMax, qPrintable(QString::number(surface)));
+            }
+        }
+        // A particle covers about the square of the device scale times what
+        // it covers at scale 1: a stamp at the device's scale.
+        const double k = echelle * ratio;
+        const int aUn = pixelsDe(peindre(m.labo, true, visibles), couleurs[0]);
+        const double rapport = pixelsDe(rapide, couleurs[0]) / double(aUn);
+        QVERIFY2(rapport > 0.7 * k * k && rapport < 1.3 * k * k, qPrintable(QString::number(rapport)));
+    }
+
+    // A painter clipped to a part of the scene: only that part is painted,
+    // at the painter's scale, as the painter would.
+    void echelleDecoupee()
+    {
+        LaboratoireTest m({0});
+        m.experience.particule(0)->setCouleur(QColor(230, 30, 30));
+        m.remplirBecher(150, 1e-3, 0, 2);
+        QImage rapide(800, 600, QImage::Format_ARGB32_Premultiplied);
+        QImage peintre = rapide;
+        for (QImage* image : {&rapide, &peintre}) {
+            image->fill(Qt::black);
+            QPainter painter(image);
+            painter.translate(-700, -1400);
+            painter.scale(2, 2);
+            painter.setClipRect(QRect(400, 750, 300, 200));
+            DessinLaboratoire dessin(1, 0);
+            if (image == &rapide)
+                dessin.peindre(painter, m.labo, gris, {});
+            else
+                dessin.peindreParLePeintre(painter, m.labo, gris, {});
+        }
+        QCOMPARE(pixelsDifferents(rapide, peintre), 0);
+        QVERIFY(pixelsDe(rapide, QColor(230, 30, 30)) > 1000);
+        QCOMPARE(rapide.pixel(0, 0), QColor(Qt::black).rgb());
     }
 
     // A dense beaker, its list sorted in many pieces handed out to whichever

@@ -259,7 +259,7 @@ private slots:
         QVERIFY(preferences.premierLancement());
         preferences.setDejaLance();
         const FichierTexte fichier(m_configuration + "/preferences.txt");
-        QCOMPARE(fichier.nombreLignes(), 7);
+        QCOMPARE(fichier.nombreLignes(), int(Preferences::NombreLignes));
         QCOMPARE(fichier.ligne(6), QStringLiteral("Déjà lancé : Oui"));
     }
 

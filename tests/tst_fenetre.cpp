@@ -11,6 +11,7 @@
 #include "vue/ParticuleListe.h"
 #include "files/Preferences.h"
 #include "model/Remplissage.h"
+#include "vue/VueEchelle.h"
 #include "vue/VueLaboratoire.h"
 #include "instruments/Chronometre.h"
 #include "instruments/Ordinateur.h"
@@ -326,7 +327,9 @@ private slots:
             "Importer Particules|Ctrl+I|0", "Sauvegarder Particules|Ctrl+E|0",
             "Editer la simulation|F2|0", "Fermer la simulation|Ctrl+N|0",
             "Chronomètre||1", "Thermomètre||1", "pHMètre||1", "Conductimètre||1", "Colorimètre||1", "Ordinateur||1",
-            "Thème sombre||1", "Couleur d'arrière-plan||0", "Compteur TPS||1", "Plein écran|F11|1",
+            "Thème sombre||1", "Couleur d'arrière-plan||0", "Compteur TPS||1", "Plein écran|F11|1", "-",
+            "Ajuster à la fenêtre|Ctrl+0|1", "Taille réelle (100 %)|Ctrl+1|0", "Zoom avant|Ctrl++|0",
+            "Zoom arrière|Ctrl+-|0", "-", "Protocole||1",
             "Aide||0", "Prise en main||0", "-", "À propos||0", "Donations||0"};
         QStringList lu;
         for (QAction* m : menus)
@@ -797,33 +800,38 @@ private slots:
         QCOMPARE(visibles(), QList<int>());
     }
 
+    // The beaker and the burette's tip, where the titration happens, are in
+    // sight in a window smaller than the laboratory.
     void vueInitialeSurLeBecher()
     {
         m_fenetre->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
-        auto* zone = m_fenetre->findChild<QScrollArea*>("simulation");
+        VueEchelle* zone = m_fenetre->vueEchelle();
         QVERIFY(zone->viewport()->width() < 1700);
         for (const QPoint& point : {QPoint(500, 900), QPoint(600, 760)}) {
-            const QPoint dansLaVue = m_fenetre->vue()->mapTo(zone->viewport(), point);
+            const QPoint dansLaVue = zone->mapFromScene(QPointF(point));
             QVERIFY2(zone->viewport()->rect().contains(dansLaVue), qPrintable(QString("%1 %2").arg(dansLaVue.x()).arg(dansLaVue.y())));
         }
     }
 
+    // Fitted, the laboratory keeps its scene and shows whole at any size of
+    // the window, without scroll bars.
     void redimensionnement()
     {
-        auto* zone = m_fenetre->findChild<QScrollArea*>("simulation");
+        VueEchelle* zone = m_fenetre->vueEchelle();
         m_fenetre->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
-        m_fenetre->resize(1600, 1100);
-        QApplication::sendPostedEvents();
-        QCOMPARE(zone->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(zone->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(m_fenetre->vue()->size(), QSize(1700, 936));
-        m_fenetre->resize(900, 700);
-        QApplication::sendPostedEvents();
-        QCOMPARE(zone->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-        QCOMPARE(zone->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-        QCOMPARE(m_fenetre->vue()->size(), QSize(1700, 1000));
+        for (const QSize& taille : {QSize(1600, 1100), QSize(900, 700)}) {
+            m_fenetre->resize(taille);
+            QApplication::sendPostedEvents();
+            QCOMPARE(zone->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QCOMPARE(zone->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QCOMPARE(m_fenetre->vue()->size(), QSize(1700, 1000));
+            // The scene's first and last pixels.
+            QTRY_VERIFY(QRectF(zone->viewport()->rect()).contains(zone->viewportTransform().map(QPointF(0.5, 0.5))));
+            QTRY_VERIFY(
+                QRectF(zone->viewport()->rect()).contains(zone->viewportTransform().map(QPointF(1699.5, 999.5))));
+        }
     }
 
     void remplirDepuisLeDialogue()

@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "vue/VueLaboratoire.h"
 #include "files/Preferences.h"
 #include "files/Dossiers.h"
 #include "files/ErreursLecture.h"
@@ -250,7 +251,9 @@ private slots:
             MainWindow fenetre;
             fenetre.show();
             QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
-            auto* becher = fenetre.findChild<QLabel*>("imageBecher");
+            // The laboratory sits in its scaled view's scene, not among the
+            // window's children.
+            auto* becher = fenetre.vue()->findChild<QLabel*>("imageBecher");
             QVERIFY(becher);
             QVERIFY(!becher->pixmap(Qt::ReturnByValue).isNull());
         }

@@ -17,7 +17,11 @@ namespace {
 
 const QByteArray defauts = QString::fromUtf8(
     "Thème Sombre : Non\nFond.R : 140\nFond.G : 140\nFond.B : 140\n"
-    "Afficher FPS : Non\nPlein écran : Non\nDéjà lancé : Non").toUtf8();
+    "Afficher FPS : Non\nPlein écran : Non\nDéjà lancé : Non\nZoom : Ajusté\nProtocole : Oui").toUtf8();
+// A file written before the lines of the zoom and of the protocol.
+const QByteArray septLignes = QString::fromUtf8(
+    "Thème Sombre : Non\nFond.R : 140\nFond.G : 140\nFond.B : 140\n"
+    "Afficher FPS : Non\nPlein écran : Oui\nDéjà lancé : Oui").toUtf8();
 
 QByteArray avecLigne(int i, const char* texte)
 {
@@ -95,6 +99,63 @@ private slots:
         QTEST(p.couleurFond(), "fond");
     }
 
+    // The zoom and the protocol lines: a percentage within 25..400 holds the
+    // view at that scale, anything else fits it to the window; the protocol
+    // hides only at "Non".
+    void lecturesVue_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<bool>("ajuste");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<bool>("protocole");
+        QTest::newRow("défauts") << defauts << true << 1.0 << true;
+        QTest::newRow("150") << avecLigne(7, "Zoom : 150") << false << 1.5 << true;
+        QTest::newRow("25") << avecLigne(7, "Zoom : 25") << false << 0.25 << true;
+        QTest::newRow("400") << avecLigne(7, "Zoom : 400") << false << 4.0 << true;
+        QTest::newRow("401") << avecLigne(7, "Zoom : 401") << true << 1.0 << true;
+        QTest::newRow("24") << avecLigne(7, "Zoom : 24") << true << 1.0 << true;
+        QTest::newRow("réel") << avecLigne(7, "Zoom : 1.5") << true << 1.0 << true;
+        QTest::newRow("texte") << avecLigne(7, "Zoom : grand") << true << 1.0 << true;
+        QTest::newRow("sans étiquette") << avecLigne(7, "150") << true << 1.0 << true;
+        QTest::newRow("protocole caché") << avecLigne(8, "Protocole : Non") << true << 1.0 << false;
+        QTest::newRow("protocole autre") << avecLigne(8, "Protocole : ?") << true << 1.0 << true;
+        QTest::newRow("sept lignes") << septLignes << true << 1.0 << true;
+    }
+    void lecturesVue()
+    {
+        QFETCH(QByteArray, contenu);
+        DossierTest::ecrire("data/preferences.txt", contenu);
+        Preferences p;
+        QVERIFY(p.charger());
+        QTEST(p.zoomAjuste(), "ajuste");
+        QTEST(p.zoom(), "zoom");
+        QTEST(p.afficherProtocole(), "protocole");
+    }
+
+    // A file of the seven lines written before the view's lines loads as
+    // it did, and a write keeps those seven lines and adds the new ones
+    // after them, where a reader of seven lines never looks.
+    void fichierSeptLignes()
+    {
+        DossierTest::ecrire("data/preferences.txt", septLignes);
+        Preferences p;
+        QVERIFY(p.charger());
+        QVERIFY(p.pleinEcran());
+        QVERIFY(!p.premierLancement());
+        p.setZoom(false, 1.25);
+        p.setAfficherProtocole(false);
+        const QByteArray ecrit = DossierTest::lire("data/preferences.txt");
+        QCOMPARE(ecrit, septLignes + QByteArray("\nZoom : 125\nProtocole : Non"));
+        Preferences relues;
+        QVERIFY(relues.charger());
+        QVERIFY(!relues.zoomAjuste());
+        QCOMPARE(relues.zoom(), 1.25);
+        QVERIFY(!relues.afficherProtocole());
+        QVERIFY(relues.pleinEcran());
+        p.setZoom(true, 3.0);
+        QCOMPARE(DossierTest::lire("data/preferences.txt").split('\n').at(7), QString::fromUtf8("Zoom : Ajusté").toUtf8());
+    }
+
     // A file that is no regular file, or far larger than seven lines, is not
     // read: every line keeps its default.
     void fichiersIllisibles_data()
@@ -126,7 +187,8 @@ private slots:
         p.setDejaLance();
         QCOMPARE(DossierTest::lire("data/preferences.txt"),
                  QString::fromUtf8("Thème Sombre : Oui\nFond.R : 1\nFond.G : 22\nFond.B : 255\n"
-                                   "Afficher FPS : Oui\nPlein écran : Oui\nDéjà lancé : Oui").toUtf8());
+                                   "Afficher FPS : Oui\nPlein écran : Oui\nDéjà lancé : Oui\n"
+                                   "Zoom : Ajusté\nProtocole : Oui").toUtf8());
     }
 
     void fichierCourtCompleteALEcriture()
@@ -136,7 +198,8 @@ private slots:
         p.charger();
         p.setAfficherTps(true);
         QList<QByteArray> lignes = DossierTest::lire("data/preferences.txt").split('\n');
-        QCOMPARE(lignes.size(), 7);
+        QCOMPARE(lignes.size(), int(Preferences::NombreLignes));
+        QCOMPARE(lignes.size(), 9);
         QCOMPARE(lignes.at(0), QByteArray("Fond.R"));
         QCOMPARE(lignes.at(4), QByteArray("Afficher FPS : Oui"));
         QCOMPARE(lignes.at(6), QString::fromUtf8("Déjà lancé : Non").toUtf8());

@@ -15,7 +15,9 @@
 #include "engine/Geometrie.h"
 #include "model/Constantes.h"
 #include "model/DonneeParticule.h"
+#include "vue/PanneauProtocole.h"
 #include "vue/ParticuleListe.h"
+#include "vue/VueEchelle.h"
 #include "vue/VueLaboratoire.h"
 
 #include <QColorDialog>
@@ -25,7 +27,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QResizeEvent>
-#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
 #include <QTimer>
 #include <QUrl>
 
@@ -45,16 +48,27 @@ MainWindow::MainWindow(QWidget* parent)
     refaireLignes();
 
     m_vue = new VueLaboratoire(&m_lignes, &m_experience);
-    ui->simulation->setWidget(m_vue);
     m_vue->setFixedSize(Geometrie::largeurScene, Geometrie::hauteurScene);
+    m_echelle = new VueEchelle(m_vue);
+    ui->verticalLayout->addWidget(m_echelle);
+    ui->verticalLayout->setContentsMargins(0, 0, 0, 0);
+    // The room the bench needs on a 1024 x 768 screen, side panel beside it.
+    m_echelle->setMinimumSize(320, 200);
+    ui->actionZoomAvant->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
+    connect(m_echelle, &VueEchelle::choixChange, this, &MainWindow::retenirZoom);
+
+    // The protocol shares the side panel's height with the species' rows.
+    m_protocole = new PanneauProtocole;
+    ui->verticalLayout_2->insertWidget(ui->verticalLayout_2->indexOf(ui->elements) + 1, m_protocole, 2);
+    ui->verticalLayout_2->setStretchFactor(ui->elements, 3);
     connect(m_vue, &VueLaboratoire::etatFrequence, this, &MainWindow::afficherEtatFrequence);
     connect(m_vue, &VueLaboratoire::pause, this, &MainWindow::mettreEnPause);
     connect(m_vue, &VueLaboratoire::plafondAtteint, this,
             [this](const QString& message) { ui->statusbar->showMessage(message); });
-    ui->simulation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     relierAppareils();
 
     lirePreferences();
+    afficherProtocole();
 
     m_statut = new QLabel;
     ui->statusbar->addPermanentWidget(m_statut);
@@ -97,6 +111,17 @@ void MainWindow::lirePreferences()
         m_preferences.setDejaLance();
     }
     m_vue->setCouleurFond(m_preferences.couleurFond());
+    // Read before any signal of the view is heard: nothing is written back.
+    {
+        const QSignalBlocker silence(m_echelle);
+        if (m_preferences.zoomAjuste())
+            m_echelle->ajuster();
+        else
+            m_echelle->setEchelle(m_preferences.zoom());
+    }
+    ui->actionAjuster->setChecked(m_echelle->ajustee());
+    ui->actionProtocole->setChecked(m_preferences.afficherProtocole());
+    m_protocole->setVisible(m_preferences.afficherProtocole());
 }
 
 // ---------------------------------------------------------------- dialogs
@@ -189,6 +214,7 @@ void MainWindow::donneeSimulationRecu(Experience simulationGet)
     m_experience.reprendre(simulationGet);
     m_vue->relierEspeces();
     refaireLignes();
+    afficherProtocole();
     suspendrePourDialogue(false);
 }
 
@@ -206,6 +232,15 @@ void MainWindow::remplacerDescription(const Experience& nouvelle)
     m_lignes.clear();
     m_vue->relierEspeces();
     refaireLignes();
+    afficherProtocole();
+}
+
+// The protocol panel and the window's title follow the loaded simulation.
+void MainWindow::afficherProtocole()
+{
+    m_protocole->setProtocole(m_experience.nom(), m_experience.description());
+    setWindowTitle(m_experience.nom().isEmpty() ? QStringLiteral("Ondivar")
+                                                : QStringLiteral("Ondivar — ") + m_experience.nom());
 }
 
 void MainWindow::on_actionFermer_triggered()
@@ -392,7 +427,39 @@ void MainWindow::on_actionPleinEcran_triggered(bool checked)
 void MainWindow::afficherPleinEcran()
 {
     showFullScreen();
-    m_vue->setFixedSize(Geometrie::largeurScene, Geometrie::hauteurScene);
+}
+
+void MainWindow::on_actionAjuster_triggered()
+{
+    m_echelle->ajuster();
+}
+
+void MainWindow::on_actionTailleReelle_triggered()
+{
+    m_echelle->setEchelle(1.0);
+}
+
+void MainWindow::on_actionZoomAvant_triggered()
+{
+    m_echelle->zoomer();
+}
+
+void MainWindow::on_actionZoomArriere_triggered()
+{
+    m_echelle->dezoomer();
+}
+
+// Each command's choice is kept for the next start.
+void MainWindow::retenirZoom()
+{
+    ui->actionAjuster->setChecked(m_echelle->ajustee());
+    m_preferences.setZoom(m_echelle->ajustee(), m_echelle->echelle());
+}
+
+void MainWindow::on_actionProtocole_triggered(bool checked)
+{
+    m_protocole->setVisible(checked);
+    m_preferences.setAfficherProtocole(checked);
 }
 
 // ---------------------------------------------------------------- help
@@ -432,25 +499,15 @@ void MainWindow::on_actionDonnations_triggered()
     QDesktopServices::openUrl(QUrl(QString::fromLatin1(Adresses::pageDons)));
 }
 
-// A window smaller than the laboratory first shows the beaker and the
-// burette's tip, where the titration happens, rather than the empty top left.
+// A view held at a scale larger than the window first shows the beaker and
+// the burette's tip, where the titration happens, rather than the empty top
+// left.
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (m_dejaAffichee)
         return;
     m_dejaAffichee = true;
-    ui->simulation->ensureVisible(557, 820, 130, 130);
-}
-
-// Without scroll bars once the whole laboratory fits; the laboratory loses
-// its bottom strip when the window is tall enough to show it all.
-void MainWindow::resizeEvent(QResizeEvent* event)
-{
-    const QSize taille = event->size();
-    ui->simulation->setHorizontalScrollBarPolicy(taille.width() >= 1550 ? Qt::ScrollBarAlwaysOff
-                                                                           : Qt::ScrollBarAsNeeded);
-    const bool haute = taille.height() >= 1017;
-    ui->simulation->setVerticalScrollBarPolicy(haute ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    m_vue->setFixedSize(Geometrie::largeurScene, haute ? 936 : Geometrie::hauteurScene);
+    if (!m_echelle->ajustee())
+        m_echelle->centerOn(622, 885);
 }

@@ -11,13 +11,15 @@
 class DialogPriseEnMain;
 class ParticuleListe;
 class QLabel;
+class PanneauProtocole;
+class VueEchelle;
 class VueLaboratoire;
 
 namespace Ui {
 class MainWindow;
 }
 
-// The program's only top-level window: the laboratory in a scroll area, the
+// The program's only top-level window: the laboratory in a scaled view, the
 // species panel, the menus and the laboratory commands. Every modal dialog
 // it opens pauses the engine until the dialog ends. It is deleted when
 // closed.
@@ -30,6 +32,8 @@ public:
     ~MainWindow() override;
 
     VueLaboratoire* vue() const { return m_vue; }
+    VueEchelle* vueEchelle() const { return m_echelle; }
+    PanneauProtocole* protocole() const { return m_protocole; }
     Experience* experience() { return &m_experience; }
     const QList<ParticuleListe*>& lignes() const { return m_lignes; }
     // The tour opened last, null once it was closed.
@@ -54,6 +58,11 @@ private slots:
     void on_actionFond_triggered();
     void on_actionCompteurFPS_triggered(bool checked);
     void on_actionPleinEcran_triggered(bool checked);
+    void on_actionAjuster_triggered();
+    void on_actionTailleReelle_triggered();
+    void on_actionZoomAvant_triggered();
+    void on_actionZoomArriere_triggered();
+    void on_actionProtocole_triggered(bool checked);
     void on_actionAide_triggered();
     void on_actionPriseEnMain_triggered();
     void on_actionAPropos_triggered();
@@ -67,7 +76,6 @@ private slots:
     void on_Formule_toggled(bool);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -83,6 +91,8 @@ private:
     void refaireLignes();
     void afficherNoms();
     void afficherPleinEcran();
+    void retenirZoom();
+    void afficherProtocole();
 
     Ui::MainWindow* ui;
     Preferences m_preferences;
@@ -90,6 +100,8 @@ private:
     QList<ParticuleListe*> m_lignes;
     QWidget* m_panneau;
     VueLaboratoire* m_vue;
+    VueEchelle* m_echelle;
+    PanneauProtocole* m_protocole;
     QLabel* m_statut;
     bool m_dejaAffichee = false;
     QPointer<DialogPriseEnMain> m_priseEnMain;

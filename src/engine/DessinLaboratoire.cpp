@@ -6,6 +6,8 @@
 #include "model/Experience.h"
 
 #include <QPainter>
+#include <QPaintEngine>
+#include <cmath>
 #include <algorithm>
 #include <functional>
 
@@ -63,6 +65,11 @@ std::vector<QRgb> DessinLaboratoire::couleursVisibles(const Laboratoire& laborat
 void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond,
                                 const std::vector<bool>& visibles)
 {
+    const QTransform t = painter.deviceTransform();
+    if (t.type() == QTransform::TxScale && std::abs(t.m11() - t.m22()) < 1e-9 && std::abs(t.m11() - 1) > 1e-9) {
+        peindreEchelle(painter, laboratoire, fond, visibles);
+        return;
+    }
     if (m_image.isNull())
         m_image = QImage(largeurScene, hauteurScene, QImage::Format_ARGB32_Premultiplied);
     const std::vector<QRgb> couleurs = couleursVisibles(laboratoire, visibles);
@@ -235,4 +242,55 @@ void DessinLaboratoire::peindreParLePeintre(QPainter& painter, const Laboratoire
         if (couleur != 0)
             TamponParticules::peindreUne(painter, p.xi(), p.yi(), QColor(couleur));
     }
+}
+
+// The solutions through a painter at the device's scale over an image of
+// the device pixels the painter may touch, then the particles stamped at
+// that scale; the image is laid 1:1 over those pixels. The team shares the
+// image by bands of rows, each band going through the whole list and
+// stamping what falls in its rows, in list order.
+void DessinLaboratoire::peindreEchelle(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond,
+                                       const std::vector<bool>& visibles)
+{
+    const QTransform t = painter.deviceTransform();
+    const double k = t.m11();
+    const QRectF scene(0, 0, largeurScene, hauteurScene);
+    const QRectF visible = painter.hasClipping() ? painter.clipBoundingRect().intersected(scene) : scene;
+    // Whole device pixels: the first and last ones partly inside included;
+    // within the region the window system asks for (device pixels), so that
+    // a zoomed view stamps only what it shows.
+    QRect zone = t.mapRect(visible).toAlignedRect();
+    if (QPaintEngine* moteur = painter.paintEngine()) {
+        const QRegion systeme = moteur->systemClip();
+        if (!systeme.isEmpty())
+            zone &= systeme.boundingRect();
+    }
+    if (zone.isEmpty())
+        return;
+    if (m_imageEchelle.size() != zone.size())
+        m_imageEchelle = QImage(zone.size(), QImage::Format_ARGB32_Premultiplied);
+    if (!m_tamponEchelle || m_tamponEchelle->echelle() != k)
+        m_tamponEchelle = std::make_unique<TamponEchelle>(k);
+    const std::vector<ParticuleMobile>& particules = laboratoire.particules();
+    const std::vector<QRgb> couleurs = couleursVisibles(laboratoire, visibles);
+    const Equipe::Tour tour(m_equipe, static_cast<int>(particules.size()), m_particulesParBande);
+    const int membres = m_equipe.membresPour(static_cast<int>(particules.size()), m_particulesParBande);
+    m_imageEchelle.bits(); // detached once, before the bands share its rows
+    const qsizetype pas = m_imageEchelle.bytesPerLine();
+    m_equipe.repartir([&](int membre, int taille) {
+        const int haut = Equipe::debutPart(zone.height(), membre, taille);
+        const int bas = Equipe::debutPart(zone.height(), membre + 1, taille);
+        if (haut == bas)
+            return;
+        QImage bande(m_imageEchelle.bits() + haut * pas, zone.width(), bas - haut, pas, m_imageEchelle.format());
+        {
+            QPainter surBande(&bande);
+            surBande.setTransform(t * QTransform::fromTranslate(-zone.x(), -zone.y() - haut));
+            dessinerSolutions(surBande, laboratoire, fond, toutes);
+        }
+        m_tamponEchelle->dessiner(bande, t.dx() - zone.x(), t.dy() - zone.y() - haut, particules, couleurs);
+    }, membres);
+    // The device pixels of the zone, back in the painter's coordinates: the
+    // image meets the device one pixel to one.
+    painter.drawImage(t.inverted().mapRect(QRectF(zone)), m_imageEchelle);
 }

@@ -2,12 +2,14 @@
 #define DESSINLABORATOIRE_H
 
 #include "engine/Equipe.h"
+#include "engine/TamponEchelle.h"
 #include "engine/TamponParticules.h"
 
 #include <QColor>
 #include <QImage>
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 class Laboratoire;
@@ -31,6 +33,10 @@ public:
     // The particles are written into an image as stamps of the pixels the
     // painter would give them; each band of rows draws its particles in
     // list order, so overlaps come out as through the painter.
+    // Through a painter that scales (a zoomed view, a device pixel ratio
+    // above 1), the scene is drawn at the device's pixels over the part the
+    // painter may touch, the particles stamped at that scale (TamponEchelle):
+    // never a picture of the scene stretched.
     void peindre(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond,
                  const std::vector<bool>& visibles);
     // The same scene with each particle drawn through the painter, for
@@ -45,6 +51,9 @@ public:
     Equipe& equipe() { return m_equipe; }
 
 private:
+    void peindreEchelle(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond,
+                        const std::vector<bool>& visibles);
+
     // The particles one member found for one band, in list order; kept from
     // one paint to the next so that a warm paint allocates nothing.
     struct alignas(64) Seau {
@@ -80,6 +89,10 @@ private:
 
     TamponParticules m_tampon;
     QImage m_image;
+    // The scaled path's picture of the device pixels painted, and its stamp,
+    // made again when the scale changes.
+    QImage m_imageEchelle;
+    std::unique_ptr<TamponEchelle> m_tamponEchelle;
     Equipe m_equipe;
     int m_particulesParBande;
     std::vector<int> m_limites;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
+#include <cmath>
 
 namespace {
 
@@ -19,7 +20,11 @@ const char* const lignesParDefaut[Preferences::NombreLignes] = {
     "Afficher FPS : Non",
     "Plein écran : Non",
     "Déjà lancé : Non",
+    "Zoom : Ajusté",
+    "Protocole : Oui",
 };
+
+const int zoomMin = 25, zoomMax = 400;
 
 QString ouiNon(bool oui)
 {
@@ -102,6 +107,32 @@ bool Preferences::premierLancement() const
     return finitPar(DejaLance, QStringLiteral("Non"));
 }
 
+// The percentage after "Zoom : ", 0 when the line holds none in range.
+static int pourcentageZoom(const QString& ligne)
+{
+    const QString prefixe = QStringLiteral("Zoom : ");
+    int valeur = 0;
+    if (!ligne.startsWith(prefixe) || !TexteNombre::lireEntier(ligne.mid(prefixe.size()), zoomMin, zoomMax, valeur))
+        return 0;
+    return valeur;
+}
+
+bool Preferences::zoomAjuste() const
+{
+    return pourcentageZoom(ligne(Zoom)) == 0;
+}
+
+double Preferences::zoom() const
+{
+    const int pourcentage = pourcentageZoom(ligne(Zoom));
+    return pourcentage == 0 ? 1.0 : pourcentage / 100.0;
+}
+
+bool Preferences::afficherProtocole() const
+{
+    return !finitPar(Protocole, QStringLiteral("Non"));
+}
+
 // The line is cut at every single space and its third part read as the
 // value, so "Fond.R :  140" (two spaces) gives an empty part and 0.
 int Preferences::composante(int ligne) const
@@ -166,5 +197,18 @@ void Preferences::setCouleurFond(const QColor& couleur)
     ecrire(FondR, QStringLiteral("Fond.R : ") + TexteNombre::entier(couleur.red()));
     ecrire(FondG, QStringLiteral("Fond.G : ") + TexteNombre::entier(couleur.green()));
     ecrire(FondB, QStringLiteral("Fond.B : ") + TexteNombre::entier(couleur.blue()));
+    enregistrer();
+}
+
+void Preferences::setZoom(bool ajuste, double echelle)
+{
+    const int pourcentage = qBound(zoomMin, static_cast<int>(std::lround(echelle * 100)), zoomMax);
+    ecrire(Zoom, ajuste ? QStringLiteral("Zoom : Ajusté") : QStringLiteral("Zoom : ") + TexteNombre::entier(pourcentage));
+    enregistrer();
+}
+
+void Preferences::setAfficherProtocole(bool actif)
+{
+    ecrire(Protocole, QStringLiteral("Protocole : ") + ouiNon(actif));
     enregistrer();
 }

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QString>
 
-// The seven positional lines of preferences.txt (see Dossiers). A line is addressed by
+// The nine positional lines of preferences.txt (see Dossiers). A line is addressed by
 // its position; the text before the colon is only for a human reader. A
 // missing line, or a colour line without a value in 0..255, reads as its
 // default. A file that cannot be read (no regular file, or larger than
@@ -14,9 +14,12 @@
 class Preferences
 {
 public:
-    enum Ligne { ThemeSombre, FondR, FondG, FondB, AfficherTps, PleinEcran, DejaLance, NombreLignes };
+    // The lines after DejaLance came later: a file written before them loads
+    // with their defaults, and a reader of the first seven lines reads a
+    // longer file as before.
+    enum Ligne { ThemeSombre, FondR, FondG, FondB, AfficherTps, PleinEcran, DejaLance, Zoom, Protocole, NombreLignes };
 
-    // Seven short lines make some 130 bytes.
+    // Nine short lines make some 160 bytes.
     static constexpr qint64 tailleMax = 4 * 1024;
 
     Preferences();
@@ -33,6 +36,14 @@ public:
     bool pleinEcran() const;
     bool premierLancement() const;
     QColor couleurFond() const;
+    // The laboratory's scale: fitted to the window ("Zoom : Ajusté"), or a
+    // fixed percentage ("Zoom : 150"); a value that is no percentage within
+    // 25..400 reads as fitted.
+    bool zoomAjuste() const;
+    // The fixed scale (1.0 for 100 %), 1.0 when fitted.
+    double zoom() const;
+    // The protocol panel shows ("Protocole : Oui", the default).
+    bool afficherProtocole() const;
 
     // Each write replaces its lines and saves the whole file; a failed save
     // is silent and the values stay set in memory.
@@ -41,6 +52,9 @@ public:
     void setPleinEcran(bool actif);
     void setDejaLance();
     void setCouleurFond(const QColor& couleur);
+    // ajuste: fitted, and echelle is not written.
+    void setZoom(bool ajuste, double echelle);
+    void setAfficherProtocole(bool actif);
 
 
 private:

@@ -135,16 +135,19 @@ QVector<QRect> GraphiqueOrdinateur::rectanglesNombres(Axe a) const
 
 void GraphiqueOrdinateur::peindre(QPainter& painter)
 {
-    mettreAJourCache();
+    mettreAJourCache(painter.device() ? painter.device()->devicePixelRatioF() : 1);
     painter.drawImage(zoneCache.topLeft(), m_cache);
 }
 
-void GraphiqueOrdinateur::mettreAJourCache()
+void GraphiqueOrdinateur::mettreAJourCache(qreal ratio)
 {
     const AxeGraphique limites[3] = {abscisse, ordonneeG, ordonneeD};
-    if (m_cache.isNull() || m_fondPerime || !std::equal(limites, limites + 3, m_limitesDessinees)) {
-        if (m_cache.isNull())
-            m_cache = QImage(zoneCache.size(), QImage::Format_ARGB32_Premultiplied);
+    if (m_cache.isNull() || m_fondPerime || ratio != m_ratio || !std::equal(limites, limites + 3, m_limitesDessinees)) {
+        if (m_cache.isNull() || ratio != m_ratio) {
+            m_ratio = ratio;
+            m_cache = QImage(zoneCache.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            m_cache.setDevicePixelRatio(ratio);
+        }
         m_cache.fill(Qt::transparent);
         std::copy(limites, limites + 3, m_limitesDessinees);
         m_pointsDessines = 0;
@@ -295,8 +298,8 @@ void GraphiqueOrdinateur::dessinerPoints(int debut)
             rgb = couleur(p.couleur).rgba();
         }
         const AxeGraphique& ordonnee = p.gauche ? ordonneeG : ordonneeD;
-        const int x = abscisse.pixelHorizontal(p.x) - zoneCache.left();
-        const int y = ordonnee.pixelVertical(p.y) - zoneCache.top();
+        const int x = qRound((abscisse.pixelHorizontal(p.x) - zoneCache.left()) * m_ratio);
+        const int y = qRound((ordonnee.pixelVertical(p.y) - zoneCache.top()) * m_ratio);
         if (interieur.contains(x, y)) {
             QRgb* centre = pixels + y * pas + x;
             for (int d : decalages)

@@ -79,13 +79,16 @@ public:
 
 private:
     const AxeGraphique& axe(Axe a) const;
-    void mettreAJourCache();
+    void mettreAJourCache(qreal ratio = 1);
     static const QVector<QPoint>& empreintePoint();
     void dessinerPoints(int debut);
     void dessinerLegende(QPainter& painter) const;
 
     QVector<Point> m_points;
     QImage m_cache;
+    // The device pixel ratio the cache was built at: device pixels, not a
+    // picture of logical pixels stretched on a high-density screen.
+    qreal m_ratio = 1;
     int m_pointsDessines = 0;
     AxeGraphique m_limitesDessinees[3];
     QString m_noms[3];

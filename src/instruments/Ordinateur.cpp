@@ -20,6 +20,9 @@
 #include <QSvgGenerator>
 #include <QTimer>
 #include <QToolTip>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 
 #include <algorithm>
 #include <cmath>
@@ -296,16 +299,41 @@ QString Ordinateur::texteInfobulle(const QPoint& position) const
     return texte;
 }
 
+// The widget under the global point, and the point in this widget. Shown
+// in a scaled view (a graphics scene holding the laboratory through a
+// proxy), the window system sees only the view's viewport there: the point
+// goes through the view and the proxy to the laboratory's own widgets.
+const QWidget* Ordinateur::widgetSous(const QPoint& global, QPoint& ici) const
+{
+    QWidget* sous = QApplication::widgetAt(global);
+    ici = mapFromGlobal(global);
+    const QGraphicsProxyWidget* proxy = window()->graphicsProxyWidget();
+    if (!proxy || !proxy->scene())
+        return sous;
+    for (QGraphicsView* vue : proxy->scene()->views()) {
+        if (sous != vue->viewport())
+            continue;
+        const QPointF dansLaScene = vue->mapToScene(vue->viewport()->mapFromGlobal(global));
+        const QPoint dansLaFenetre = proxy->mapFromScene(dansLaScene).toPoint();
+        ici = mapFrom(window(), dansLaFenetre);
+        QWidget* enfant = window()->childAt(dansLaFenetre);
+        return enfant ? enfant : window();
+    }
+    return sous;
+}
+
 // Only where the pointer is on the logger itself: not over a dialog or
 // another window above it, nor over the limits panel.
 void Ordinateur::toolTipLoop()
 {
     if (isVisible() && m_indiceAbscisse != 0) {
         const QPoint curseur = QCursor::pos();
-        const QWidget* sous = QApplication::widgetAt(curseur);
+        QPoint position;
+        const QWidget* sous = widgetSous(curseur, position);
         const bool dessus = sous && (sous == this || sous == ui->Graphique) && !QApplication::activePopupWidget()
             && (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == window());
-        const QPoint position = dessus ? mapFromGlobal(curseur) : QPoint(-1, -1);
+        if (!dessus)
+            position = QPoint(-1, -1);
         if (m_curseur.suivre(position))
             QToolTip::showText(curseur, texteInfobulle(position), this);
     }

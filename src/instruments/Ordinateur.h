@@ -124,6 +124,7 @@ private slots:
     void on_Analyse_clicked();
 
 private:
+    const QWidget* widgetSous(const QPoint& global, QPoint& ici) const;
     bool gaucheChoisie() const { return m_indiceOrdonneeG != 0; }
     bool droiteChoisie() const { return m_indiceOrdonneeD != 0; }
     void commencer();

@@ -2,8 +2,8 @@
 #include "files/Dossiers.h"
 
 #include "vue/ParticuleListe.h"
-#include "files/Images.h"
 #include "engine/Grandeur.h"
+#include "vue/ImageVerrerie.h"
 #include "instruments/Chronometre.h"
 #include "instruments/Colorimetre.h"
 #include "instruments/Conductimetre.h"
@@ -28,13 +28,11 @@
 
 namespace {
 
-QLabel* creerImage(const QString& chemin, QWidget* parent, int x, int y, const char* nom)
+ImageVerrerie* creerImage(const QString& chemin, QWidget* parent, int x, int y, const char* nom)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new ImageVerrerie(parent);
     label->setObjectName(QString::fromLatin1(nom));
-    const QPixmap image = Images::tiers(chemin);
-    label->setPixmap(image);
-    label->resize(image.size());
+    label->setImage(chemin);
     label->move(x, y);
     return label;
 }
@@ -254,13 +252,12 @@ void VueLaboratoire::majImagesVerrerie()
 {
     if (m_facteurImageBecher != m_laboratoire.facteurBecher()) {
         m_facteurImageBecher = m_laboratoire.facteurBecher();
-        m_imageBecher->setPixmap(Images::tiers(
-            Dossiers::image(QStringLiteral("becher%1.png").arg(Geometrie::millilitresBecher * m_facteurImageBecher))));
+        m_imageBecher->setImage(Dossiers::image(QStringLiteral("becher%1.png").arg(Geometrie::millilitresBecher * m_facteurImageBecher)));
     }
     if (m_facteurImageBurette != m_laboratoire.facteurBurette()) {
         m_facteurImageBurette = m_laboratoire.facteurBurette();
-        m_imageBurette->setPixmap(Images::tiers(
-            Dossiers::image(QStringLiteral("burette%1.png").arg(Geometrie::millilitresBurette * m_facteurImageBurette))));
+        m_imageBurette->setImage(
+            Dossiers::image(QStringLiteral("burette%1.png").arg(Geometrie::millilitresBurette * m_facteurImageBurette)));
     }
 }
 

@@ -1,0 +1,454 @@
+#include "DossierTest.h"
+#include "app/MainWindow.h"
+#include "editors/DialogRemplissage.h"
+#include "files/Preferences.h"
+#include "instruments/Chronometre.h"
+#include "instruments/Ordinateur.h"
+#include "model/DonneeParticule.h"
+#include "model/Experience.h"
+#include "vue/ImageVerrerie.h"
+#include "vue/PanneauProtocole.h"
+#include "vue/VueEchelle.h"
+#include "vue/VueLaboratoire.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGraphicsProxyWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QToolTip>
+#include <QtTest>
+
+// Run twice by CTest: at one device pixel per logical pixel, and with
+// QT_SCALE_FACTOR=2 (a device pixel ratio of 2, as on a 4K screen).
+namespace {
+
+// The viewport's pixels the scene's rectangle
+// covers, from its first pixel to its last.
+QRect rectangleMontre(const QGraphicsView* v, const QRectF& scene)
+{
+    const QPointF debut = v->viewportTransform().map(scene.topLeft());
+    const QPointF fin = v->viewportTransform().map(scene.bottomRight());
+    return QRect(QPoint(qFloor(debut.x()), qFloor(debut.y())), QPoint(qCeil(fin.x()) - 1, qCeil(fin.y()) - 1));
+}
+
+// The screens a class meets: a projector, a small laptop, the common
+// school laptop, a desktop.
+void ajouterEcrans()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::newRow("1024x768") << QSize(1024, 768);
+    QTest::newRow("1280x720") << QSize(1280, 720);
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+Experience* deuxEspeces(const QString& nom, const QString& description)
+{
+    auto* g = new Experience;
+    for (int i = 0; i < 2; ++i)
+        g->ajouterParticule(DonneeParticule(i));
+    g->setNom(nom);
+    g->setDescription(description);
+    return g;
+}
+
+} // namespace
+
+class TestVueEchelle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The second run must really be at a device pixel ratio of 2.
+        if (qgetenv("QT_SCALE_FACTOR") == "2")
+            QCOMPARE(qApp->devicePixelRatio(), 2.0);
+    }
+
+    void init()
+    {
+        m_dossier.reset(new DossierTest);
+        // The program's own pictures, so that the glassware and the
+        // instruments have their sizes on the bench.
+        const QDir images(QStringLiteral(ONDIVAR_SOURCE_DIR "/data/assets"));
+        QDir().mkpath(Dossiers::ressources());
+        for (const QString& nom : images.entryList({QStringLiteral("*.png")}, QDir::Files))
+            QVERIFY(QFile::copy(images.filePath(nom), Dossiers::ressources() + nom));
+        Preferences::creerSiAbsent();
+        Preferences p;
+        p.charger();
+        p.setDejaLance();
+        m_fenetre = new MainWindow;
+    }
+    void cleanup()
+    {
+        QToolTip::hideText();
+        delete m_fenetre;
+        m_fenetre = nullptr;
+        m_dossier.reset();
+    }
+
+    // The window filling each screen: the whole scene (the beaker's bottom,
+    // the burette's top, the rightmost instrument) lies in the viewport,
+    // without scroll bars; the side panel is in the window.
+    void sceneEntiereVisible_data() { ajouterEcrans(); }
+    void sceneEntiereVisible()
+    {
+        QFETCH(QSize, ecran);
+        montrer(ecran);
+        VueEchelle* v = m_fenetre->vueEchelle();
+        QVERIFY(v->ajustee());
+        QVERIFY(!v->horizontalScrollBar()->isVisible());
+        QVERIFY(!v->verticalScrollBar()->isVisible());
+        const QRect viewport = v->viewport()->rect();
+        const QRect montre = rectangleMontre(v, QRectF(0, 0, 1700, 1000));
+        QVERIFY2(viewport.contains(montre), qPrintable(QStringLiteral("%1,%2 %3 x %4 in %5 x %6")
+                                                          .arg(montre.x()).arg(montre.y())
+                                                          .arg(montre.width()).arg(montre.height())
+                                                          .arg(viewport.width()).arg(viewport.height())));
+        auto* becher = vue()->findChild<QLabel*>("imageBecher");
+        auto* burette = vue()->findChild<QLabel*>("imageBurette");
+        QVERIFY(viewport.contains(v->mapFromScene(QPointF(becher->geometry().center().x(), becher->geometry().bottom()))));
+        QVERIFY(viewport.contains(v->mapFromScene(QPointF(burette->geometry().center().x(), 0))));
+        for (const char* action : {"actionChronometre", "actionThermometre", "actionPHMetre", "actionConductimetre",
+                                   "actionColorimetre", "actionOrdinateur"})
+            m_fenetre->findChild<QAction*>(action)->trigger();
+        int droite = 0;
+        QRect plusADroite;
+        for (QWidget* enfant : vue()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (enfant->isVisible() && enfant->geometry().right() > droite) {
+                droite = enfant->geometry().right();
+                plusADroite = enfant->geometry();
+            }
+        // The computer, right of the burette.
+        QVERIFY(droite > 1100);
+        QVERIFY(viewport.contains(rectangleMontre(v, QRectF(plusADroite))));
+        // The scale is the largest that fits: one side meets the viewport.
+        QVERIFY(montre.width() >= viewport.width() - 2 || montre.height() >= viewport.height() - 2);
+        for (const char* nom : {"elements", "Pause", "Remplissages", "protocole"}) {
+            QWidget* w = m_fenetre->findChild<QWidget*>(nom);
+            QVERIFY2(w->isVisible(), nom);
+            QVERIFY2(m_fenetre->rect().contains(QRect(w->mapTo(m_fenetre, QPoint(0, 0)), w->size())), nom);
+        }
+    }
+
+    // The window at its smallest fits a 1024 x 768 screen and still shows
+    // the whole bench and the side panel.
+    void tailleMinimale()
+    {
+        const QSize minimum = m_fenetre->minimumSizeHint().expandedTo(m_fenetre->minimumSize());
+        QVERIFY2(minimum.width() <= 1024 && minimum.height() <= 768,
+                 qPrintable(QStringLiteral("%1 x %2").arg(minimum.width()).arg(minimum.height())));
+        montrer(minimum);
+        VueEchelle* v = m_fenetre->vueEchelle();
+        QVERIFY(v->viewport()->rect().contains(rectangleMontre(v, QRectF(0, 0, 1700, 1000))));
+        QVERIFY(m_fenetre->findChild<QWidget*>("Remplissages")->isVisible());
+    }
+
+    // A click at the mapped place of the stopwatch's Start button reaches it.
+    void clicChronometre_data() { ajouterEcrans(); }
+    void clicChronometre()
+    {
+        QFETCH(QSize, ecran);
+        montrer(ecran);
+        m_fenetre->findChild<QAction*>("actionChronometre")->trigger();
+        auto* chrono = vue()->findChild<Chronometre*>("chronometre");
+        QPushButton* start = nullptr;
+        for (QPushButton* b : chrono->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("[S]tart"))
+                start = b;
+        QVERIFY(start);
+        const bool avant = vue()->chronometrage().arrete();
+        const QPoint ici = versViewport(start, start->rect().center());
+        QTest::mouseClick(m_fenetre->vueEchelle()->viewport(), Qt::LeftButton, {}, ici);
+        QCOMPARE(vue()->chronometrage().arrete(), !avant);
+    }
+
+    // A drag of the tap's handle at its mapped place opens the tap.
+    void glisserRobinet_data() { ajouterEcrans(); }
+    void glisserRobinet()
+    {
+        QFETCH(QSize, ecran);
+        montrer(ecran);
+        auto* robinet = vue()->findChild<QSlider*>("robinet");
+        QCOMPARE(robinet->value(), 100);
+        QStyleOptionSlider option;
+        option.initFrom(robinet);
+        option.orientation = robinet->orientation();
+        option.minimum = robinet->minimum();
+        option.maximum = robinet->maximum();
+        option.sliderPosition = robinet->sliderPosition();
+        option.sliderValue = robinet->value();
+        // As the slider draws itself: a vertical one has its minimum at the
+        // bottom.
+        option.upsideDown = !robinet->invertedAppearance();
+        option.subControls = QStyle::SC_All;
+        const QRect poignee =
+            robinet->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, robinet);
+        QWidget* viewport = m_fenetre->vueEchelle()->viewport();
+        const QPoint depart = versViewport(robinet, poignee.center());
+        const QPoint arrivee = versViewport(robinet, poignee.center() + QPoint(0, 20));
+        QVERIFY(arrivee.y() > depart.y());
+        QTest::mousePress(viewport, Qt::LeftButton, {}, depart);
+        QMouseEvent glisse(QEvent::MouseMove, arrivee, viewport->mapToGlobal(arrivee), Qt::NoButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(viewport, &glisse);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, arrivee);
+        QVERIFY2(robinet->value() < 80, qPrintable(QString::number(robinet->value())));
+    }
+
+    // The burette's tool tip shows at its mapped place.
+    void infoBulleBurette_data() { ajouterEcrans(); }
+    void infoBulleBurette()
+    {
+        QFETCH(QSize, ecran);
+        montrer(ecran);
+        auto* burette = vue()->findChild<QLabel*>("imageBurette");
+        QWidget* viewport = m_fenetre->vueEchelle()->viewport();
+        // A part of the burette no other child covers.
+        const QPoint ici = versViewport(burette, QPoint(burette->width() / 2, 100));
+        QTest::mouseMove(viewport, ici);
+        QMouseEvent survol(QEvent::MouseMove, ici, viewport->mapToGlobal(ici), Qt::NoButton, Qt::NoButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(viewport, &survol);
+        QHelpEvent aide(QEvent::ToolTip, ici, viewport->mapToGlobal(ici));
+        QApplication::sendEvent(viewport, &aide);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), burette->toolTip());
+        QCOMPARE(QToolTip::text(), QStringLiteral("0 mL"));
+    }
+
+    // The logger's tool tip shows where the pointer rests on its plot, read
+    // through the view at the plot's mapped place.
+    void infoBulleOrdinateur_data()
+    {
+        QTest::addColumn<double>("echelle");
+        QTest::newRow("ajustée") << 0.0;
+        QTest::newRow("2") << 2.0;
+    }
+    void infoBulleOrdinateur()
+    {
+        QFETCH(double, echelle);
+        montrer(QSize(1366, 768));
+        m_fenetre->findChild<QAction*>("actionOrdinateur")->trigger();
+        auto* o = vue()->findChild<Ordinateur*>();
+        auto* grandeur = o->findChild<QComboBox*>("Grandeur");
+        const std::pair<int, const char*> choix[] = {{1, "Abscisse"}, {5, "OrdonneeG"}};
+        for (const auto& c : choix) {
+            grandeur->setCurrentIndex(c.first);
+            o->findChild<QPushButton*>(c.second)->click();
+        }
+        VueEchelle* v = m_fenetre->vueEchelle();
+        if (echelle > 0) {
+            v->setEchelle(echelle);
+            v->centerOn(QPointF(o->mapTo(vue(), QPoint(300, 200))));
+        }
+        QApplication::processEvents();
+        QToolTip::hideText();
+        const QPoint ici = versViewport(o, QPoint(300, 200));
+        QVERIFY(v->viewport()->rect().contains(ici));
+        // The pointer cannot leave the screen: the offscreen screen at a
+        // scale factor of 2 is 400 x 300 and the windows cannot be moved on it.
+        const QPoint global = v->viewport()->mapToGlobal(ici);
+        if (!m_fenetre->screen()->geometry().contains(global))
+            QSKIP("the plot lies outside the offscreen screen");
+        QCursor::setPos(global);
+        for (int i = 0; i < 4; ++i)
+            o->toolTipLoop();
+        QTRY_VERIFY(QToolTip::isVisible());
+        // The plot's point the viewport's pixel stands for, within a pixel
+        // of the scene.
+        const QPoint retour = o->mapFrom(vue(), v->mapToScene(ici).toPoint());
+        QVERIFY((retour - QPoint(300, 200)).manhattanLength() <= 2);
+        QCOMPARE(QToolTip::text(), o->texteInfobulle(retour));
+    }
+
+    // The zoom commands: 100 %, by steps, fitted again; above the room the
+    // view scrolls; every choice is kept and read at the next start.
+    void commandesDeZoom()
+    {
+        montrer(QSize(1366, 768));
+        VueEchelle* v = m_fenetre->vueEchelle();
+        const double ajustee = v->echelle();
+        QVERIFY(ajustee < 1.0);
+        auto action = [this](const char* nom) { return m_fenetre->findChild<QAction*>(nom); };
+        QCOMPARE(action("actionAjuster")->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
+        QCOMPARE(action("actionTailleReelle")->shortcut(), QKeySequence(QStringLiteral("Ctrl+1")));
+        QCOMPARE(action("actionZoomAvant")->shortcut(), QKeySequence(QStringLiteral("Ctrl++")));
+        QCOMPARE(action("actionZoomArriere")->shortcut(), QKeySequence(QStringLiteral("Ctrl+-")));
+
+        action("actionTailleReelle")->trigger();
+        QCOMPARE(v->echelle(), 1.0);
+        QVERIFY(!v->ajustee());
+        QVERIFY(!action("actionAjuster")->isChecked());
+        QTRY_VERIFY(v->horizontalScrollBar()->isVisible());
+        QCOMPARE(v->transform().m11(), 1.0);
+        action("actionZoomAvant")->trigger();
+        QCOMPARE(v->echelle(), 1.25);
+        action("actionZoomArriere")->trigger();
+        action("actionZoomArriere")->trigger();
+        QCOMPARE(v->echelle(), 0.9);
+        // Kept, and read back by the next window.
+        delete m_fenetre;
+        m_fenetre = new MainWindow;
+        QVERIFY(!m_fenetre->vueEchelle()->ajustee());
+        QCOMPARE(m_fenetre->vueEchelle()->echelle(), 0.9);
+        m_fenetre->findChild<QAction*>("actionAjuster")->trigger();
+        QVERIFY(m_fenetre->vueEchelle()->ajustee());
+        delete m_fenetre;
+        m_fenetre = new MainWindow;
+        QVERIFY(m_fenetre->vueEchelle()->ajustee());
+        QVERIFY(m_fenetre->findChild<QAction*>("actionAjuster")->isChecked());
+    }
+
+    // Above the room, a drag on the bench's empty background pans the view.
+    void deplacerLaVue()
+    {
+        montrer(QSize(1366, 768));
+        VueEchelle* v = m_fenetre->vueEchelle();
+        v->setEchelle(2.0);
+        v->centerOn(300, 500);
+        QApplication::processEvents();
+        const int avant = v->horizontalScrollBar()->value();
+        QWidget* viewport = v->viewport();
+        const QPoint depart = v->mapFromScene(QPointF(300, 500));
+        QVERIFY(!vue()->childAt(QPoint(300, 500)));
+        QTest::mousePress(viewport, Qt::LeftButton, {}, depart);
+        const QPoint arrivee = depart + QPoint(-200, 0);
+        QMouseEvent glisse(QEvent::MouseMove, arrivee, viewport->mapToGlobal(arrivee), Qt::NoButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(viewport, &glisse);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, arrivee);
+        QCOMPARE(v->horizontalScrollBar()->value(), avant + 200);
+    }
+
+    // The pictures of the glassware, at a scale other than one device pixel
+    // per scene pixel, are the full-size pictures brought to the device
+    // pixels shown.
+    void imagesAuxPixelsMontres_data()
+    {
+        QTest::addColumn<double>("echelle");
+        QTest::newRow("0,6") << 0.6;
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("2") << 2.0;
+    }
+    void imagesAuxPixelsMontres()
+    {
+        QFETCH(double, echelle);
+        montrer(QSize(1366, 768));
+        VueEchelle* v = m_fenetre->vueEchelle();
+        v->setEchelle(echelle);
+        v->centerOn(520, 850);
+        auto* becher = vue()->findChild<ImageVerrerie*>("imageBecher");
+        QVERIFY(becher);
+        v->viewport()->grab();
+        const double k = echelle * v->viewport()->devicePixelRatioF();
+        if (qFuzzyCompare(k, 1.0)) {
+            QVERIFY(becher->imageEchelle().isNull());
+            return;
+        }
+        const QPixmap& image = becher->imageEchelle();
+        QCOMPARE(image.size(), QSize(qRound(becher->width() * k), qRound(becher->height() * k)));
+        QCOMPARE(image.devicePixelRatio(), k);
+        // Drawn from the full-size picture (three times the label), not
+        // from the label's third-size one.
+        const QImage pleine = QImage(Dossiers::image(QStringLiteral("becher100.png")))
+                                  .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage montree = image.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        montree.setDevicePixelRatio(1);
+        QCOMPARE(montree, pleine);
+        const QImage etiree = becher->pixmap(Qt::ReturnByValue)
+                                  .toImage()
+                                  .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(montree != etiree);
+    }
+
+    // The protocol panel shows the loaded simulation's name and description,
+    // hides from "Affichage", and keeps its state; the title names the
+    // simulation.
+    void protocole()
+    {
+        montrer(QSize(1366, 768));
+        PanneauProtocole* p = m_fenetre->protocole();
+        QVERIFY(p->isVisible());
+        QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Ondivar"));
+        const QString description = QStringLiteral("Remplir le bécher de 20 mL.\nOuvrir le robinet.\n");
+        m_fenetre->dialogQuit(3, deuxEspeces(QStringLiteral("Titrage"), description.repeated(30)));
+        QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Ondivar — Titrage"));
+        QCOMPARE(p->titre(), QStringLiteral("Protocole : Titrage"));
+        QCOMPARE(p->texte(), description.repeated(30));
+        auto* texte = p->findChild<QAbstractScrollArea*>("protocoleTexte");
+        QTRY_VERIFY(texte->verticalScrollBar()->maximum() > 0);
+
+        QAction* action = m_fenetre->findChild<QAction*>("actionProtocole");
+        QVERIFY(action->isChecked());
+        action->trigger();
+        QVERIFY(!p->isVisible());
+        delete m_fenetre;
+        m_fenetre = new MainWindow;
+        QVERIFY(!m_fenetre->findChild<QAction*>("actionProtocole")->isChecked());
+        montrer(QSize(1366, 768));
+        QVERIFY(!m_fenetre->protocole()->isVisible());
+        m_fenetre->findChild<QAction*>("actionProtocole")->trigger();
+        QVERIFY(m_fenetre->protocole()->isVisible());
+
+        m_fenetre->dialogQuit(3, new Experience);
+        QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Ondivar"));
+    }
+
+    // The fill dialog of a simulation of many species fits a 1024 x 768
+    // screen.
+    void dialoguesTiennentDansLEcran()
+    {
+        montrer(QSize(1024, 768));
+        auto* g = new Experience;
+        for (int i = 0; i < 40; ++i)
+            g->ajouterParticule(DonneeParticule(i));
+        m_fenetre->dialogQuit(3, g);
+        for (const char* bouton : {"Becher", "Burette"}) {
+            m_fenetre->findChild<QPushButton*>(bouton)->click();
+            auto* d = m_fenetre->findChild<DialogRemplissage*>();
+            QVERIFY(d);
+            for (int i = 0; i < 40; ++i)
+                QMetaObject::invokeMethod(d, "on_Ajouter_clicked");
+            QApplication::processEvents();
+            QVERIFY2(d->width() <= 1024 && d->height() <= 768,
+                     qPrintable(QStringLiteral("%1 x %2").arg(d->width()).arg(d->height())));
+            d->reject();
+            delete d;
+        }
+    }
+
+private:
+    VueLaboratoire* vue() const { return m_fenetre->vue(); }
+
+    // The window as a full-screen window of that size shows it.
+    void montrer(const QSize& taille)
+    {
+        m_fenetre->resize(taille);
+        m_fenetre->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
+        QTRY_COMPARE(m_fenetre->size(), taille);
+        QApplication::processEvents();
+    }
+
+    // A point of a child of the laboratory, in the view's viewport.
+    QPoint versViewport(QWidget* enfant, const QPoint& point) const
+    {
+        return m_fenetre->vueEchelle()->mapFromScene(QPointF(enfant->mapTo(vue(), point)));
+    }
+
+    QScopedPointer<DossierTest> m_dossier;
+    MainWindow* m_fenetre = nullptr;
+};
+
+QTEST_MAIN(TestVueEchelle)
+#include "tst_vueechelle.moc"
