@@ -79,7 +79,6 @@ public:
         labo.remplir(Remplissage(true, 4, 400, 25, {0, 1, 2}, {0.1 * c, 0.1 * c, 0.05 * c}));
         labo.remplir(Remplissage(false, 2, 50, 25, {0, 1, 2}, {0.04, 0.04, 0.02}));
     }
-    ~Banc() { experience.detruireContenu(); }
 
     Experience experience;
     Laboratoire labo;

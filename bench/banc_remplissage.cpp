@@ -40,7 +40,6 @@ double chronometrer(double concentration, int entrees, std::size_t& particules)
     labo.remplir(Remplissage(true, 4, 400, 25, indices, concentrations));
     const double ms = chrono.nsecsElapsed() / 1e6;
     particules = labo.particules().size();
-    experience.detruireContenu();
     return ms;
 }
 

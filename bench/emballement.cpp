@@ -41,6 +41,5 @@ int main(int argc, char* argv[])
                     labo.plafondAtteint() ? " (ceiling reached)" : "");
         std::fflush(stdout);
     }
-    experience.detruireContenu();
     return 0;
 }

@@ -30,7 +30,6 @@ public:
     ~VueLaboratoireTest()
     {
         delete vue;
-        experience.detruireContenu();
     }
 
     void remplir(bool becher, double volume, double concentration, double temperature = 25)

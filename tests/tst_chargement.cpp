@@ -32,10 +32,7 @@ const QString corrompu = QStringLiteral("Fichier corrompu");
 
 void liberer(Experience* g)
 {
-    if (g) {
-        g->detruireContenu();
-        delete g;
-    }
+    delete g;
 }
 
 void ecrireSimulation(const QString& fichier, const QStringList& lignes)

@@ -28,20 +28,13 @@ const QString titrage = QStringLiteral("titrage_acide_chlorhydrique.ovsim");
 const QString nomTitrage = QStringLiteral("Titrage de l'acide chlorhydrique par la soude");
 const QString perso = QStringLiteral(" (personnelle)");
 
-void liberer(Experience* g)
-{
-    if (g) {
-        g->detruireContenu();
-        delete g;
-    }
-}
-
 struct ExperienceTenue
 {
-    explicit ExperienceTenue(Experience* g) : g(g) {}
-    ~ExperienceTenue() { liberer(g); }
+    explicit ExperienceTenue(std::unique_ptr<Experience> tenue) : m_tenue(std::move(tenue)), g(m_tenue.get()) {}
+    explicit ExperienceTenue(Experience* recue) : ExperienceTenue(std::unique_ptr<Experience>(recue)) {}
     Experience* operator->() const { return g; }
     explicit operator bool() const { return g; }
+    std::unique_ptr<Experience> m_tenue;
     Experience* g;
 };
 
@@ -245,7 +238,6 @@ private slots:
         QCOMPARE(experience.nombreParticules(), 2);
         QCOMPARE(experience.particule(0)->nom(), QStringLiteral("Ion Sodium"));
         QCOMPARE(experience.particule(1)->nom(), QStringLiteral("Sodium à moi"));
-        experience.detruireContenu();
     }
 
     // The preferences go to the configuration folder, made with them.

@@ -44,10 +44,10 @@ void editer(QDialog* liste, int ligne)
 struct Editeur
 {
     explicit Editeur(const Experience& source)
-        : d(new DialogSimulation(new Experience(source.copier())))
+        : d(new DialogSimulation(source))
     {
         QObject::connect(d.data(), &DialogSimulation::sauvegarder, [this](const Experience& g) {
-            recu.reprendre(g);
+            recu = g;
             ++sauvegardes;
         });
         QObject::connect(d.data(), &DialogSimulation::annuler, [this] { ++annulations; });
@@ -57,7 +57,6 @@ struct Editeur
     {
         delete d.data();
         supprimerDifferes();
-        recu.detruireContenu();
     }
 
     void modePH(QMessageBox::StandardButton reponse)
@@ -122,8 +121,6 @@ private slots:
     void init() { m_dossier.reset(new DossierTest); }
     void cleanup()
     {
-        if (m_source)
-            m_source->detruireContenu();
         m_source.reset();
         m_dossier.reset();
     }
@@ -349,7 +346,7 @@ private slots:
     void listeDesEspeces()
     {
         m_source.reset(source(3, 0));
-        auto* d = new DialogParticules(new Experience(m_source->copier()));
+        auto* d = new DialogParticules(*m_source);
         d->show();
         QCOMPARE(d->windowTitle(), QStringLiteral("Liste de particules"));
         QCOMPARE(enfant<QPushButton>(d, "Ajout")->text(),
@@ -374,7 +371,7 @@ private slots:
     {
         QFETCH(int, n);
         m_source.reset(source(n, 0));
-        auto* d = new DialogParticules(new Experience(m_source->copier()));
+        auto* d = new DialogParticules(*m_source);
         d->show();
         QCOMPARE(d->lignes().size(), n);
         for (int k = 0; k < 3; ++k)
@@ -407,7 +404,7 @@ private slots:
         QFETCH(int, n);
         QFETCH(int, marge);
         m_source.reset(source(n, 0));
-        auto* d = new DialogParticules(new Experience(m_source->copier()));
+        auto* d = new DialogParticules(*m_source);
         d->show();
         auto* zone = enfant<QScrollArea>(d, "Liste");
         QCOMPARE(zone->height() < 45 * n, marge == 19);
@@ -434,7 +431,7 @@ private slots:
     {
         QFETCH(bool, accepter);
         m_source.reset(source(3, 1));
-        auto* d = new DialogParticules(new Experience(m_source->copier()));
+        auto* d = new DialogParticules(*m_source);
         d->show();
         DonneeParticule* avant = d->description().particule(1);
         editer(d, 1);
@@ -464,7 +461,7 @@ private slots:
     {
         m_source.reset(source(3, 2));
         DialogSimulation::activerModePH(*m_source);
-        auto* d = new DialogReactions(new Experience(m_source->copier()));
+        auto* d = new DialogReactions(*m_source);
         d->show();
         QCOMPARE(d->windowTitle(), QStringLiteral("Liste de réactions"));
         QCOMPARE(enfant<QPushButton>(d, "Ajout")->text(),
@@ -491,7 +488,7 @@ private slots:
     {
         m_source.reset(new Experience);
         m_source->ajouterReaction(DonneeReaction(0));
-        auto* d = new DialogReactions(new Experience(m_source->copier()));
+        auto* d = new DialogReactions(*m_source);
         d->show();
         QVERIFY(!enfant<QPushButton>(d, "Ajout")->isEnabled());
         editer(d, 0);
@@ -506,7 +503,7 @@ private slots:
     void copiePourLEditeur()
     {
         m_source.reset(source(3, 2));
-        auto* d = new DialogReactions(new Experience(m_source->copier()));
+        auto* d = new DialogReactions(*m_source);
         d->show();
         DonneeReaction* stockee = d->description().reaction(1);
         stockee->constanteVitesse(30);
@@ -535,7 +532,7 @@ private slots:
     {
         QFETCH(bool, accepter);
         m_source.reset(source(3, 2));
-        auto* d = new DialogReactions(new Experience(m_source->copier()));
+        auto* d = new DialogReactions(*m_source);
         d->show();
         DonneeReaction* premiere = d->description().reaction(0);
         editer(d, 1);

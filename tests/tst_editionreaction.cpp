@@ -90,7 +90,6 @@ private slots:
     }
     void cleanup()
     {
-        m_vue->detruireContenu();
         m_vue.reset();
         m_dossier.reset();
     }
@@ -422,7 +421,6 @@ private slots:
         QCOMPARE(rendue.produits(), QList<DonneeParticule*>{nullptr});
         QCOMPARE(rendue.coefficientsProduits(), QList<int>{4});
         QCOMPARE(rendue.reactifs().first(), deux.particule(1));
-        deux.detruireContenu();
     }
 
     void annuler_data()

@@ -73,7 +73,6 @@ private slots:
         QCOMPARE(g.indiceHydroxyde(), 1);
         for (int i = 0; i < g.nombreParticules(); ++i)
             QCOMPARE(g.particule(i)->id(), i);
-        g.detruireContenu();
     }
 
     void remplacerGardeLObjet()
@@ -92,7 +91,6 @@ private slots:
         QVERIFY(g.modifie());
         QCOMPARE(g.nombreReactions(), 1);
         QCOMPARE(g.reaction(0)->idReactifs(), QList<int>{2});
-        g.detruireContenu();
     }
 
     void copierEstIndependant()
@@ -100,18 +98,18 @@ private slots:
         Experience source = exemple();
         source.reaction(0)->constanteVitesse(40);
         source.setModifie(false);
-        Experience copie = source.copier();
+        const Experience copie = source;
 
         QVERIFY(copie.modifie());
         QVERIFY(copie.sauvegardee());
         QCOMPARE(copie.nom(), source.nom());
         QCOMPARE(copie.description(), source.description());
         QCOMPARE(copie.nomFichier(), source.nomFichier());
-        QVERIFY(copie.generateur() != source.generateur());
         QCOMPARE(copie.nombreParticules(), 3);
         for (int i = 0; i < 3; ++i) {
             QVERIFY(copie.particule(i) != source.particule(i));
             QCOMPARE(copie.particule(i)->formule(), source.particule(i)->formule());
+            QCOMPARE(copie.particule(i)->id(), i);
         }
         DonneeReaction* r = copie.reaction(0);
         QVERIFY(r != source.reaction(0));
@@ -122,21 +120,60 @@ private slots:
 
         copie.particule(1)->setFormule("changée");
         QCOMPARE(source.particule(1)->formule(), QStringLiteral("B"));
-        copie.detruireContenu();
-        source.detruireContenu();
+        copie.reaction(0)->setCoefficientReactif(0, 7);
+        QCOMPARE(source.reaction(0)->coefficientsReactifs().at(0), 1);
     }
 
-    void copiesPartagentLesObjets()
+    // The copy outlives its source: nothing of it points into the source.
+    void copieSurvitALaSource()
+    {
+        Experience copie;
+        copie.ajouterParticule(espece(0, "X"));
+        {
+            const Experience source = exemple();
+            copie = source;
+        }
+        QCOMPARE(copie.nombreParticules(), 3);
+        QCOMPARE(copie.particule(2)->formule(), QStringLiteral("C"));
+        QCOMPARE(copie.reaction(0)->reactifs().at(1), copie.particule(2));
+        QCOMPARE(copie.reaction(0)->equation(), QStringLiteral("B + 2C   ->   A"));
+    }
+
+    // A participant whose id names no species of the copy is not bound to
+    // the source's species.
+    void copieSansEspeceDesignee()
+    {
+        Experience source;
+        source.ajouterParticule(espece(0, "A"));
+        DonneeParticule ailleurs = espece(4, "Z");
+        DonneeReaction r(0);
+        r.ajouterReactif(1, source.particule(0));
+        r.ajouterProduit(1, &ailleurs);
+        source.ajouterReaction(r);
+        const Experience copie = source;
+        QCOMPARE(copie.reaction(0)->reactifs(), QList<DonneeParticule*>{copie.particule(0)});
+        QCOMPARE(copie.reaction(0)->produits(), QList<DonneeParticule*>{nullptr});
+        QVERIFY(!copie.reaction(0)->participantsValides());
+    }
+
+    // A species made an ion in place (through its pointer) is found as one
+    // by a copy, as by the editors' round trip.
+    void copieRetrouveLesIons()
     {
         Experience g = exemple();
-        const Experience partage = g;
-        QCOMPARE(partage.particule(0), g.particule(0));
-        QCOMPARE(partage.reaction(0), g.reaction(0));
-        QCOMPARE(partage.generateur(), g.generateur());
-        g.detruireContenu();
+        g.particule(0)->setTypeIon(1);
+        g.particule(2)->setTypeIon(-1);
+        QCOMPARE(g.indiceHydroxyde(), -1);
+        const Experience copie = g;
+        QCOMPARE(copie.indiceHydroxyde(), 0);
+        QCOMPARE(copie.indiceHydroxonium(), 2);
+        g = copie;
+        QCOMPARE(g.indiceHydroxyde(), 0);
+        QCOMPARE(g.indiceHydroxonium(), 2);
     }
 
-    void reprendrePrendLesObjets()
+    // A move hands the very objects over; the source is left empty.
+    void deplacerPrendLesObjets()
     {
         Experience courant = exemple();
         Experience ph;
@@ -150,11 +187,10 @@ private slots:
         ph.setNom("pH");
         ph.setSauvegardee(false);
 
-        QRandomGenerator* generateur = courant.generateur();
         const QList<DonneeParticule*> objets = ph.particules();
         DonneeReaction* reaction = ph.reaction(0);
         courant.setModifie(false);
-        courant.reprendre(ph);
+        courant = std::move(ph);
 
         QCOMPARE(courant.particules(), objets);
         QCOMPARE(courant.reaction(0), reaction);
@@ -165,37 +201,44 @@ private slots:
         QCOMPARE(courant.nom(), QStringLiteral("pH"));
         QCOMPARE(courant.indiceHydroxonium(), 0);
         QCOMPARE(courant.indiceHydroxyde(), 1);
-        QCOMPARE(courant.generateur(), generateur);
-        courant.detruireContenu();
+        QCOMPARE(ph.nombreParticules(), 0);
+        QCOMPARE(ph.nombreReactions(), 0);
+        QCOMPARE(ph.indiceHydroxonium(), -1);
+
+        const Experience construite(std::move(courant));
+        QCOMPARE(construite.particules(), objets);
+        QCOMPARE(construite.reaction(0), reaction);
+        QCOMPARE(courant.nombreParticules(), 0);
     }
 
     // The editors' round trip: a copy is edited, then taken back.
     void copierPuisReprendre()
     {
         Experience courant = exemple();
-        Experience travail = courant.copier();
+        Experience travail = courant;
         travail.ajouterParticule(espece(3, "D"));
         travail.reaction(0)->setReactif(0, travail.particule(3));
-        const Experience rendu = travail;
-        courant.reprendre(rendu);
+        QCOMPARE(courant.nombreParticules(), 3);
+        QCOMPARE(courant.reaction(0)->reactifs().at(0), courant.particule(1));
+        courant = travail;
         QCOMPARE(courant.nombreParticules(), 4);
         QCOMPARE(courant.reaction(0)->reactifs().at(0), courant.particule(3));
         QCOMPARE(courant.reaction(0)->reactifs().at(1), courant.particule(2));
-        courant.detruireContenu();
+        QVERIFY(courant.particule(3) != travail.particule(3));
     }
 
-    void reprendreSaPropreCopie()
+    void affecterASoiMeme()
     {
         Experience g = exemple();
-        const Experience meme = g;
         DonneeParticule* a = g.particule(0);
-        g.reprendre(meme);
+        Experience& meme = g;
+        g = meme;
         QCOMPARE(g.particule(0), a);
         QCOMPARE(g.particule(0)->formule(), QStringLiteral("A"));
         QCOMPARE(g.reaction(0)->produits().at(0), a);
-        g.detruireContenu();
-        QCOMPARE(g.nombreParticules(), 0);
-        QCOMPARE(g.nombreReactions(), 0);
+        g = std::move(meme);
+        QCOMPARE(g.particule(0), a);
+        QCOMPARE(g.nombreReactions(), 1);
     }
 
     void generateurReproductible()

@@ -100,7 +100,6 @@ private slots:
     }
     void cleanup()
     {
-        m_experience->detruireContenu();
         m_experience.reset();
         m_dossier.reset();
     }

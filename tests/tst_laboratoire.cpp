@@ -69,7 +69,6 @@ struct LaboratoirePartage {
         labo.remplir(Remplissage(true, 2, 200, 25, {0, 1, 3}, {0.25, 0.25, 0.02}));
         labo.remplir(Remplissage(false, 1, 20, 30, {0}, {0.05}));
     }
-    ~LaboratoirePartage() { experience.detruireContenu(); }
 
     void avancer(int ticks)
     {
@@ -361,8 +360,8 @@ private slots:
         QCOMPARE(m.labo.volumeBurette(), 0.0);
 
         m.remplirBecher(10, 0.01, 1);
-        Experience copie = m.experience.copier();
-        m.experience.reprendre(copie);
+        Experience copie = m.experience;
+        m.experience = copie;
         m.labo.relierEspeces();
         for (const ParticuleMobile& p : m.labo.particules())
             QCOMPARE(p.idEspece(), m.experience.particule(1)->id());
@@ -426,7 +425,6 @@ private slots:
                 labo.remplir(Remplissage(true, 2, 200, 25, {0, 1}, {0.2, 0.1}));
                 labo.remplir(Remplissage(false, 1, 20, 30, {1}, {0.05}));
             }
-            ~Essai() { experience.detruireContenu(); }
             Experience experience;
             Laboratoire labo;
         };

@@ -359,10 +359,10 @@ private slots:
         m.experience.particule(1)->setTypeIon(1);
         m.experience.particule(1)->setConductiviteMolaire(19.85);
         m.experience.particule(2)->setConductiviteMolaire(7.63);
-        Experience copie = m.experience.copier();
+        Experience copie = m.experience;
         copie.setModePH(true);
         copie.ajouterReaction(reaction(copie, {0, 1}, {}, 40, 55.8e3));
-        m.experience.reprendre(copie);
+        m.experience = copie;
         m.labo.relierEspeces();
         m.labo.remplir(Remplissage(true, 1, 50, 25, {0, 2}, {6e-3, 6e-3}));
         m.remplirBurette(25, 0.01, 1);

@@ -125,7 +125,6 @@ private slots:
     }
     void cleanup()
     {
-        m_experience->detruireContenu();
         m_experience.reset();
         m_dossier.reset();
     }
@@ -310,14 +309,13 @@ private slots:
         QCOMPARE(m_experience->particule(0)->fichier(), QStringLiteral("Sel_ NaCl"));
 
         ErreursLecture erreurs;
-        QScopedPointer<Experience> relu(FichierSimulation::lire("mon essai.ovsim", erreurs));
+        const std::unique_ptr<Experience> relu = FichierSimulation::lire("mon essai.ovsim", erreurs);
         QVERIFY(relu);
         QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(relu->nom(), QStringLiteral("Essai"));
         QCOMPARE(relu->description(), QStringLiteral("Ligne 1\nLigne 2"));
         QCOMPARE(relu->nombreParticules(), 2);
         QCOMPARE(relu->reaction(0)->equation(), QStringLiteral("12.3457kJ + 2NaCl   ->   H3O+"));
-        relu->detruireContenu();
     }
 
     // Saving a loaded simulation again offers what it was saved with.

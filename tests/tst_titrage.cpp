@@ -32,7 +32,7 @@ private slots:
     void chargement()
     {
         ErreursLecture erreurs;
-        Experience* g = FichierSimulation::lire("titrage_acide_chlorhydrique.ovsim", erreurs);
+        std::unique_ptr<Experience> g = FichierSimulation::lire("titrage_acide_chlorhydrique.ovsim", erreurs);
         QVERIFY(g);
         QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(g->nombreParticules(), 4);
@@ -42,17 +42,14 @@ private slots:
         QCOMPARE(g->nombreReactions(), 1);
         QCOMPARE(g->reaction(0)->equation(), QStringLiteral("H3O+ + HO-   ->   cH2O + 55.8kJ"));
         QVERIFY(g->description().contains(QStringLiteral("Remplir Becher")));
-        g->detruireContenu();
-        delete g;
     }
 
     void sautDePH()
     {
         ErreursLecture erreurs;
-        Experience* charge = FichierSimulation::lire("titrage_acide_chlorhydrique.ovsim", erreurs);
+        std::unique_ptr<Experience> charge = FichierSimulation::lire("titrage_acide_chlorhydrique.ovsim", erreurs);
         Experience experience;
-        experience.reprendre(*charge);
-        delete charge;
+        experience = *charge;
         experience.generateur()->seed(3);
         Laboratoire labo(&experience);
 
@@ -86,7 +83,6 @@ private slots:
         QVERIFY2(labo.pH() > 10.5, qPrintable(QString::number(labo.pH())));
         QVERIFY2(qAbs(verseAuMin - 20) < 2.5, qPrintable(QString::number(verseAuMin)));
         QVERIFY(labo.temperatureBecher() > 25);
-        experience.detruireContenu();
     }
 
 private:

@@ -68,7 +68,6 @@ MainWindow::~MainWindow()
         disconnect(dialogue, nullptr, m_vue, nullptr);
         delete dialogue;
     }
-    m_experience.detruireContenu();
     delete ui;
 }
 
@@ -156,7 +155,7 @@ void MainWindow::dialogQuit(int type, Experience* nouveau)
         refaireLignes();
     } else if (type == 3 && nouveau) {
         m_vue->vider();
-        remplacerDescription(*nouveau);
+        remplacerDescription(std::move(*nouveau));
         delete nouveau;
     }
     suspendrePourDialogue(false);
@@ -171,7 +170,7 @@ void MainWindow::dialogQuit(int type)
 void MainWindow::on_actionEditer_triggered()
 {
     suspendrePourDialogue(true);
-    auto* dialogue = new DialogSimulation(new Experience(m_experience.copier()), this);
+    auto* dialogue = new DialogSimulation(m_experience, this);
     connect(dialogue, &DialogSimulation::sauvegarder, this, &MainWindow::donneeSimulationRecu);
     connect(dialogue, &DialogSimulation::annuler, this, &MainWindow::donneeSimulationAnnuler);
     ouvrirDialogue(dialogue);
@@ -179,7 +178,7 @@ void MainWindow::on_actionEditer_triggered()
 
 void MainWindow::donneeSimulationRecu(Experience simulationGet)
 {
-    m_experience.reprendre(simulationGet);
+    m_experience = std::move(simulationGet);
     m_vue->relierEspeces();
     refaireLignes();
     suspendrePourDialogue(false);
@@ -192,9 +191,9 @@ void MainWindow::donneeSimulationAnnuler()
 
 // The current description takes the new one's content over; the rows are
 // made anew for it.
-void MainWindow::remplacerDescription(const Experience& nouvelle)
+void MainWindow::remplacerDescription(Experience nouvelle)
 {
-    m_experience.reprendre(nouvelle);
+    m_experience = std::move(nouvelle);
     qDeleteAll(m_lignes);
     m_lignes.clear();
     m_vue->relierEspeces();

@@ -84,7 +84,7 @@ private:
     // Asks whether the laboratory's content may go; true when it may. An
     // empty laboratory has nothing to lose: asked only if memeVide.
     bool confirmerAbandon(const QString& titre, bool memeVide);
-    void remplacerDescription(const Experience& nouvelle);
+    void remplacerDescription(Experience nouvelle);
     void refaireLignes();
     void afficherNoms();
     void afficherPleinEcran();

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class DescriptionFichier;
 class Experience;
 
@@ -36,7 +38,7 @@ public:
     QList<DescriptionFichier*> lignes() const { return m_lignes; }
     // The file name of the ticked row, empty when none is.
     QString cheminCoche() const;
-    Experience* simulationChargee() const { return m_charge; }
+    Experience* simulationChargee() const { return m_charge.get(); }
 
     // The *.ovsim files of the shipped library and of the user's own, in
     // file name order, ignoring case, a user's file after the shipped one of
@@ -63,7 +65,7 @@ private:
     Ui::DialogChargerSimulation* ui;
     // The main window's description, left as it is: the loaded one replaces it.
     Experience* m_experience;
-    Experience* m_charge = nullptr;
+    std::unique_ptr<Experience> m_charge;
     QList<DescriptionFichier*> m_lignes;
     bool m_fermeture = false;
 };

@@ -6,27 +6,40 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 class DonneeParticule;
 class DonneeReaction;
 
 // The description of a simulation: its texts, species, reactions, pH mode
 // and the random generator every draw of the engine comes from.
 //
-// Copies share the species, the reactions and the generator. Exactly one
-// Experience answers for destroying a set of species and reactions: its owner
-// calls detruireContenu, or another Experience takes them over with reprendre.
-// copier is the only operation that makes independent objects.
+// It owns its species and reactions. A copy holds species and reactions of
+// its own, its reactions designating the copy's species; a move hands the
+// very objects over, so pointers into them stay good. The species and
+// reactions keep their addresses while they stay in the description
+// (remplacerParticule changes a species in place).
+//
+// The generator is the one of the laboratory this description feeds: a copy
+// shares it, and an assignment keeps the receiver's.
 class Experience
 {
 public:
     Experience();
+    ~Experience();
+    Experience(const Experience& autre);
+    Experience(Experience&& autre) noexcept;
+    Experience& operator=(const Experience& autre);
+    Experience& operator=(Experience&& autre) noexcept;
 
-    DonneeParticule* particule(int i) const { return m_particules.at(i); }
-    int nombreParticules() const { return m_particules.size(); }
-    DonneeReaction* reaction(int i) const { return m_reactions.at(i); }
-    int nombreReactions() const { return m_reactions.size(); }
-    QList<DonneeParticule*> particules() const { return m_particules; }
-    QList<DonneeReaction*> reactions() const { return m_reactions; }
+    DonneeParticule* particule(int i) const { return m_particules.at(static_cast<size_t>(i)).get(); }
+    int nombreParticules() const { return static_cast<int>(m_particules.size()); }
+    DonneeReaction* reaction(int i) const { return m_reactions.at(static_cast<size_t>(i)).get(); }
+    int nombreReactions() const { return static_cast<int>(m_reactions.size()); }
+    // Views on the owned objects, in order; the description keeps them.
+    QList<DonneeParticule*> particules() const;
+    QList<DonneeReaction*> reactions() const;
 
     bool modePH() const { return m_modePH; }
     void setModePH(bool modePH) { m_modePH = modePH; }
@@ -49,18 +62,15 @@ public:
     void ajouterReaction(const DonneeReaction& reaction);
     void remplacerReaction(int i, const DonneeReaction& reaction);
 
-    Experience copier() const;
-    void reprendre(const Experience& autre);
-    void detruireContenu();
-
 private:
+    void copierContenu(const Experience& autre);
     void noterIon(int position);
 
     bool m_modePH = false;
     int m_indiceHydroxyde = -1;
     int m_indiceHydroxonium = -1;
-    QList<DonneeParticule*> m_particules;
-    QList<DonneeReaction*> m_reactions;
+    std::vector<std::unique_ptr<DonneeParticule>> m_particules;
+    std::vector<std::unique_ptr<DonneeReaction>> m_reactions;
     bool m_modifie = true;
     QSharedPointer<QRandomGenerator> m_generateur;
     QString m_nomFichier;
