@@ -273,7 +273,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "ondivar-endurance: cannot load %s\n", fichierExperience);
         return 2;
     }
-    fenetre->dialogQuit(3, lue.release());
+    fenetre->simulationChargee(std::move(*lue));
     Experience& experience = *fenetre->experience();
     experience.generateur()->seed(20240611);
 

@@ -31,7 +31,6 @@ const QString perso = QStringLiteral(" (personnelle)");
 struct ExperienceTenue
 {
     explicit ExperienceTenue(std::unique_ptr<Experience> tenue) : m_tenue(std::move(tenue)), g(m_tenue.get()) {}
-    explicit ExperienceTenue(Experience* recue) : ExperienceTenue(std::unique_ptr<Experience>(recue)) {}
     Experience* operator->() const { return g; }
     explicit operator bool() const { return g; }
     std::unique_ptr<Experience> m_tenue;
@@ -197,15 +196,16 @@ private slots:
 
         for (const bool personnelle : {false, true}) {
             auto* d = new DialogChargerSimulation(nullptr);
-            Experience* recu = nullptr;
-            connect(d, &DialogChargerSimulation::dialogQuit, [&recu](int, Experience* g) { recu = g; });
+            std::unique_ptr<Experience> recu;
+            connect(d, &DialogChargerSimulation::chargee,
+                    [&recu](const Experience& g) { recu = std::make_unique<Experience>(g); });
             for (DescriptionFichier* ligne : d->lignes())
                 ligne->setCochee(ligne->chemin() == (personnelle ? m_utilisateur + "/simulations/" + titrage : titrage));
             Repondeur repondeur;
             d->findChild<QPushButton*>("Importer")->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QTRY_VERIFY(recu);
-            ExperienceTenue charge(recu);
+            ExperienceTenue charge(std::move(recu));
             QCOMPARE(repondeur.textes, QStringList());
             QCOMPARE(charge->nom(), personnelle ? QStringLiteral("Ma version") : nomTitrage);
             QCOMPARE(charge->nombreParticules(), personnelle ? 1 : 4);

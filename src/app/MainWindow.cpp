@@ -116,8 +116,8 @@ void MainWindow::on_actionChargerSimulation_triggered()
         return;
     }
     auto* dialogue = new DialogChargerSimulation(&m_experience, this);
-    connect(dialogue, &DialogChargerSimulation::dialogQuit, this,
-            qOverload<int, Experience*>(&MainWindow::dialogQuit));
+    connect(dialogue, &DialogChargerSimulation::chargee, this, &MainWindow::simulationChargee);
+    connect(dialogue, &DialogChargerSimulation::termine, this, &MainWindow::dialogueTermine);
     ouvrirDialogue(dialogue);
 }
 
@@ -125,7 +125,7 @@ void MainWindow::on_actionSauvegarderSimulation_triggered()
 {
     suspendrePourDialogue(true);
     auto* dialogue = new DialogSauvegardeSimulation(&m_experience, this);
-    connect(dialogue, &DialogSauvegardeSimulation::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
+    connect(dialogue, &DialogSauvegardeSimulation::termine, this, &MainWindow::dialogueTermine);
     ouvrirDialogue(dialogue);
 }
 
@@ -133,7 +133,7 @@ void MainWindow::on_actionImporterParticule_triggered()
 {
     suspendrePourDialogue(true);
     auto* dialogue = new DialogImporterParticule(&m_experience, this);
-    connect(dialogue, &DialogImporterParticule::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
+    connect(dialogue, &DialogImporterParticule::termine, this, &MainWindow::especesImportees);
     ouvrirDialogue(dialogue);
 }
 
@@ -144,26 +144,27 @@ void MainWindow::on_actionSauvegarderParticule_triggered()
         return;
     suspendrePourDialogue(true);
     auto* dialogue = new DialogSauvegardeParticule(&m_experience, this);
-    connect(dialogue, &DialogSauvegardeParticule::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
+    connect(dialogue, &DialogSauvegardeParticule::termine, this, &MainWindow::dialogueTermine);
     ouvrirDialogue(dialogue);
 }
 
-void MainWindow::dialogQuit(int type, Experience* nouveau)
+void MainWindow::simulationChargee(Experience nouvelle)
 {
-    if (type == 1) {
-        m_vue->relierEspeces();
-        refaireLignes();
-    } else if (type == 3 && nouveau) {
-        m_vue->vider();
-        remplacerDescription(std::move(*nouveau));
-        delete nouveau;
-    }
+    m_vue->vider();
+    remplacerDescription(std::move(nouvelle));
     suspendrePourDialogue(false);
 }
 
-void MainWindow::dialogQuit(int type)
+void MainWindow::especesImportees()
 {
-    dialogQuit(type, nullptr);
+    m_vue->relierEspeces();
+    refaireLignes();
+    suspendrePourDialogue(false);
+}
+
+void MainWindow::dialogueTermine()
+{
+    suspendrePourDialogue(false);
 }
 
 // The editor works on a copy; the description changes only if it comes back.
@@ -409,7 +410,7 @@ void MainWindow::on_actionAide_triggered()
 {
     suspendrePourDialogue(true);
     auto* dialogue = new DialogAide(this);
-    connect(dialogue, &DialogAide::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
+    connect(dialogue, &DialogAide::termine, this, &MainWindow::dialogueTermine);
     ouvrirDialogue(dialogue);
 }
 
@@ -431,7 +432,7 @@ void MainWindow::on_actionAPropos_triggered()
 {
     suspendrePourDialogue(true);
     auto* dialogue = new DialogAPropos(this);
-    connect(dialogue, &DialogAPropos::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
+    connect(dialogue, &DialogAPropos::termine, this, &MainWindow::dialogueTermine);
     ouvrirDialogue(dialogue);
 }
 

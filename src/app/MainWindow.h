@@ -36,8 +36,13 @@ public:
     DialogPriseEnMain* priseEnMain() const;
 
 public slots:
-    void dialogQuit(int type, Experience* nouveau);
-    void dialogQuit(int type);
+    // A loaded simulation replaces the laboratory's: emptied, with the rows
+    // of the new species; the pause of the dialog is lifted.
+    void simulationChargee(Experience nouvelle);
+    // Species were (or may have been) appended to the description.
+    void especesImportees();
+    // A dialog that changes nothing here ended: its pause is lifted.
+    void dialogueTermine();
     void donneeSimulationRecu(Experience simulationGet);
     void donneeSimulationAnnuler();
     void afficherEtatFrequence(QString texte);

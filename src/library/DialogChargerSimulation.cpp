@@ -13,7 +13,6 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QScrollBar>
-#include <QMetaMethod>
 #include <algorithm>
 
 namespace {
@@ -57,11 +56,10 @@ DialogChargerSimulation::~DialogChargerSimulation()
     qDeleteAll(m_lignes);
     m_lignes.clear();
 
-    // Nobody to take it over: it goes with the dialog.
-    Experience* charge = isSignalConnected(QMetaMethod::fromSignal(&DialogChargerSimulation::dialogQuit))
-        ? m_charge.release()
-        : nullptr;
-    emit dialogQuit(3, charge);
+    if (m_charge)
+        emit chargee(*m_charge);
+    else
+        emit termine();
     delete ui;
 }
 

@@ -15,9 +15,9 @@ class DialogChargerSimulation;
 }
 
 // Lists the simulations of the library, lets the user tick one and loads it.
-// The dialog deletes itself when closed and hands what it loaded over from
-// its destructor: dialogQuit(3, g), g null when nothing was loaded; the
-// receiver owns g.
+// The dialog deletes itself when closed and reports its end from its
+// destructor, once: chargee with what it loaded, or termine when nothing
+// was loaded.
 class DialogChargerSimulation : public QDialog
 {
     Q_OBJECT
@@ -49,7 +49,8 @@ public:
     static QString titreErreur(const Experience* charge, const QString& erreurs);
 
 signals:
-    void dialogQuit(int type, Experience* nouveau);
+    void chargee(const Experience& experience);
+    void termine();
 
 public slots:
     void on_Importer_clicked();

@@ -283,7 +283,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "captures: %s\n", qPrintable(erreurs.texte()));
         return 1;
     }
-    fenetre.dialogQuit(3, titrage.release());
+    fenetre.simulationChargee(std::move(*titrage));
     remplirBecher(fenetre);
     remplirBurette(fenetre);
 
