@@ -74,7 +74,7 @@ public:
         reaction.ajouterProduit(2, experience.particule(2));
         reaction.setFacteurPreExponentiel(21.96);
         experience.ajouterReaction(reaction);
-        experience.generateur()->seed(1);
+        labo.setGraine(1);
         const double c = facteurConcentration;
         labo.remplir(Remplissage(true, 4, 400, 25, {0, 1, 2}, {0.1 * c, 0.1 * c, 0.05 * c}));
         labo.remplir(Remplissage(false, 2, 50, 25, {0, 1, 2}, {0.04, 0.04, 0.02}));

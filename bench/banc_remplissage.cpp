@@ -27,8 +27,8 @@ double chronometrer(double concentration, int entrees, std::size_t& particules)
         espece.setFormule(QStringLiteral("E%1").arg(i));
         experience.ajouterParticule(espece);
     }
-    experience.generateur()->seed(1);
     Laboratoire labo(&experience, 1);
+    labo.setGraine(1);
     QList<int> indices;
     QList<double> concentrations;
     for (int k = 0; k < entrees; ++k) {

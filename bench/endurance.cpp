@@ -275,7 +275,7 @@ int main(int argc, char* argv[])
     }
     fenetre->simulationChargee(std::move(*lue));
     Experience& experience = *fenetre->experience();
-    experience.generateur()->seed(20240611);
+    fenetre->vue()->setGraine(20240611);
 
     VueLaboratoire* simulation = fenetre->vue();
     const Laboratoire& labo = simulation->laboratoire();

@@ -37,8 +37,8 @@ public:
         if (!lu || !erreurs.estVide())
             return;
         experience = *lu;
-        experience.generateur()->seed(20240611);
         labo.reset(new Laboratoire(&experience));
+        labo->setGraine(20240611);
     }
     ~ExperienceBibliotheque()
     {

@@ -22,7 +22,7 @@ public:
             espece.setEtat(etat);
             experience.ajouterParticule(espece);
         }
-        experience.generateur()->seed(20261215);
+        labo.setGraine(20261215);
     }
 
     void remplirBecher(double volume, double concentration, int espece = 0, int maximum = 1,

@@ -24,8 +24,8 @@ public:
             experience.ajouterParticule(espece);
             lignes.append(new ParticuleListe(64 * i, &panneau));
         }
-        experience.generateur()->seed(20261215);
         vue = new VueLaboratoire(&lignes, &experience);
+        vue->setGraine(20261215);
     }
     ~VueLaboratoireTest()
     {

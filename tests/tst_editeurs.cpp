@@ -93,19 +93,6 @@ Experience* source(int n, int m)
     return g;
 }
 
-bool memosNeufs(const DonneeReaction& r)
-{
-    bool neufs = r.derniereTemperature() == -300 && r.derniereConstante() == 0
-        && r.dernierPH() == -300 && r.derniereInfluencePH() == 0
-        && r.dernieresTemperaturesCatalyseurs().size() == r.catalyseurs().size()
-        && r.dernieresConstantesCatalyseurs().size() == r.catalyseurs().size();
-    for (double t : r.dernieresTemperaturesCatalyseurs())
-        neufs = neufs && t == -300;
-    for (double k : r.dernieresConstantesCatalyseurs())
-        neufs = neufs && k == 0;
-    return neufs;
-}
-
 int nombre(const Experience& g, const QByteArray& bouton)
 {
     return bouton == "Particules" ? g.nombreParticules() : g.nombreReactions();
@@ -263,24 +250,6 @@ private slots:
         QVERIFY(!e.d);
         QVERIFY(!m_source->modePH());
         QCOMPARE(m_source->nombreParticules(), 2);
-    }
-
-    void okReinitialiseLesMemos()
-    {
-        m_source.reset(source(3, 2));
-        Editeur e(*m_source);
-        for (DonneeReaction* r : e.d->description().reactions()) {
-            r->constanteVitesse(25);
-            r->constanteVitesse(25, 0);
-            r->influencePH(7);
-            QVERIFY(!memosNeufs(*r));
-        }
-        bouton(e.d.data(), QDialogButtonBox::Ok);
-        QCOMPARE(e.sauvegardes, 1);
-        QCOMPARE(e.annulations, 0);
-        QCOMPARE(e.recu.nombreReactions(), 2);
-        for (const DonneeReaction* r : e.recu.reactions())
-            QVERIFY(memosNeufs(*r));
     }
 
     // A list editor works on a copy: cancelled, it changes nothing; accepted,
@@ -505,16 +474,11 @@ private slots:
         m_source.reset(source(3, 2));
         auto* d = new DialogReactions(*m_source);
         d->show();
-        DonneeReaction* stockee = d->description().reaction(1);
-        stockee->constanteVitesse(30);
-        stockee->constanteVitesse(30, 0);
-        stockee->influencePH(4);
+        const DonneeReaction* stockee = d->description().reaction(1);
         editer(d, 1);
         DialogEditionReaction* editeur = ouvert<DialogEditionReaction>(d);
         const DonneeReaction& copie = editeur->reaction();
         QCOMPARE(copie.id(), 1);
-        QVERIFY(memosNeufs(copie));
-        QVERIFY(!memosNeufs(*stockee));
         QCOMPARE(copie.reactifs(), stockee->reactifs());
         QCOMPARE(copie.idProduits(), stockee->idProduits());
         QCOMPARE(copie.energiesActivationCatalyseurs(), stockee->energiesActivationCatalyseurs());

@@ -48,13 +48,12 @@ private slots:
         QCOMPARE(g.nombreReactions(), 0);
         QCOMPARE(g.indiceHydroxyde(), -1);
         QCOMPARE(g.indiceHydroxonium(), -1);
-        QVERIFY(g.modifie());
+        QVERIFY(g.revision() != Experience().revision());
         QVERIFY(!g.sauvegardee());
         QVERIFY(!g.modePH());
         QVERIFY(g.nom().isEmpty());
         QVERIFY(g.description().isEmpty());
         QVERIFY(g.nomFichier().isEmpty());
-        QVERIFY(g.generateur() != nullptr);
     }
 
     void ionsEtModifie()
@@ -62,14 +61,14 @@ private slots:
         Experience g;
         for (const char* f : {"A", "B", "C"})
             g.ajouterParticule(espece(g.nombreParticules(), f));
-        g.setModifie(false);
+        quint64 revision = g.revision();
         g.ajouterParticule(espece(3, "H3O+", -1));
-        QVERIFY(g.modifie());
+        QVERIFY(g.revision() > revision);
         QCOMPARE(g.indiceHydroxonium(), 3);
         QCOMPARE(g.indiceHydroxyde(), -1);
-        g.setModifie(false);
+        revision = g.revision();
         g.remplacerParticule(1, espece(1, "HO-", 1));
-        QVERIFY(g.modifie());
+        QVERIFY(g.revision() > revision);
         QCOMPARE(g.indiceHydroxyde(), 1);
         for (int i = 0; i < g.nombreParticules(); ++i)
             QCOMPARE(g.particule(i)->id(), i);
@@ -86,9 +85,9 @@ private slots:
 
         DonneeReaction r(0);
         r.ajouterReactif(1, g.particule(2));
-        g.setModifie(false);
+        const quint64 revision = g.revision();
         g.remplacerReaction(0, r);
-        QVERIFY(g.modifie());
+        QVERIFY(g.revision() > revision);
         QCOMPARE(g.nombreReactions(), 1);
         QCOMPARE(g.reaction(0)->idReactifs(), QList<int>{2});
     }
@@ -96,11 +95,9 @@ private slots:
     void copierEstIndependant()
     {
         Experience source = exemple();
-        source.reaction(0)->constanteVitesse(40);
-        source.setModifie(false);
         const Experience copie = source;
 
-        QVERIFY(copie.modifie());
+        QVERIFY(copie.revision() > source.revision());
         QVERIFY(copie.sauvegardee());
         QCOMPARE(copie.nom(), source.nom());
         QCOMPARE(copie.description(), source.description());
@@ -116,7 +113,6 @@ private slots:
         QCOMPARE(r->reactifs(), (QList<DonneeParticule*>{copie.particule(1), copie.particule(2)}));
         QCOMPARE(r->produits(), QList<DonneeParticule*>{copie.particule(0)});
         QCOMPARE(r->catalyseurs(), QList<DonneeParticule*>{copie.particule(0)});
-        QCOMPARE(r->derniereTemperature(), 40.0);
 
         copie.particule(1)->setFormule("changée");
         QCOMPARE(source.particule(1)->formule(), QStringLiteral("B"));
@@ -189,14 +185,15 @@ private slots:
 
         const QList<DonneeParticule*> objets = ph.particules();
         DonneeReaction* reaction = ph.reaction(0);
-        courant.setModifie(false);
+        const quint64 revision = courant.revision();
         courant = std::move(ph);
+        QVERIFY(courant.revision() > revision);
+        QVERIFY(ph.revision() > courant.revision());
 
         QCOMPARE(courant.particules(), objets);
         QCOMPARE(courant.reaction(0), reaction);
         QCOMPARE(courant.reaction(0)->reactifs(), objets);
         QVERIFY(courant.modePH());
-        QVERIFY(courant.modifie());
         QVERIFY(!courant.sauvegardee());
         QCOMPARE(courant.nom(), QStringLiteral("pH"));
         QCOMPARE(courant.indiceHydroxonium(), 0);
@@ -239,15 +236,6 @@ private slots:
         g = std::move(meme);
         QCOMPARE(g.particule(0), a);
         QCOMPARE(g.nombreReactions(), 1);
-    }
-
-    void generateurReproductible()
-    {
-        Experience g;
-        g.generateur()->seed(7);
-        const quint32 premier = g.generateur()->generate();
-        g.generateur()->seed(7);
-        QCOMPARE(g.generateur()->generate(), premier);
     }
 };
 

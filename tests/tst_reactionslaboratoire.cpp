@@ -406,6 +406,26 @@ private slots:
         QCOMPARE(m.labo.texteValeur(0, false), QStringLiteral("[Becher Vide]"));
     }
 
+    // A reaction edited between two ticks at the same temperature fires at
+    // its new rate: the engine's memo of the old one is not used.
+    void reactionModifieeSuivie()
+    {
+        LaboratoireTest m({0, 0, 0});
+        m.experience.ajouterReaction(reaction(m.experience, {A, B}, {C}, 0));
+        becherImmobile(m);
+        for (int i = 0; i < 50; ++i) {
+            m.labo.ajouterParticule(500, 800, m.experience.particule(A));
+            m.labo.ajouterParticule(500, 800, m.experience.particule(B));
+        }
+        m.ticks(3);
+        QCOMPARE(m.compterEspece(C), 0);
+        QCOMPARE(m.labo.temperatureBecher(), 0.0);
+        m.experience.remplacerReaction(0, reaction(m.experience, {A, B}, {C}));
+        m.ticks(3);
+        QCOMPARE(m.labo.temperatureBecher(), 0.0);
+        QVERIFY(m.compterEspece(C) > 0);
+    }
+
     void reactionAbimeeIgnoree()
     {
         LaboratoireTest m({0, 0});

@@ -50,8 +50,8 @@ private slots:
         std::unique_ptr<Experience> charge = FichierSimulation::lire("titrage_acide_chlorhydrique.ovsim", erreurs);
         Experience experience;
         experience = *charge;
-        experience.generateur()->seed(3);
         Laboratoire labo(&experience);
+        labo.setGraine(3);
 
         auto remplir = [&](bool becher, double volume, const QStringList& formules) {
             QList<int> indices;

@@ -36,7 +36,6 @@ DonneeReaction DialogReactions::copiePourEditeur(const DonneeReaction& reaction,
 {
     DonneeReaction copie(reaction);
     copie.setId(id);
-    copie.reinitialiserCaches();
     return copie;
 }
 

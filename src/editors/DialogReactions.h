@@ -31,8 +31,7 @@ public:
     const Experience& description() const { return m_description; }
     const QList<ListeDialogEdition*>& lignes() const;
 
-    // What the reaction editor gets: the reaction at position id, with
-    // fresh memos, one entry per catalyst.
+    // What the reaction editor gets: the reaction at position id.
     static DonneeReaction copiePourEditeur(const DonneeReaction& reaction, int id);
 
 signals:

@@ -91,11 +91,8 @@ void DialogSimulation::donneeRecu(Experience simulation)
     m_description = std::move(simulation);
 }
 
-// Accepted values may have changed what the memos were computed from.
 void DialogSimulation::renvoyerDonnees()
 {
-    for (DonneeReaction* reaction : m_description.reactions())
-        reaction->reinitialiserCaches();
     emit sauvegarder(m_description);
 }
 

@@ -3,19 +3,25 @@
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
 
-#include <QDateTime>
+#include <atomic>
+
+namespace {
+
+// Shared by every description, so that no two states of any two
+// descriptions have the same revision.
+std::atomic<quint64> derniereRevision{0};
+
+} // namespace
 
 Experience::Experience()
-    : m_generateur(new QRandomGenerator(
-          static_cast<quint32>(QDateTime::currentSecsSinceEpoch())))
 {
+    reviser();
 }
 
 // Out of line, where the owned classes are complete.
 Experience::~Experience() = default;
 
 Experience::Experience(const Experience& autre)
-    : m_generateur(autre.m_generateur)
 {
     copierContenu(autre);
 }
@@ -26,7 +32,6 @@ Experience::Experience(Experience&& autre) noexcept
     , m_indiceHydroxonium(autre.m_indiceHydroxonium)
     , m_particules(std::move(autre.m_particules))
     , m_reactions(std::move(autre.m_reactions))
-    , m_generateur(autre.m_generateur)
     , m_nomFichier(std::move(autre.m_nomFichier))
     , m_sauvegardee(autre.m_sauvegardee)
     , m_nom(std::move(autre.m_nom))
@@ -36,7 +41,8 @@ Experience::Experience(Experience&& autre) noexcept
     autre.m_reactions.clear();
     autre.m_indiceHydroxyde = -1;
     autre.m_indiceHydroxonium = -1;
-    autre.m_modifie = true;
+    reviser();
+    autre.reviser();
 }
 
 Experience& Experience::operator=(const Experience& autre)
@@ -59,17 +65,17 @@ Experience& Experience::operator=(Experience&& autre) noexcept
     m_sauvegardee = autre.m_sauvegardee;
     m_nom = std::move(autre.m_nom);
     m_description = std::move(autre.m_description);
-    m_modifie = true;
+    reviser();
     autre.m_particules.clear();
     autre.m_reactions.clear();
     autre.m_indiceHydroxyde = -1;
     autre.m_indiceHydroxonium = -1;
-    autre.m_modifie = true;
+    autre.reviser();
     return *this;
 }
 
-// Everything but the generator. The copied reactions designate the copied
-// species, found by their ids as the originals' are.
+// The copied reactions designate the copied species, found by their ids as
+// the originals' are.
 void Experience::copierContenu(const Experience& autre)
 {
     std::vector<std::unique_ptr<DonneeParticule>> especes;
@@ -99,7 +105,12 @@ void Experience::copierContenu(const Experience& autre)
     m_sauvegardee = autre.m_sauvegardee;
     m_nom = autre.m_nom;
     m_description = autre.m_description;
-    m_modifie = true;
+    reviser();
+}
+
+void Experience::reviser()
+{
+    m_revision = ++derniereRevision;
 }
 
 QList<DonneeParticule*> Experience::particules() const
@@ -125,7 +136,7 @@ void Experience::ajouterParticule(const DonneeParticule& espece)
     m_particules.push_back(std::make_unique<DonneeParticule>(espece));
     m_particules.back()->setId(nombreParticules() - 1);
     noterIon(nombreParticules() - 1);
-    m_modifie = true;
+    reviser();
 }
 
 // The object stays in place, so the reactions pointing at position i keep
@@ -136,19 +147,19 @@ void Experience::remplacerParticule(int i, const DonneeParticule& espece)
     place = espece;
     place.setId(i);
     noterIon(i);
-    m_modifie = true;
+    reviser();
 }
 
 void Experience::ajouterReaction(const DonneeReaction& reaction)
 {
     m_reactions.push_back(std::make_unique<DonneeReaction>(reaction));
-    m_modifie = true;
+    reviser();
 }
 
 void Experience::remplacerReaction(int i, const DonneeReaction& reaction)
 {
     *m_reactions.at(static_cast<size_t>(i)) = reaction;
-    m_modifie = true;
+    reviser();
 }
 
 void Experience::noterIon(int position)

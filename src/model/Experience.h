@@ -2,9 +2,8 @@
 #define EXPERIENCE_H
 
 #include <QList>
-#include <QRandomGenerator>
-#include <QSharedPointer>
 #include <QString>
+#include <QtGlobal>
 
 #include <memory>
 #include <vector>
@@ -12,8 +11,8 @@
 class DonneeParticule;
 class DonneeReaction;
 
-// The description of a simulation: its texts, species, reactions, pH mode
-// and the random generator every draw of the engine comes from.
+// The description of a simulation: its texts, species, reactions and pH
+// mode. The engine reads it and never changes it.
 //
 // It owns its species and reactions. A copy holds species and reactions of
 // its own, its reactions designating the copy's species; a move hands the
@@ -21,8 +20,11 @@ class DonneeReaction;
 // reactions keep their addresses while they stay in the description
 // (remplacerParticule changes a species in place).
 //
-// The generator is the one of the laboratory this description feeds: a copy
-// shares it, and an assignment keeps the receiver's.
+// Each change through its own operations (an addition, a replacement, an
+// assignment) gives it a new revision, never given before to any
+// description: whoever derived something from it (the engine's tables and
+// memos) sees by the revision that it must derive it again. A change made
+// through a pointer to a species or a reaction goes unseen.
 class Experience
 {
 public:
@@ -43,8 +45,7 @@ public:
 
     bool modePH() const { return m_modePH; }
     void setModePH(bool modePH) { m_modePH = modePH; }
-    bool modifie() const { return m_modifie; }
-    void setModifie(bool modifie) { m_modifie = modifie; }
+    quint64 revision() const { return m_revision; }
     QString nomFichier() const { return m_nomFichier; }
     void setNomFichier(const QString& nomFichier) { m_nomFichier = nomFichier; }
     bool sauvegardee() const { return m_sauvegardee; }
@@ -55,7 +56,6 @@ public:
     void setDescription(const QString& description) { m_description = description; }
     int indiceHydroxyde() const { return m_indiceHydroxyde; }
     int indiceHydroxonium() const { return m_indiceHydroxonium; }
-    QRandomGenerator* generateur() const { return m_generateur.data(); }
 
     void ajouterParticule(const DonneeParticule& espece);
     void remplacerParticule(int i, const DonneeParticule& espece);
@@ -64,6 +64,7 @@ public:
 
 private:
     void copierContenu(const Experience& autre);
+    void reviser();
     void noterIon(int position);
 
     bool m_modePH = false;
@@ -71,8 +72,7 @@ private:
     int m_indiceHydroxonium = -1;
     std::vector<std::unique_ptr<DonneeParticule>> m_particules;
     std::vector<std::unique_ptr<DonneeReaction>> m_reactions;
-    bool m_modifie = true;
-    QSharedPointer<QRandomGenerator> m_generateur;
+    quint64 m_revision = 0;
     QString m_nomFichier;
     bool m_sauvegardee = false;
     QString m_nom;

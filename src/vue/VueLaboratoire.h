@@ -35,6 +35,8 @@ public:
     VueLaboratoire(QList<ParticuleListe*>* lignesEspeces, Experience* experience, QWidget* parent = nullptr);
 
     const Laboratoire& laboratoire() const { return m_laboratoire; }
+    // The seed of the laboratory's generator, for a reproducible run.
+    void setGraine(quint32 graine) { m_laboratoire.setGraine(graine); }
 
     void suspendre(bool actif, bool parUtilisateur);
     void vider();

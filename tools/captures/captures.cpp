@@ -208,7 +208,6 @@ void capturerEditionReaction(MainWindow& fenetre)
 {
     const Experience& experience = *fenetre.experience();
     DonneeReaction neutralisation(*experience.reaction(0));
-    neutralisation.reinitialiserCaches();
     auto* dialogue = new DialogEditionReaction(neutralisation, experience.particules(), &fenetre);
     dialogue->show();
     attendre(200);
