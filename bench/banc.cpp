@@ -84,12 +84,11 @@ public:
         reaction.ajouterProduit(2, experience.particule(2));
         reaction.setFacteurPreExponentiel(21.96);
         experience.ajouterReaction(reaction);
-        experience.generateur()->seed(1);
+        labo.setGraine(1);
         const double c = facteurConcentration;
         labo.remplir(Remplissage(true, 4, 400, 25, {0, 1, 2}, {0.1 * c, 0.1 * c, 0.05 * c}));
         labo.remplir(Remplissage(false, 2, 50, 25, {0, 1, 2}, {0.04, 0.04, 0.02}));
     }
-    ~Banc() { experience.detruireContenu(); }
 
     Experience experience;
     Laboratoire labo;
@@ -120,8 +119,8 @@ public:
         reaction.ajouterProduit(2, experience.particule(2));
         reaction.setFacteurPreExponentiel(21.96);
         experience.ajouterReaction(reaction);
-        experience.generateur()->seed(1);
         vue = new VueLaboratoire(&lignes, &experience);
+        vue->setGraine(1);
         vue->relierEspeces();
         vue->donneeRemplissageRecu(Remplissage(true, 4, 400, 25, {0, 1, 2}, {0.4, 0.4, 0.2}));
         vue->donneeRemplissageRecu(Remplissage(false, 2, 50, 25, {0, 1, 2}, {0.04, 0.04, 0.02}));
@@ -133,7 +132,6 @@ public:
     ~BancVue()
     {
         delete echelle;
-        experience.detruireContenu();
     }
 
     Experience experience;

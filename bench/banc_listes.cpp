@@ -125,6 +125,5 @@ int main(int argc, char** argv)
                 *std::min_element(recherche.begin(), recherche.end()),
                 *std::max_element(recherche.begin(), recherche.end()));
     std::printf("pic_mo: %.0f\n", pic());
-    experience.detruireContenu();
     return 0;
 }

@@ -27,8 +27,8 @@ double chronometrer(double concentration, int entrees, std::size_t& particules)
         espece.setFormule(QStringLiteral("E%1").arg(i));
         experience.ajouterParticule(espece);
     }
-    experience.generateur()->seed(1);
     Laboratoire labo(&experience, 1);
+    labo.setGraine(1);
     QList<int> indices;
     QList<double> concentrations;
     for (int k = 0; k < entrees; ++k) {
@@ -40,7 +40,6 @@ double chronometrer(double concentration, int entrees, std::size_t& particules)
     labo.remplir(Remplissage(true, 4, 400, 25, indices, concentrations));
     const double ms = chrono.nsecsElapsed() / 1e6;
     particules = labo.particules().size();
-    experience.detruireContenu();
     return ms;
 }
 

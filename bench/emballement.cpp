@@ -31,9 +31,8 @@ int main(int argc, char* argv[])
     reaction.ajouterProduit(1000, experience.particule(0));
     reaction.setFacteurPreExponentiel(1e18);
     experience.ajouterReaction(reaction);
-    experience.generateur()->seed(1);
-
     Laboratoire labo(&experience);
+    labo.setGraine(1);
     labo.remplir(Remplissage(true, 1, 100, 25, {0}, {1e-4}));
     for (int tick = 1; tick <= ticks; ++tick) {
         labo.avancer(1.0, 100);
@@ -41,6 +40,5 @@ int main(int argc, char* argv[])
                     labo.plafondAtteint() ? " (ceiling reached)" : "");
         std::fflush(stdout);
     }
-    experience.detruireContenu();
     return 0;
 }

@@ -268,14 +268,14 @@ int main(int argc, char* argv[])
     fenetre->show();
     // As the load dialog reports a loaded simulation.
     ErreursLecture erreurs;
-    Experience* lue = FichierSimulation::lire(QString::fromLatin1(fichierExperience), erreurs);
+    std::unique_ptr<Experience> lue = FichierSimulation::lire(QString::fromLatin1(fichierExperience), erreurs);
     if (!lue || !erreurs.estVide()) {
         std::fprintf(stderr, "ondivar-endurance: cannot load %s\n", fichierExperience);
         return 2;
     }
-    fenetre->dialogQuit(3, lue);
+    fenetre->simulationChargee(std::move(*lue));
     Experience& experience = *fenetre->experience();
-    experience.generateur()->seed(20240611);
+    fenetre->vue()->setGraine(20240611);
 
     VueLaboratoire* simulation = fenetre->vue();
     const Laboratoire& labo = simulation->laboratoire();

@@ -48,14 +48,14 @@ int tpsMedian(VueLaboratoire* simulation, int secondes)
 }
 
 // Ten aqueous species, as a teacher would make them for the fill.
-Experience* dixEspeces()
+Experience dixEspeces()
 {
-    auto* experience = new Experience;
+    Experience experience;
     for (int i = 0; i < especes; ++i) {
         DonneeParticule espece(i);
         espece.setFormule(QStringLiteral("E%1").arg(i));
         espece.setCouleur(QColor::fromHsv(36 * i, 200, 220));
-        experience->ajouterParticule(espece);
+        experience.ajouterParticule(espece);
     }
     return experience;
 }
@@ -81,7 +81,7 @@ int main(int argc, char* argv[])
 
     // As the load dialog hands over a description, then as the fill dialog
     // does: the engine paused for it, the fill lifts the pause.
-    fenetre.dialogQuit(3, dixEspeces());
+    fenetre.simulationChargee(dixEspeces());
     QList<int> lignes;
     QList<double> concentrations;
     for (int i = 0; i < especes; ++i) {

@@ -80,12 +80,6 @@ void verifier(const Experience& experience)
     }
 }
 
-void detruire(Experience* experience)
-{
-    experience->detruireContenu();
-    delete experience;
-}
-
 bool memesReactions(const Experience& a, const Experience& b)
 {
     if (a.nombreReactions() != b.nombreReactions())
@@ -231,7 +225,7 @@ void verifierRetour(Experience& experience)
     const QString description = experience.description();
     EXIGER(FichierSimulation::ecrire(experience, QStringLiteral("retour"), nom, description).reussi);
     ErreursLecture erreurs;
-    Experience* relu = FichierSimulation::lire(QStringLiteral("retour.ovsim"), erreurs);
+    const std::unique_ptr<Experience> relu = FichierSimulation::lire(QStringLiteral("retour.ovsim"), erreurs);
     EXIGER(relu);
     EXIGER(erreurs.estVide());
     EXIGER(relu->nom() == nom && relu->description() == description);
@@ -240,7 +234,6 @@ void verifierRetour(Experience& experience)
         EXIGER(relu->particule(i)->fichier() == experience.particule(i)->fichier());
     EXIGER(memesReactions(experience, *relu));
     verifier(*relu);
-    detruire(relu);
 }
 
 } // namespace
@@ -255,7 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 
     // A file refused whole (not text, too many species) says why.
     ErreursLecture erreurs;
-    Experience* experience = FichierSimulation::lire(QStringLiteral("fuzz.ovsim"), erreurs);
+    const std::unique_ptr<Experience> experience = FichierSimulation::lire(QStringLiteral("fuzz.ovsim"), erreurs);
     if (!experience) {
         EXIGER(!erreurs.estVide());
         return 0;
@@ -266,6 +259,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     EXIGER((s.finParticules && s.finReactions) || !erreurs.estVide());
     verifierLiaisons(*experience, erreurs, s);
     verifierRetour(*experience);
-    detruire(experience);
     return 0;
 }

@@ -33,18 +33,16 @@ public:
         if (!BibliothequeTest::copier())
             return;
         ErreursLecture erreurs;
-        Experience* lu = FichierSimulation::lire(fichier, erreurs);
+        std::unique_ptr<Experience> lu = FichierSimulation::lire(fichier, erreurs);
         if (!lu || !erreurs.estVide())
             return;
-        experience.reprendre(*lu);
-        delete lu;
-        experience.generateur()->seed(20240611);
+        experience = *lu;
         labo.reset(new Laboratoire(&experience));
+        labo->setGraine(20240611);
     }
     ~ExperienceBibliotheque()
     {
         labo.reset();
-        experience.detruireContenu();
     }
 
     bool chargee() const { return !labo.isNull(); }

@@ -22,9 +22,8 @@ public:
             espece.setEtat(etat);
             experience.ajouterParticule(espece);
         }
-        experience.generateur()->seed(20261215);
+        labo.setGraine(20261215);
     }
-    ~LaboratoireTest() { experience.detruireContenu(); }
 
     void remplirBecher(double volume, double concentration, int espece = 0, int maximum = 1,
                        double temperature = 25)
@@ -42,9 +41,9 @@ public:
     {
         experience.particule(0)->setTypeIon(-1);
         experience.particule(1)->setTypeIon(1);
-        Experience copie = experience.copier();
+        Experience copie = experience;
         copie.setModePH(true);
-        experience.reprendre(copie);
+        experience = copie;
         labo.relierEspeces();
     }
     void ticks(int n, double f = 1.0)

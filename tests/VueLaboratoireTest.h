@@ -24,13 +24,12 @@ public:
             experience.ajouterParticule(espece);
             lignes.append(new ParticuleListe(64 * i, &panneau));
         }
-        experience.generateur()->seed(20261215);
         vue = new VueLaboratoire(&lignes, &experience);
+        vue->setGraine(20261215);
     }
     ~VueLaboratoireTest()
     {
         delete vue;
-        experience.detruireContenu();
     }
 
     void remplir(bool becher, double volume, double concentration, double temperature = 25)

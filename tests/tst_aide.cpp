@@ -257,7 +257,7 @@ private slots:
         Navigateur navigateur;
         QDesktopServices::setUrlHandler("https", &navigateur, "ouvrir");
         auto* d = new DialogAPropos;
-        QSignalSpy fin(d, &DialogAPropos::dialogQuit);
+        QSignalSpy fin(d, &DialogAPropos::termine);
         QCOMPARE(d->windowTitle(), QStringLiteral("A Propos"));
         QCOMPARE(texte(d, "label_2"), QStringLiteral("Ondivar a été réalisé par la"));
         // The version the program runs on, as the toolkit gives it at run time.
@@ -281,7 +281,6 @@ private slots:
         bouton(d, "Fermer")->click();
         QTRY_VERIFY(garde.isNull());
         QCOMPARE(fin.count(), 1);
-        QCOMPARE(fin.at(0).at(0).toInt(), 5);
     }
 
     // ------------------------------------------------------------ main window

@@ -106,13 +106,11 @@ void titrer(Ordinateur& o, const QString& simulation, const QStringList& becher,
             QFile::copy(source + "/" + f, QStringLiteral("data/bibliotheque/") + sous + "/" + f);
     }
     ErreursLecture erreurs;
-    Experience* charge = FichierSimulation::lire(simulation, erreurs);
+    std::unique_ptr<Experience> charge = FichierSimulation::lire(simulation, erreurs);
     QVERIFY(charge);
-    Experience experience;
-    experience.reprendre(*charge);
-    delete charge;
-    experience.generateur()->seed(3);
+    const Experience experience = std::move(*charge);
     Laboratoire labo(&experience);
+    labo.setGraine(3);
     const auto remplir = [&](bool dansBecher, double volume, const QStringList& formules) {
         QList<int> indices;
         QList<double> concentrations;
@@ -138,7 +136,6 @@ void titrer(Ordinateur& o, const QString& simulation, const QStringList& becher,
         o.actualiser(t * tick, verse, mesure(labo, verse, volumeInitial), 0);
     }
     o.assimiler();
-    experience.detruireContenu();
 }
 
 } // namespace

@@ -13,14 +13,6 @@
 
 namespace {
 
-void liberer(Experience* g)
-{
-    if (g) {
-        g->detruireContenu();
-        delete g;
-    }
-}
-
 template<typename T>
 QStringList textes(const QList<T>& valeurs)
 {
@@ -131,7 +123,7 @@ private slots:
             QString::fromUtf8(DossierTest::lire(FichierSimulation::dossier() + fichier)).split('\n');
         const int especes = lignes.indexOf("ENDPARTICLES") - lignes.indexOf("ENDOFTHEDESCRIPTION") - 1;
         ErreursLecture erreurs;
-        Experience* g = FichierSimulation::lire(fichier, erreurs);
+        std::unique_ptr<Experience> g = FichierSimulation::lire(fichier, erreurs);
         QVERIFY(g);
         QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(g->nombreParticules(), especes);
@@ -139,7 +131,6 @@ private slots:
         QVERIFY(g->description().contains("Remplir Becher"));
         for (int i = 0; i < g->nombreReactions(); ++i)
             QVERIFY(g->reaction(i)->equation() != "Réaction invalide");
-        liberer(g);
     }
 
     void allerRetour_data() { simulations_data(); }
@@ -147,21 +138,19 @@ private slots:
     {
         QFETCH(QString, fichier);
         ErreursLecture erreurs;
-        Experience* original = FichierSimulation::lire(fichier, erreurs);
+        std::unique_ptr<Experience> original = FichierSimulation::lire(fichier, erreurs);
         QVERIFY(original);
         const QStringList avant = description(*original);
         const auto resultat = FichierSimulation::ecrire(*original, "copie", original->nom(), original->description());
         QVERIFY(resultat.reussi);
         QCOMPARE(resultat.message, QStringLiteral("La simulation a bien été sauvegardée"));
-        Experience* relu = FichierSimulation::lire("copie.ovsim", erreurs);
+        std::unique_ptr<Experience> relu = FichierSimulation::lire("copie.ovsim", erreurs);
         QVERIFY(relu);
         QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(description(*relu), avant);
         // Written back byte for byte: the shipped files are in the program's own format.
         QCOMPARE(DossierTest::lire(FichierSimulation::chemin("copie")),
                  DossierTest::lire(FichierSimulation::dossier() + fichier));
-        liberer(original);
-        liberer(relu);
     }
 
     // One species file of an experiment removed: every other reaction
@@ -177,11 +166,10 @@ private slots:
         QVERIFY(BibliothequeTest::copier());
         for (const QString& f : BibliothequeTest::fichiers("simulations")) {
             ErreursLecture erreurs;
-            Experience* g = FichierSimulation::lire(f, erreurs);
+            std::unique_ptr<Experience> g = FichierSimulation::lire(f, erreurs);
             QVERIFY(g);
             for (int i = 0; i < g->nombreParticules(); ++i)
                 QTest::newRow(qPrintable(f + " sans " + g->particule(i)->fichier())) << f << g->particule(i)->fichier();
-            liberer(g);
         }
     }
     void especeManquante()
@@ -189,7 +177,7 @@ private slots:
         QFETCH(QString, fichier);
         QFETCH(QString, espece);
         ErreursLecture erreurs;
-        Experience* entier = FichierSimulation::lire(fichier, erreurs);
+        std::unique_ptr<Experience> entier = FichierSimulation::lire(fichier, erreurs);
         QVERIFY(entier);
         QStringList attendues, messages{espece + ".ovpart n'a pas pu être chargé (fichier introuvable)"};
         for (int k = 0; k < entier->nombreReactions(); ++k) {
@@ -200,10 +188,9 @@ private slots:
             else
                 attendues << signature(*entier->reaction(k));
         }
-        liberer(entier);
 
         QVERIFY(QFile::remove(FichierParticule::chemin(espece)));
-        Experience* partiel = FichierSimulation::lire(fichier, erreurs);
+        std::unique_ptr<Experience> partiel = FichierSimulation::lire(fichier, erreurs);
         QVERIFY(partiel);
         QCOMPARE(erreurs.gardes(), messages);
         QStringList lues;
@@ -214,15 +201,13 @@ private slots:
         QCOMPARE(lues, attendues);
 
         QVERIFY(FichierSimulation::ecrire(*partiel, "copie", "Copie", "d").reussi);
-        liberer(partiel);
-        Experience* relu = FichierSimulation::lire("copie.ovsim", erreurs);
+        std::unique_ptr<Experience> relu = FichierSimulation::lire("copie.ovsim", erreurs);
         QVERIFY(relu);
         QVERIFY(erreurs.estVide());
         lues.clear();
         for (int k = 0; k < relu->nombreReactions(); ++k)
             lues << signature(*relu->reaction(k));
         QCOMPARE(lues, attendues);
-        liberer(relu);
     }
 
     // A file cut short, here at each line of an experiment: never a
@@ -240,10 +225,9 @@ private slots:
                 coupe += lignes.at(i) + "\n";
             DossierTest::ecrire(FichierSimulation::chemin("coupe"), coupe);
             ErreursLecture erreurs;
-            Experience* g = FichierSimulation::lire("coupe.ovsim", erreurs);
+            std::unique_ptr<Experience> g = FichierSimulation::lire("coupe.ovsim", erreurs);
             QVERIFY2(!erreurs.estVide(), qPrintable(QString("coupé après %1 lignes").arg(n)));
             QVERIFY(erreurs.texte().contains(" manquant"));
-            liberer(g);
         }
     }
 

@@ -30,13 +30,6 @@ namespace {
 const QString dossierSimulations = QStringLiteral("data/bibliotheque/simulations/");
 const QString corrompu = QStringLiteral("Fichier corrompu");
 
-void liberer(Experience* g)
-{
-    if (g) {
-        g->detruireContenu();
-        delete g;
-    }
-}
 
 void ecrireSimulation(const QString& fichier, const QStringList& lignes)
 {
@@ -67,15 +60,14 @@ struct Chargement
     Chargement()
         : d(new DialogChargerSimulation(nullptr))
     {
-        QObject::connect(d.data(), &DialogChargerSimulation::dialogQuit,
-                         [this](int type, Experience* g) { recus << qMakePair(type, g); });
+        QObject::connect(d.data(), &DialogChargerSimulation::chargee,
+                         [this](const Experience& g) { recus << QSharedPointer<Experience>::create(g); });
+        QObject::connect(d.data(), &DialogChargerSimulation::termine, [this] { recus << nullptr; });
     }
     ~Chargement()
     {
         delete d.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (const auto& r : recus)
-            liberer(r.second);
     }
 
     template<typename T>
@@ -101,7 +93,9 @@ struct Chargement
     }
 
     QPointer<DialogChargerSimulation> d;
-    QList<QPair<int, Experience*>> recus;
+    // One entry a signal the dialog sent: what it loaded, null for an end
+    // with nothing loaded.
+    QList<QSharedPointer<Experience>> recus;
 };
 
 // Whatever a file holds, what shows it fits on the screen.
@@ -150,8 +144,7 @@ private slots:
         c.cliquer("Importer");
         QVERIFY(c.d.isNull());
         QCOMPARE(c.recus.size(), 1);
-        QCOMPARE(c.recus.first().first, 3);
-        QCOMPARE(c.recus.first().second, static_cast<Experience*>(nullptr));
+        QVERIFY(!c.recus.first());
         QVERIFY(repondeur.titres.isEmpty());
     }
 
@@ -258,7 +251,7 @@ private slots:
         c.cliquer("Importer");
         QCOMPARE(repondeur.titres, QStringList{});
         QCOMPARE(c.recus.size(), 1);
-        QVERIFY(c.recus.first().second);
+        QVERIFY(c.recus.first());
     }
 
     void ordreDesFichiers()
@@ -486,8 +479,7 @@ private slots:
         for (QMessageBox::Icon icone : repondeur.icones)
             QCOMPARE(icone, QMessageBox::Critical);
         QCOMPARE(c.recus.size(), 1);
-        QCOMPARE(c.recus.first().first, 3);
-        Experience* g = c.recus.first().second;
+        const Experience* g = c.recus.first().data();
         QCOMPARE(g == nullptr, disparu);
         if (!g)
             return;
@@ -531,7 +523,7 @@ private slots:
         QTest::mouseClick(caseDe(etrange), Qt::LeftButton);
         c.cliquer("Importer");
         QCOMPARE(c.recus.size(), 1);
-        QCOMPARE(c.recus.first().second, static_cast<Experience*>(nullptr));
+        QVERIFY(!c.recus.first());
         QCOMPARE(repondeur.titres, QStringList{"Erreur"});
     }
 
@@ -636,7 +628,7 @@ private slots:
         c.cliquer("Annuler");
         QVERIFY(c.d.isNull());
         QCOMPARE(c.recus.size(), 1);
-        QCOMPARE(c.recus.first(), qMakePair(3, static_cast<Experience*>(nullptr)));
+        QVERIFY(!c.recus.first());
     }
 
     // Closed with no one listening, what was loaded is not lost in memory.

@@ -22,21 +22,14 @@ class TestDonneeReaction : public QObject
     Q_OBJECT
 
 private slots:
-    void constanteEtMemo()
+    void constante()
     {
         DonneeReaction r(0);
         QCOMPARE(r.constanteVitesse(25), 200.0);
-        QCOMPARE(r.derniereTemperature(), 25.0);
         r.setEnergieActivation(50e3);
-        // Same temperature: the memo answers, even though Ea changed.
-        QCOMPARE(r.constanteVitesse(25), 200.0);
-        r.reinitialiserCaches();
-        QCOMPARE(r.derniereTemperature(), -300.0);
-        QCOMPARE(r.derniereConstante(), 0.0);
         const double attendu = 200 * std::exp(-50e3 / ((25 + 273.15) * 8.31446261815324));
         QCOMPARE(r.constanteVitesse(25), attendu);
         QVERIFY(std::abs(attendu - 3.48e-7) < 0.01e-7);
-        QCOMPARE(r.derniereConstante(), attendu);
         // A new temperature recomputes.
         QVERIFY(r.constanteVitesse(60) > attendu);
     }
@@ -83,24 +76,16 @@ private slots:
         r.setEnergieActivation(80e3);
         r.ajouterCatalyseur(30e3, &c1);
         r.ajouterCatalyseur(10e3, &c2);
-        QCOMPARE(r.dernieresTemperaturesCatalyseurs(), (QList<double>{-300, -300}));
-        QCOMPARE(r.dernieresConstantesCatalyseurs(), (QList<double>{0, 0}));
         const double rt = (25 + 273.15) * 8.31446261815324;
         QCOMPARE(r.constanteVitesse(25, 0), 200 * std::exp(-30e3 / rt));
         QCOMPARE(r.constanteVitesse(25, 1), 200 * std::exp(-10e3 / rt));
         QCOMPARE(r.constanteVitesse(25), 200 * std::exp(-80e3 / rt));
-        QCOMPARE(r.dernieresTemperaturesCatalyseurs(), (QList<double>{25, 25}));
 
         r.supprimerCatalyseur(0);
         QCOMPARE(r.catalyseurs().size(), 1);
         QCOMPARE(r.idCatalyseurs(), QList<int>{2});
         QCOMPARE(r.energiesActivationCatalyseurs(), QList<double>{10e3});
-        QCOMPARE(r.dernieresTemperaturesCatalyseurs().size(), 1);
-        QCOMPARE(r.dernieresConstantesCatalyseurs(), QList<double>{200 * std::exp(-10e3 / rt)});
-
-        r.reinitialiserCaches();
-        QCOMPARE(r.dernieresTemperaturesCatalyseurs(), QList<double>{-300});
-        QCOMPARE(r.dernieresConstantesCatalyseurs(), QList<double>{0});
+        QCOMPARE(r.constanteVitesse(25, 0), 200 * std::exp(-10e3 / rt));
     }
 
     void participants()
@@ -161,12 +146,7 @@ private slots:
         QCOMPARE(r.pHB(), -7.0);
         QCOMPARE(r.influencePH(8), 1.0 / (std::exp(2.0) + 1.0));
         r.setPH(1, -99);
-        QCOMPARE(r.influencePH(8), 1.0 / (std::exp(2.0) + 1.0)); // memo
-        r.reinitialiserCaches();
-        QCOMPARE(r.dernierPH(), -300.0);
-        QCOMPARE(r.derniereInfluencePH(), 0.0);
         QCOMPARE(r.influencePH(8), 1.0 / (std::exp(-91.0) + 1.0));
-        QCOMPARE(r.dernierPH(), 8.0);
     }
 
     void variationTemperature()
@@ -227,18 +207,15 @@ private slots:
         QCOMPARE(r.couleurProduits(), QColor(127, 0, 127));
     }
 
-    void copieAvecMemo()
+    void copie()
     {
         DonneeParticule c = espece(0, "C");
         DonneeReaction r(0);
         r.ajouterCatalyseur(1e3, &c);
-        r.constanteVitesse(30);
-        r.constanteVitesse(30, 0);
-        r.influencePH(4);
+        r.setPH(2, -5);
         const DonneeReaction copie = r;
-        QCOMPARE(copie.derniereTemperature(), 30.0);
-        QCOMPARE(copie.dernieresTemperaturesCatalyseurs(), QList<double>{30});
-        QCOMPARE(copie.dernierPH(), 4.0);
+        QCOMPARE(copie.constanteVitesse(30, 0), r.constanteVitesse(30, 0));
+        QCOMPARE(copie.influencePH(4), r.influencePH(4));
         QCOMPARE(copie.catalyseurs(), QList<DonneeParticule*>{&c});
     }
 };

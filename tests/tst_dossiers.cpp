@@ -28,20 +28,12 @@ const QString titrage = QStringLiteral("titrage_acide_chlorhydrique.ovsim");
 const QString nomTitrage = QStringLiteral("Titrage de l'acide chlorhydrique par la soude");
 const QString perso = QStringLiteral(" (personnelle)");
 
-void liberer(Experience* g)
-{
-    if (g) {
-        g->detruireContenu();
-        delete g;
-    }
-}
-
 struct ExperienceTenue
 {
-    explicit ExperienceTenue(Experience* g) : g(g) {}
-    ~ExperienceTenue() { liberer(g); }
+    explicit ExperienceTenue(std::unique_ptr<Experience> tenue) : m_tenue(std::move(tenue)), g(m_tenue.get()) {}
     Experience* operator->() const { return g; }
     explicit operator bool() const { return g; }
+    std::unique_ptr<Experience> m_tenue;
     Experience* g;
 };
 
@@ -204,15 +196,16 @@ private slots:
 
         for (const bool personnelle : {false, true}) {
             auto* d = new DialogChargerSimulation(nullptr);
-            Experience* recu = nullptr;
-            connect(d, &DialogChargerSimulation::dialogQuit, [&recu](int, Experience* g) { recu = g; });
+            std::unique_ptr<Experience> recu;
+            connect(d, &DialogChargerSimulation::chargee,
+                    [&recu](const Experience& g) { recu = std::make_unique<Experience>(g); });
             for (DescriptionFichier* ligne : d->lignes())
                 ligne->setCochee(ligne->chemin() == (personnelle ? m_utilisateur + "/simulations/" + titrage : titrage));
             Repondeur repondeur;
             d->findChild<QPushButton*>("Importer")->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QTRY_VERIFY(recu);
-            ExperienceTenue charge(recu);
+            ExperienceTenue charge(std::move(recu));
             QCOMPARE(repondeur.textes, QStringList());
             QCOMPARE(charge->nom(), personnelle ? QStringLiteral("Ma version") : nomTitrage);
             QCOMPARE(charge->nombreParticules(), personnelle ? 1 : 4);
@@ -245,7 +238,6 @@ private slots:
         QCOMPARE(experience.nombreParticules(), 2);
         QCOMPARE(experience.particule(0)->nom(), QStringLiteral("Ion Sodium"));
         QCOMPARE(experience.particule(1)->nom(), QStringLiteral("Sodium à moi"));
-        experience.detruireContenu();
     }
 
     // The preferences go to the configuration folder, made with them.

@@ -44,10 +44,10 @@ void editer(QDialog* liste, int ligne)
 struct Editeur
 {
     explicit Editeur(const Experience& source)
-        : d(new DialogSimulation(new Experience(source.copier())))
+        : d(new DialogSimulation(source))
     {
         QObject::connect(d.data(), &DialogSimulation::sauvegarder, [this](const Experience& g) {
-            recu.reprendre(g);
+            recu = g;
             ++sauvegardes;
         });
         QObject::connect(d.data(), &DialogSimulation::annuler, [this] { ++annulations; });
@@ -57,7 +57,6 @@ struct Editeur
     {
         delete d.data();
         supprimerDifferes();
-        recu.detruireContenu();
     }
 
     void modePH(QMessageBox::StandardButton reponse)
@@ -94,19 +93,6 @@ Experience* source(int n, int m)
     return g;
 }
 
-bool memosNeufs(const DonneeReaction& r)
-{
-    bool neufs = r.derniereTemperature() == -300 && r.derniereConstante() == 0
-        && r.dernierPH() == -300 && r.derniereInfluencePH() == 0
-        && r.dernieresTemperaturesCatalyseurs().size() == r.catalyseurs().size()
-        && r.dernieresConstantesCatalyseurs().size() == r.catalyseurs().size();
-    for (double t : r.dernieresTemperaturesCatalyseurs())
-        neufs = neufs && t == -300;
-    for (double k : r.dernieresConstantesCatalyseurs())
-        neufs = neufs && k == 0;
-    return neufs;
-}
-
 int nombre(const Experience& g, const QByteArray& bouton)
 {
     return bouton == "Particules" ? g.nombreParticules() : g.nombreReactions();
@@ -122,8 +108,6 @@ private slots:
     void init() { m_dossier.reset(new DossierTest); }
     void cleanup()
     {
-        if (m_source)
-            m_source->detruireContenu();
         m_source.reset();
         m_dossier.reset();
     }
@@ -268,24 +252,6 @@ private slots:
         QCOMPARE(m_source->nombreParticules(), 2);
     }
 
-    void okReinitialiseLesMemos()
-    {
-        m_source.reset(source(3, 2));
-        Editeur e(*m_source);
-        for (DonneeReaction* r : e.d->description().reactions()) {
-            r->constanteVitesse(25);
-            r->constanteVitesse(25, 0);
-            r->influencePH(7);
-            QVERIFY(!memosNeufs(*r));
-        }
-        bouton(e.d.data(), QDialogButtonBox::Ok);
-        QCOMPARE(e.sauvegardes, 1);
-        QCOMPARE(e.annulations, 0);
-        QCOMPARE(e.recu.nombreReactions(), 2);
-        for (const DonneeReaction* r : e.recu.reactions())
-            QVERIFY(memosNeufs(*r));
-    }
-
     // A list editor works on a copy: cancelled, it changes nothing; accepted,
     // its changes are the starting point of the next opening.
     void listeSurUneCopie_data()
@@ -349,7 +315,7 @@ private slots:
     void listeDesEspeces()
     {
         m_source.reset(source(3, 0));
-        auto* d = new DialogParticules(new Experience(m_source->copier()));
+        auto* d = new DialogParticules(*m_source);
         d->show();
         QCOMPARE(d->windowTitle(), QStringLiteral("Liste de particules"));
         QCOMPARE(enfant<QPushButton>(d, "Ajout")->text(),
@@ -374,7 +340,7 @@ private slots:
     {
         QFETCH(int, n);
         m_source.reset(source(n, 0));
-        auto* d = new DialogParticules(new Experience(m_source->copier()));
+        auto* d = new DialogParticules(*m_source);
         d->show();
         QCOMPARE(d->lignes().size(), n);
         for (int k = 0; k < 3; ++k)
@@ -407,7 +373,7 @@ private slots:
         QFETCH(int, n);
         QFETCH(int, marge);
         m_source.reset(source(n, 0));
-        auto* d = new DialogParticules(new Experience(m_source->copier()));
+        auto* d = new DialogParticules(*m_source);
         d->show();
         auto* zone = enfant<QScrollArea>(d, "Liste");
         QCOMPARE(zone->height() < 45 * n, marge == 19);
@@ -434,7 +400,7 @@ private slots:
     {
         QFETCH(bool, accepter);
         m_source.reset(source(3, 1));
-        auto* d = new DialogParticules(new Experience(m_source->copier()));
+        auto* d = new DialogParticules(*m_source);
         d->show();
         DonneeParticule* avant = d->description().particule(1);
         editer(d, 1);
@@ -464,7 +430,7 @@ private slots:
     {
         m_source.reset(source(3, 2));
         DialogSimulation::activerModePH(*m_source);
-        auto* d = new DialogReactions(new Experience(m_source->copier()));
+        auto* d = new DialogReactions(*m_source);
         d->show();
         QCOMPARE(d->windowTitle(), QStringLiteral("Liste de réactions"));
         QCOMPARE(enfant<QPushButton>(d, "Ajout")->text(),
@@ -491,7 +457,7 @@ private slots:
     {
         m_source.reset(new Experience);
         m_source->ajouterReaction(DonneeReaction(0));
-        auto* d = new DialogReactions(new Experience(m_source->copier()));
+        auto* d = new DialogReactions(*m_source);
         d->show();
         QVERIFY(!enfant<QPushButton>(d, "Ajout")->isEnabled());
         editer(d, 0);
@@ -506,18 +472,13 @@ private slots:
     void copiePourLEditeur()
     {
         m_source.reset(source(3, 2));
-        auto* d = new DialogReactions(new Experience(m_source->copier()));
+        auto* d = new DialogReactions(*m_source);
         d->show();
-        DonneeReaction* stockee = d->description().reaction(1);
-        stockee->constanteVitesse(30);
-        stockee->constanteVitesse(30, 0);
-        stockee->influencePH(4);
+        const DonneeReaction* stockee = d->description().reaction(1);
         editer(d, 1);
         DialogEditionReaction* editeur = ouvert<DialogEditionReaction>(d);
         const DonneeReaction& copie = editeur->reaction();
         QCOMPARE(copie.id(), 1);
-        QVERIFY(memosNeufs(copie));
-        QVERIFY(!memosNeufs(*stockee));
         QCOMPARE(copie.reactifs(), stockee->reactifs());
         QCOMPARE(copie.idProduits(), stockee->idProduits());
         QCOMPARE(copie.energiesActivationCatalyseurs(), stockee->energiesActivationCatalyseurs());
@@ -535,7 +496,7 @@ private slots:
     {
         QFETCH(bool, accepter);
         m_source.reset(source(3, 2));
-        auto* d = new DialogReactions(new Experience(m_source->copier()));
+        auto* d = new DialogReactions(*m_source);
         d->show();
         DonneeReaction* premiere = d->description().reaction(0);
         editer(d, 1);

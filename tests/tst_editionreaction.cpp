@@ -67,13 +67,11 @@ QComboBox* especeDe(ListeParticuleReaction* ligne)
     return enfant<QComboBox>(ligne, "Particule");
 }
 
-// Both memo lists hold one entry per catalyst.
+// The catalysts' lists hold one entry per catalyst.
 bool memosAlignes(const DonneeReaction& r)
 {
     const int n = r.catalyseurs().size();
-    return r.idCatalyseurs().size() == n && r.energiesActivationCatalyseurs().size() == n
-        && r.dernieresTemperaturesCatalyseurs().size() == n
-        && r.dernieresConstantesCatalyseurs().size() == n;
+    return r.idCatalyseurs().size() == n && r.energiesActivationCatalyseurs().size() == n;
 }
 
 } // namespace
@@ -90,7 +88,6 @@ private slots:
     }
     void cleanup()
     {
-        m_vue->detruireContenu();
         m_vue.reset();
         m_dossier.reset();
     }
@@ -269,7 +266,6 @@ private slots:
         QVERIFY(memosAlignes(rendue));
         QCOMPARE(rendue.energiesActivationCatalyseurs(), (QList<double>{300, 0}));
         QCOMPARE(rendue.idCatalyseurs(), (QList<int>{3, 0}));
-        QCOMPARE(rendue.dernieresTemperaturesCatalyseurs(), (QList<double>{-300, -300}));
     }
 
     void decocherCinetique()
@@ -422,7 +418,6 @@ private slots:
         QCOMPARE(rendue.produits(), QList<DonneeParticule*>{nullptr});
         QCOMPARE(rendue.coefficientsProduits(), QList<int>{4});
         QCOMPARE(rendue.reactifs().first(), deux.particule(1));
-        deux.detruireContenu();
     }
 
     void annuler_data()

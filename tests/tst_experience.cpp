@@ -48,13 +48,12 @@ private slots:
         QCOMPARE(g.nombreReactions(), 0);
         QCOMPARE(g.indiceHydroxyde(), -1);
         QCOMPARE(g.indiceHydroxonium(), -1);
-        QVERIFY(g.modifie());
+        QVERIFY(g.revision() != Experience().revision());
         QVERIFY(!g.sauvegardee());
         QVERIFY(!g.modePH());
         QVERIFY(g.nom().isEmpty());
         QVERIFY(g.description().isEmpty());
         QVERIFY(g.nomFichier().isEmpty());
-        QVERIFY(g.generateur() != nullptr);
     }
 
     void ionsEtModifie()
@@ -62,18 +61,17 @@ private slots:
         Experience g;
         for (const char* f : {"A", "B", "C"})
             g.ajouterParticule(espece(g.nombreParticules(), f));
-        g.setModifie(false);
+        quint64 revision = g.revision();
         g.ajouterParticule(espece(3, "H3O+", -1));
-        QVERIFY(g.modifie());
+        QVERIFY(g.revision() > revision);
         QCOMPARE(g.indiceHydroxonium(), 3);
         QCOMPARE(g.indiceHydroxyde(), -1);
-        g.setModifie(false);
+        revision = g.revision();
         g.remplacerParticule(1, espece(1, "HO-", 1));
-        QVERIFY(g.modifie());
+        QVERIFY(g.revision() > revision);
         QCOMPARE(g.indiceHydroxyde(), 1);
         for (int i = 0; i < g.nombreParticules(); ++i)
             QCOMPARE(g.particule(i)->id(), i);
-        g.detruireContenu();
     }
 
     void remplacerGardeLObjet()
@@ -87,56 +85,91 @@ private slots:
 
         DonneeReaction r(0);
         r.ajouterReactif(1, g.particule(2));
-        g.setModifie(false);
+        const quint64 revision = g.revision();
         g.remplacerReaction(0, r);
-        QVERIFY(g.modifie());
+        QVERIFY(g.revision() > revision);
         QCOMPARE(g.nombreReactions(), 1);
         QCOMPARE(g.reaction(0)->idReactifs(), QList<int>{2});
-        g.detruireContenu();
     }
 
     void copierEstIndependant()
     {
         Experience source = exemple();
-        source.reaction(0)->constanteVitesse(40);
-        source.setModifie(false);
-        Experience copie = source.copier();
+        const Experience copie = source;
 
-        QVERIFY(copie.modifie());
+        QVERIFY(copie.revision() > source.revision());
         QVERIFY(copie.sauvegardee());
         QCOMPARE(copie.nom(), source.nom());
         QCOMPARE(copie.description(), source.description());
         QCOMPARE(copie.nomFichier(), source.nomFichier());
-        QVERIFY(copie.generateur() != source.generateur());
         QCOMPARE(copie.nombreParticules(), 3);
         for (int i = 0; i < 3; ++i) {
             QVERIFY(copie.particule(i) != source.particule(i));
             QCOMPARE(copie.particule(i)->formule(), source.particule(i)->formule());
+            QCOMPARE(copie.particule(i)->id(), i);
         }
         DonneeReaction* r = copie.reaction(0);
         QVERIFY(r != source.reaction(0));
         QCOMPARE(r->reactifs(), (QList<DonneeParticule*>{copie.particule(1), copie.particule(2)}));
         QCOMPARE(r->produits(), QList<DonneeParticule*>{copie.particule(0)});
         QCOMPARE(r->catalyseurs(), QList<DonneeParticule*>{copie.particule(0)});
-        QCOMPARE(r->derniereTemperature(), 40.0);
 
         copie.particule(1)->setFormule("changée");
         QCOMPARE(source.particule(1)->formule(), QStringLiteral("B"));
-        copie.detruireContenu();
-        source.detruireContenu();
+        copie.reaction(0)->setCoefficientReactif(0, 7);
+        QCOMPARE(source.reaction(0)->coefficientsReactifs().at(0), 1);
     }
 
-    void copiesPartagentLesObjets()
+    // The copy outlives its source: nothing of it points into the source.
+    void copieSurvitALaSource()
+    {
+        Experience copie;
+        copie.ajouterParticule(espece(0, "X"));
+        {
+            const Experience source = exemple();
+            copie = source;
+        }
+        QCOMPARE(copie.nombreParticules(), 3);
+        QCOMPARE(copie.particule(2)->formule(), QStringLiteral("C"));
+        QCOMPARE(copie.reaction(0)->reactifs().at(1), copie.particule(2));
+        QCOMPARE(copie.reaction(0)->equation(), QStringLiteral("B + 2C   ->   A"));
+    }
+
+    // A participant whose id names no species of the copy is not bound to
+    // the source's species.
+    void copieSansEspeceDesignee()
+    {
+        Experience source;
+        source.ajouterParticule(espece(0, "A"));
+        DonneeParticule ailleurs = espece(4, "Z");
+        DonneeReaction r(0);
+        r.ajouterReactif(1, source.particule(0));
+        r.ajouterProduit(1, &ailleurs);
+        source.ajouterReaction(r);
+        const Experience copie = source;
+        QCOMPARE(copie.reaction(0)->reactifs(), QList<DonneeParticule*>{copie.particule(0)});
+        QCOMPARE(copie.reaction(0)->produits(), QList<DonneeParticule*>{nullptr});
+        QVERIFY(!copie.reaction(0)->participantsValides());
+    }
+
+    // A species made an ion in place (through its pointer) is found as one
+    // by a copy, as by the editors' round trip.
+    void copieRetrouveLesIons()
     {
         Experience g = exemple();
-        const Experience partage = g;
-        QCOMPARE(partage.particule(0), g.particule(0));
-        QCOMPARE(partage.reaction(0), g.reaction(0));
-        QCOMPARE(partage.generateur(), g.generateur());
-        g.detruireContenu();
+        g.particule(0)->setTypeIon(1);
+        g.particule(2)->setTypeIon(-1);
+        QCOMPARE(g.indiceHydroxyde(), -1);
+        const Experience copie = g;
+        QCOMPARE(copie.indiceHydroxyde(), 0);
+        QCOMPARE(copie.indiceHydroxonium(), 2);
+        g = copie;
+        QCOMPARE(g.indiceHydroxyde(), 0);
+        QCOMPARE(g.indiceHydroxonium(), 2);
     }
 
-    void reprendrePrendLesObjets()
+    // A move hands the very objects over; the source is left empty.
+    void deplacerPrendLesObjets()
     {
         Experience courant = exemple();
         Experience ph;
@@ -150,61 +183,59 @@ private slots:
         ph.setNom("pH");
         ph.setSauvegardee(false);
 
-        QRandomGenerator* generateur = courant.generateur();
         const QList<DonneeParticule*> objets = ph.particules();
         DonneeReaction* reaction = ph.reaction(0);
-        courant.setModifie(false);
-        courant.reprendre(ph);
+        const quint64 revision = courant.revision();
+        courant = std::move(ph);
+        QVERIFY(courant.revision() > revision);
+        QVERIFY(ph.revision() > courant.revision());
 
         QCOMPARE(courant.particules(), objets);
         QCOMPARE(courant.reaction(0), reaction);
         QCOMPARE(courant.reaction(0)->reactifs(), objets);
         QVERIFY(courant.modePH());
-        QVERIFY(courant.modifie());
         QVERIFY(!courant.sauvegardee());
         QCOMPARE(courant.nom(), QStringLiteral("pH"));
         QCOMPARE(courant.indiceHydroxonium(), 0);
         QCOMPARE(courant.indiceHydroxyde(), 1);
-        QCOMPARE(courant.generateur(), generateur);
-        courant.detruireContenu();
+        QCOMPARE(ph.nombreParticules(), 0);
+        QCOMPARE(ph.nombreReactions(), 0);
+        QCOMPARE(ph.indiceHydroxonium(), -1);
+
+        const Experience construite(std::move(courant));
+        QCOMPARE(construite.particules(), objets);
+        QCOMPARE(construite.reaction(0), reaction);
+        QCOMPARE(courant.nombreParticules(), 0);
     }
 
     // The editors' round trip: a copy is edited, then taken back.
     void copierPuisReprendre()
     {
         Experience courant = exemple();
-        Experience travail = courant.copier();
+        Experience travail = courant;
         travail.ajouterParticule(espece(3, "D"));
         travail.reaction(0)->setReactif(0, travail.particule(3));
-        const Experience rendu = travail;
-        courant.reprendre(rendu);
+        QCOMPARE(courant.nombreParticules(), 3);
+        QCOMPARE(courant.reaction(0)->reactifs().at(0), courant.particule(1));
+        courant = travail;
         QCOMPARE(courant.nombreParticules(), 4);
         QCOMPARE(courant.reaction(0)->reactifs().at(0), courant.particule(3));
         QCOMPARE(courant.reaction(0)->reactifs().at(1), courant.particule(2));
-        courant.detruireContenu();
+        QVERIFY(courant.particule(3) != travail.particule(3));
     }
 
-    void reprendreSaPropreCopie()
+    void affecterASoiMeme()
     {
         Experience g = exemple();
-        const Experience meme = g;
         DonneeParticule* a = g.particule(0);
-        g.reprendre(meme);
+        Experience& meme = g;
+        g = meme;
         QCOMPARE(g.particule(0), a);
         QCOMPARE(g.particule(0)->formule(), QStringLiteral("A"));
         QCOMPARE(g.reaction(0)->produits().at(0), a);
-        g.detruireContenu();
-        QCOMPARE(g.nombreParticules(), 0);
-        QCOMPARE(g.nombreReactions(), 0);
-    }
-
-    void generateurReproductible()
-    {
-        Experience g;
-        g.generateur()->seed(7);
-        const quint32 premier = g.generateur()->generate();
-        g.generateur()->seed(7);
-        QCOMPARE(g.generateur()->generate(), premier);
+        g = std::move(meme);
+        QCOMPARE(g.particule(0), a);
+        QCOMPARE(g.nombreReactions(), 1);
     }
 };
 

@@ -56,9 +56,9 @@ void cliquer(QWidget* boite, QMessageBox::StandardButton bouton)
     qobject_cast<QMessageBox*>(boite)->button(bouton)->click();
 }
 
-Experience* troisEspeces()
+Experience troisEspeces()
 {
-    auto* g = new Experience;
+    Experience g;
     const char* noms[] = {"Ion oxonium", "Ion hydroxyde", "Ion sodium"};
     const char* formules[] = {"H3O+", "HO-", "Na+"};
     for (int i = 0; i < 3; ++i) {
@@ -66,7 +66,7 @@ Experience* troisEspeces()
         p.setNom(noms[i]);
         p.setFormule(formules[i]);
         p.setCouleur(QColor(50 * i, 100, 200));
-        g->ajouterParticule(p);
+        g.ajouterParticule(p);
     }
     return g;
 }
@@ -191,7 +191,7 @@ private slots:
             cliquerDans(chargement, "Importer");
             QVERIFY(fenetre->experience()->nombreParticules() > 0);
         } else {
-            fenetre->dialogQuit(3, troisEspeces());
+            fenetre->simulationChargee(troisEspeces());
         }
         // The first start's tour could not be noted as seen: no message.
         QVERIFY(repondeur.titres.isEmpty());
@@ -241,7 +241,7 @@ private slots:
     void sansImagesNiAide()
     {
         QVERIFY(!QDir(QStringLiteral("data/assets")).exists());
-        m_fenetre->dialogQuit(3, troisEspeces());
+        m_fenetre->simulationChargee(troisEspeces());
         m_fenetre->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
 
@@ -363,7 +363,7 @@ private slots:
         QFETCH(QString, dialogue);
         QCOMPARE(m_fenetre->findChild<QWidget*>("Remplissages")->isEnabled(), false);
         if (especes)
-            m_fenetre->dialogQuit(3, troisEspeces());
+            m_fenetre->simulationChargee(troisEspeces());
         m_fenetre->findChild<QAction*>(action)->trigger();
         QWidget* ouvert = QApplication::activeModalWidget();
         QCOMPARE(ouvert ? QString(ouvert->metaObject()->className()) : QString(), dialogue);
@@ -384,7 +384,7 @@ private slots:
         chlorure.setNom("Ion chlorure");
         chlorure.setFormule("Cl-");
         QVERIFY(FichierParticule::ecrire(chlorure, "Cl-"));
-        m_fenetre->dialogQuit(3, troisEspeces());
+        m_fenetre->simulationChargee(troisEspeces());
         m_fenetre->vue()->donneeRemplissageRecu(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
 
         Repondeur repondeur;
@@ -438,7 +438,7 @@ private slots:
         cliquerEtFermer(sauvegarde, "Sauvegarder");
 
         const QString description = m_fenetre->experience()->description();
-        m_fenetre->dialogQuit(3, new Experience);
+        m_fenetre->simulationChargee(Experience());
         charger("mon titrage.ovsim");
         QCOMPARE(repondeur.titres, (QStringList{"Sauvegarde", "Chargement", "Sauvegarde", "Sauvegarde"}));
         const Experience& g = *m_fenetre->experience();
@@ -456,13 +456,13 @@ private slots:
     void chargerTroisEspeces()
     {
         VueLaboratoire* s = m_fenetre->vue();
-        m_fenetre->dialogQuit(3, troisEspeces());
+        m_fenetre->simulationChargee(troisEspeces());
         s->donneeRemplissageRecu(Remplissage(true, 1, 50, 25, {0}, {1e-3}));
         s->donneeRemplissageRecu(Remplissage(false, 1, 50, 25, {0}, {1e-3}));
         QVERIFY(!s->laboratoire().particules().empty());
 
         s->suspendre(true, false);
-        m_fenetre->dialogQuit(3, troisEspeces());
+        m_fenetre->simulationChargee(troisEspeces());
         QVERIFY(!s->horloge().enPause());
         QVERIFY(s->laboratoire().particules().empty());
         QCOMPARE(s->laboratoire().volumeBecher(), 0.0);
@@ -485,26 +485,26 @@ private slots:
 
         // A dialog that ends without a description changes nothing.
         s->suspendre(true, false);
-        m_fenetre->dialogQuit(3, nullptr);
+        m_fenetre->dialogueTermine();
         QCOMPARE(m_fenetre->lignes().size(), 3);
         QVERIFY(!s->horloge().enPause());
     }
 
     void largeurDesLignes()
     {
-        auto* g = new Experience;
+        auto g = std::make_unique<Experience>();
         for (int i = 0; i < 8; ++i)
             g->ajouterParticule(DonneeParticule(i));
         m_fenetre->resize(800, 400);
         m_fenetre->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
-        m_fenetre->dialogQuit(3, g);
+        m_fenetre->simulationChargee(std::move(*g));
         QVERIFY(m_fenetre->findChild<QScrollArea*>("elements")->height() < 512);
         QCOMPARE(m_fenetre->lignes().at(7)->width(), 236);
 
         m_fenetre->resize(800, 1000);
         QTRY_VERIFY(m_fenetre->findChild<QScrollArea*>("elements")->height() >= 192);
-        m_fenetre->dialogQuit(3, troisEspeces());
+        m_fenetre->simulationChargee(troisEspeces());
         QCOMPARE(m_fenetre->lignes().at(0)->width(), 253);
     }
 
@@ -528,7 +528,7 @@ private slots:
     void fermer()
     {
         QFETCH(bool, oui);
-        m_fenetre->dialogQuit(3, troisEspeces());
+        m_fenetre->simulationChargee(troisEspeces());
         m_fenetre->vue()->donneeRemplissageRecu(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
         QString question;
         repondre([&](QWidget* boite) {
@@ -561,7 +561,7 @@ private slots:
         QFETCH(bool, especes);
         QFETCH(bool, oui);
         if (especes) {
-            m_fenetre->dialogQuit(3, troisEspeces());
+            m_fenetre->simulationChargee(troisEspeces());
             m_fenetre->vue()->donneeRemplissageRecu(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
         }
         QString question;
@@ -720,7 +720,7 @@ private slots:
     void eauEtTemperature()
     {
         QFETCH(QString, bouton);
-        m_fenetre->dialogQuit(3, troisEspeces());
+        m_fenetre->simulationChargee(troisEspeces());
         m_fenetre->vue()->donneeRemplissageRecu(Remplissage(true, 2, 10, 25, {}, {}));
         QString vu;
         repondre([&](QWidget* d) {
@@ -836,7 +836,7 @@ private slots:
 
     void remplirDepuisLeDialogue()
     {
-        m_fenetre->dialogQuit(3, troisEspeces());
+        m_fenetre->simulationChargee(troisEspeces());
         repondre([](QWidget* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Remplir le becher"));
             d->findChild<QPushButton*>("Ajouter")->click();
@@ -872,7 +872,7 @@ private slots:
     {
         QFETCH(QString, commande);
         QFETCH(QString, dialogue);
-        m_fenetre->dialogQuit(3, troisEspeces());
+        m_fenetre->simulationChargee(troisEspeces());
         // Loading over the species asks first: yes, so that the list opens.
         QTimer confirmation;
         connect(&confirmation, &QTimer::timeout, [&] {
@@ -905,7 +905,7 @@ private slots:
     // says so once, and again only after a new fill.
     void plafondAnnonceUneFois()
     {
-        auto* g = new Experience;
+        auto g = std::make_unique<Experience>();
         DonneeParticule a(0);
         a.setNom("A");
         g->ajouterParticule(a);
@@ -914,7 +914,7 @@ private slots:
         r.ajouterProduit(1000, g->particule(0));
         r.setFacteurPreExponentiel(1e18);
         g->ajouterReaction(r);
-        m_fenetre->dialogQuit(3, g);
+        m_fenetre->simulationChargee(std::move(*g));
         VueLaboratoire* s = m_fenetre->vue();
         s->setPlafondParticules(5000);
         QSignalSpy annonces(s, &VueLaboratoire::plafondAtteint);

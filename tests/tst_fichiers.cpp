@@ -14,18 +14,7 @@
 
 namespace {
 
-// Frees what it holds even when a comparison leaves the test early.
-struct Liberer
-{
-    static void cleanup(Experience* g)
-    {
-        if (g) {
-            g->detruireContenu();
-            delete g;
-        }
-    }
-};
-using ExperienceTenue = QScopedPointer<Experience, Liberer>;
+using ExperienceTenue = std::unique_ptr<Experience>;
 
 const QString dossierParticules = QStringLiteral("data/bibliotheque/particules/");
 const QString dossierSimulations = QStringLiteral("data/bibliotheque/simulations/");

@@ -41,7 +41,7 @@ struct Importation
     explicit Importation(Experience* g)
         : d(new DialogImporterParticule(g))
     {
-        QObject::connect(d.data(), &DialogImporterParticule::dialogQuit, [this](int type) { fins << type; });
+        QObject::connect(d.data(), &DialogImporterParticule::termine, [this] { ++fins; });
     }
     ~Importation()
     {
@@ -72,7 +72,7 @@ struct Importation
     }
 
     QPointer<DialogImporterParticule> d;
-    QList<int> fins;
+    int fins = 0;
 };
 
 QStringList formules(const Experience& g)
@@ -100,7 +100,6 @@ private slots:
     }
     void cleanup()
     {
-        m_experience->detruireContenu();
         m_experience.reset();
         m_dossier.reset();
     }
@@ -286,7 +285,7 @@ private slots:
             i.cocher({"cl.ovpart"});
             i.cliquer("Importer");
             QVERIFY(i.d.isNull());
-            QCOMPARE(i.fins, QList<int>{1});
+            QCOMPARE(i.fins, 1);
         }
         QCOMPARE(repondeur.titres, (QStringList{"Chargement", "Chargement"}));
         QCOMPARE(repondeur.textes.first(), QStringLiteral("Toutes les particules ont été chargées"));
@@ -359,7 +358,7 @@ private slots:
             i.cocher({"Na+.ovpart"});
         i.cliquer(qPrintable(bouton));
         QVERIFY(i.d.isNull());
-        QCOMPARE(i.fins, QList<int>{1});
+        QCOMPARE(i.fins, 1);
         QCOMPARE(m_experience->nombreParticules(), 0);
         QVERIFY(repondeur.titres.isEmpty());
     }

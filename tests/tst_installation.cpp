@@ -279,13 +279,11 @@ private slots:
             trouve = trouve || entree.chemin == titrage;
         QVERIFY(trouve);
         ErreursLecture erreurs;
-        Experience* charge = FichierSimulation::lire(titrage, erreurs);
+        std::unique_ptr<Experience> charge = FichierSimulation::lire(titrage, erreurs);
         QVERIFY(charge);
         QCOMPARE(erreurs.texte(), QString());
         const auto resultat = FichierSimulation::ecrire(*charge, "copie", "Ma copie", "");
         const int especes = charge->nombreParticules();
-        charge->detruireContenu();
-        delete charge;
         QVERIFY2(resultat.reussi, qPrintable(resultat.message));
         QVERIFY(QFileInfo(donnees + "simulations/copie.ovsim").isFile());
         QVERIFY(QFileInfo(donnees + "particules/Na+.ovpart").isFile());
@@ -301,11 +299,9 @@ private slots:
             if (entree.nom == "Ma copie (personnelle)")
                 cheminCopie = entree.chemin;
         QCOMPARE(cheminCopie, donnees + "simulations/copie.ovsim");
-        Experience* relu = FichierSimulation::lire("copie.ovsim", erreurs, Dossiers::Utilisateur);
+        std::unique_ptr<Experience> relu = FichierSimulation::lire("copie.ovsim", erreurs, Dossiers::Utilisateur);
         QVERIFY(relu);
         QCOMPARE(relu->nombreParticules(), especes);
-        relu->detruireContenu();
-        delete relu;
         DonneeParticule lue(0);
         QCOMPARE(FichierParticule::lire("sel", 0, lue, Dossiers::Utilisateur), FichierParticule::Lu);
         QCOMPARE(lue.formule(), QStringLiteral("NaCl"));

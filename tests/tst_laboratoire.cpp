@@ -65,11 +65,10 @@ struct LaboratoirePartage {
         r.setFacteurPreExponentiel(40);
         r.setEnergieThermique(20e3);
         experience.ajouterReaction(r);
-        experience.generateur()->seed(11);
+        labo.setGraine(11);
         labo.remplir(Remplissage(true, 2, 200, 25, {0, 1, 3}, {0.25, 0.25, 0.02}));
         labo.remplir(Remplissage(false, 1, 20, 30, {0}, {0.05}));
     }
-    ~LaboratoirePartage() { experience.detruireContenu(); }
 
     void avancer(int ticks)
     {
@@ -313,6 +312,33 @@ private slots:
         QTEST(m.labo.volumeBurette(), "buretteApres");
     }
 
+    // The laboratory's generator: the same seed lays the same particles, in
+    // laboratories reading one description; another seed, others.
+    void graineDuLaboratoire()
+    {
+        Experience experience;
+        DonneeParticule espece(0);
+        experience.ajouterParticule(espece);
+        Laboratoire a(&experience, 1), b(&experience, 1), c(&experience, 1);
+        a.setGraine(7);
+        b.setGraine(7);
+        c.setGraine(8);
+        for (Laboratoire* labo : {&a, &b, &c}) {
+            labo->remplir(Remplissage(true, 1, 20, 25, {0}, {1e-3}));
+            for (int i = 0; i < 5; ++i)
+                labo->avancer(1.0, 100);
+        }
+        QCOMPARE(a.particules().size(), size_t(20));
+        bool autres = false;
+        for (size_t i = 0; i < a.particules().size(); ++i) {
+            QCOMPARE(b.particules()[i].x(), a.particules()[i].x());
+            QCOMPARE(b.particules()[i].y(), a.particules()[i].y());
+            autres = autres || c.particules()[i].x() != a.particules()[i].x()
+                || c.particules()[i].y() != a.particules()[i].y();
+        }
+        QVERIFY(autres);
+    }
+
     void derniereGoutteCorrigee()
     {
         LaboratoireTest m;
@@ -361,8 +387,8 @@ private slots:
         QCOMPARE(m.labo.volumeBurette(), 0.0);
 
         m.remplirBecher(10, 0.01, 1);
-        Experience copie = m.experience.copier();
-        m.experience.reprendre(copie);
+        Experience copie = m.experience;
+        m.experience = copie;
         m.labo.relierEspeces();
         for (const ParticuleMobile& p : m.labo.particules())
             QCOMPARE(p.idEspece(), m.experience.particule(1)->id());
@@ -422,11 +448,10 @@ private slots:
                 r.setFacteurPreExponentiel(40);
                 r.setEnergieThermique(20e3);
                 experience.ajouterReaction(r);
-                experience.generateur()->seed(7);
+                labo.setGraine(7);
                 labo.remplir(Remplissage(true, 2, 200, 25, {0, 1}, {0.2, 0.1}));
                 labo.remplir(Remplissage(false, 1, 20, 30, {1}, {0.05}));
             }
-            ~Essai() { experience.detruireContenu(); }
             Experience experience;
             Laboratoire labo;
         };

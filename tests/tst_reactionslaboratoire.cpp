@@ -359,10 +359,10 @@ private slots:
         m.experience.particule(1)->setTypeIon(1);
         m.experience.particule(1)->setConductiviteMolaire(19.85);
         m.experience.particule(2)->setConductiviteMolaire(7.63);
-        Experience copie = m.experience.copier();
+        Experience copie = m.experience;
         copie.setModePH(true);
         copie.ajouterReaction(reaction(copie, {0, 1}, {}, 40, 55.8e3));
-        m.experience.reprendre(copie);
+        m.experience = copie;
         m.labo.relierEspeces();
         m.labo.remplir(Remplissage(true, 1, 50, 25, {0, 2}, {6e-3, 6e-3}));
         m.remplirBurette(25, 0.01, 1);
@@ -404,6 +404,26 @@ private slots:
         QCOMPARE(m.labo.absorbances()[0], 0.0);
         QCOMPARE(m.labo.conductivite(), 0.0);
         QCOMPARE(m.labo.texteValeur(0, false), QStringLiteral("[Becher Vide]"));
+    }
+
+    // A reaction edited between two ticks at the same temperature fires at
+    // its new rate: the engine's memo of the old one is not used.
+    void reactionModifieeSuivie()
+    {
+        LaboratoireTest m({0, 0, 0});
+        m.experience.ajouterReaction(reaction(m.experience, {A, B}, {C}, 0));
+        becherImmobile(m);
+        for (int i = 0; i < 50; ++i) {
+            m.labo.ajouterParticule(500, 800, m.experience.particule(A));
+            m.labo.ajouterParticule(500, 800, m.experience.particule(B));
+        }
+        m.ticks(3);
+        QCOMPARE(m.compterEspece(C), 0);
+        QCOMPARE(m.labo.temperatureBecher(), 0.0);
+        m.experience.remplacerReaction(0, reaction(m.experience, {A, B}, {C}));
+        m.ticks(3);
+        QCOMPARE(m.labo.temperatureBecher(), 0.0);
+        QVERIFY(m.compterEspece(C) > 0);
     }
 
     void reactionAbimeeIgnoree()

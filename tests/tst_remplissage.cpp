@@ -31,7 +31,6 @@ struct Description
             experience.ajouterParticule(espece);
         }
     }
-    ~Description() { experience.detruireContenu(); }
 
     Experience experience;
 };

@@ -60,7 +60,7 @@ QStringList tousLesFichiers()
     return fichiers;
 }
 
-// One save dialog over a description the test owns, with the end codes it
+// One save dialog over a description the test owns, with the ends it
 // reported; whatever the test leaves open is closed here.
 struct Dialogue
 {
@@ -69,11 +69,11 @@ struct Dialogue
     {
         if (genre == Simulation) {
             auto* s = new DialogSauvegardeSimulation(g);
-            QObject::connect(s, &DialogSauvegardeSimulation::dialogQuit, [this](int type) { fins << type; });
+            QObject::connect(s, &DialogSauvegardeSimulation::termine, [this] { fins << QStringLiteral("simulation"); });
             d = s;
         } else {
             auto* p = new DialogSauvegardeParticule(g);
-            QObject::connect(p, &DialogSauvegardeParticule::dialogQuit, [this](int type) { fins << type; });
+            QObject::connect(p, &DialogSauvegardeParticule::termine, [this] { fins << QStringLiteral("particule"); });
             d = p;
         }
     }
@@ -105,7 +105,7 @@ struct Dialogue
 
     Genre genre;
     QPointer<QDialog> d;
-    QList<int> fins;
+    QStringList fins;
 };
 
 } // namespace
@@ -125,7 +125,6 @@ private slots:
     }
     void cleanup()
     {
-        m_experience->detruireContenu();
         m_experience.reset();
         m_dossier.reset();
     }
@@ -234,21 +233,21 @@ private slots:
     void annuler_data()
     {
         QTest::addColumn<Genre>("genre");
-        QTest::addColumn<int>("code");
-        QTest::newRow("simulation") << Simulation << 2;
-        QTest::newRow("particule") << Particule << 0;
+        QTest::addColumn<QString>("fin");
+        QTest::newRow("simulation") << Simulation << QStringLiteral("simulation");
+        QTest::newRow("particule") << Particule << QStringLiteral("particule");
     }
     void annuler()
     {
         QFETCH(Genre, genre);
-        QFETCH(int, code);
+        QFETCH(QString, fin);
         Repondeur repondeur;
         Dialogue d(genre, m_experience.data());
         d.effacer();
         d.taper("essai");
         d.cliquer("Annuler");
         QVERIFY(d.d.isNull());
-        QCOMPARE(d.fins, QList<int>{code});
+        QCOMPARE(d.fins, QStringList{fin});
         QCOMPARE(tousLesFichiers(), QStringList());
         QVERIFY(repondeur.titres.isEmpty());
         QVERIFY(!m_experience->particule(0)->fichierDefini());
@@ -302,7 +301,7 @@ private slots:
                                                "\nSel_ NaCl a été créée dans le dossier particule"});
         QCOMPARE(repondeur.icones, QList<QMessageBox::Icon>{QMessageBox::Information});
         QVERIFY(d.d.isNull());
-        QCOMPARE(d.fins, QList<int>{2});
+        QCOMPARE(d.fins, QStringList{"simulation"});
         QCOMPARE(m_experience->nomFichier(), QStringLiteral("mon essai"));
         QCOMPARE(m_experience->nom(), QStringLiteral("Essai"));
         QCOMPARE(m_experience->description(), QStringLiteral("Ligne 1\nLigne 2"));
@@ -310,14 +309,13 @@ private slots:
         QCOMPARE(m_experience->particule(0)->fichier(), QStringLiteral("Sel_ NaCl"));
 
         ErreursLecture erreurs;
-        QScopedPointer<Experience> relu(FichierSimulation::lire("mon essai.ovsim", erreurs));
+        const std::unique_ptr<Experience> relu = FichierSimulation::lire("mon essai.ovsim", erreurs);
         QVERIFY(relu);
         QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(relu->nom(), QStringLiteral("Essai"));
         QCOMPARE(relu->description(), QStringLiteral("Ligne 1\nLigne 2"));
         QCOMPARE(relu->nombreParticules(), 2);
         QCOMPARE(relu->reaction(0)->equation(), QStringLiteral("12.3457kJ + 2NaCl   ->   H3O+"));
-        relu->detruireContenu();
     }
 
     // Saving a loaded simulation again offers what it was saved with.
@@ -424,7 +422,7 @@ private slots:
         QCOMPARE(repondeur.textes, QStringList{"Le fichier a bien été sauvegardé"});
         QCOMPARE(repondeur.icones, QList<QMessageBox::Icon>{QMessageBox::Information});
         QVERIFY(d.d.isNull());
-        QCOMPARE(d.fins, QList<int>{0});
+        QCOMPARE(d.fins, QStringList{"particule"});
         QCOMPARE(m_experience->particule(0)->fichier(), QStringLiteral("sodium"));
         QVERIFY(m_experience->particule(0)->fichierDefini());
         QCOMPARE(tousLesFichiers(), QStringList{"data/bibliotheque/particules/sodium.ovpart"});

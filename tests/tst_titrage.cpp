@@ -32,7 +32,7 @@ private slots:
     void chargement()
     {
         ErreursLecture erreurs;
-        Experience* g = FichierSimulation::lire("titrage_acide_chlorhydrique.ovsim", erreurs);
+        std::unique_ptr<Experience> g = FichierSimulation::lire("titrage_acide_chlorhydrique.ovsim", erreurs);
         QVERIFY(g);
         QCOMPARE(erreurs.texte(), QString());
         QCOMPARE(g->nombreParticules(), 4);
@@ -42,19 +42,16 @@ private slots:
         QCOMPARE(g->nombreReactions(), 1);
         QCOMPARE(g->reaction(0)->equation(), QStringLiteral("H3O+ + HO-   ->   cH2O + 55.8kJ"));
         QVERIFY(g->description().contains(QStringLiteral("Remplir Becher")));
-        g->detruireContenu();
-        delete g;
     }
 
     void sautDePH()
     {
         ErreursLecture erreurs;
-        Experience* charge = FichierSimulation::lire("titrage_acide_chlorhydrique.ovsim", erreurs);
+        std::unique_ptr<Experience> charge = FichierSimulation::lire("titrage_acide_chlorhydrique.ovsim", erreurs);
         Experience experience;
-        experience.reprendre(*charge);
-        delete charge;
-        experience.generateur()->seed(3);
+        experience = *charge;
         Laboratoire labo(&experience);
+        labo.setGraine(3);
 
         auto remplir = [&](bool becher, double volume, const QStringList& formules) {
             QList<int> indices;
@@ -86,7 +83,6 @@ private slots:
         QVERIFY2(labo.pH() > 10.5, qPrintable(QString::number(labo.pH())));
         QVERIFY2(qAbs(verseAuMin - 20) < 2.5, qPrintable(QString::number(verseAuMin)));
         QVERIFY(labo.temperatureBecher() > 25);
-        experience.detruireContenu();
     }
 
 private:

@@ -47,13 +47,13 @@ void ajouterEcrans()
     QTest::newRow("1920x1080") << QSize(1920, 1080);
 }
 
-Experience* deuxEspeces(const QString& nom, const QString& description)
+Experience deuxEspeces(const QString& nom, const QString& description)
 {
-    auto* g = new Experience;
+    Experience g;
     for (int i = 0; i < 2; ++i)
-        g->ajouterParticule(DonneeParticule(i));
-    g->setNom(nom);
-    g->setDescription(description);
+        g.ajouterParticule(DonneeParticule(i));
+    g.setNom(nom);
+    g.setDescription(description);
     return g;
 }
 
@@ -381,7 +381,7 @@ private slots:
         QVERIFY(p->isVisible());
         QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Ondivar"));
         const QString description = QStringLiteral("Remplir le bécher de 20 mL.\nOuvrir le robinet.\n");
-        m_fenetre->dialogQuit(3, deuxEspeces(QStringLiteral("Titrage"), description.repeated(30)));
+        m_fenetre->simulationChargee(deuxEspeces(QStringLiteral("Titrage"), description.repeated(30)));
         QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Ondivar — Titrage"));
         QCOMPARE(p->titre(), QStringLiteral("Protocole : Titrage"));
         QCOMPARE(p->texte(), description.repeated(30));
@@ -400,7 +400,7 @@ private slots:
         m_fenetre->findChild<QAction*>("actionProtocole")->trigger();
         QVERIFY(m_fenetre->protocole()->isVisible());
 
-        m_fenetre->dialogQuit(3, new Experience);
+        m_fenetre->simulationChargee(Experience());
         QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Ondivar"));
     }
 
@@ -409,10 +409,10 @@ private slots:
     void dialoguesTiennentDansLEcran()
     {
         montrer(QSize(1024, 768));
-        auto* g = new Experience;
+        Experience g;
         for (int i = 0; i < 40; ++i)
-            g->ajouterParticule(DonneeParticule(i));
-        m_fenetre->dialogQuit(3, g);
+            g.ajouterParticule(DonneeParticule(i));
+        m_fenetre->simulationChargee(std::move(g));
         for (const char* bouton : {"Becher", "Burette"}) {
             m_fenetre->findChild<QPushButton*>(bouton)->click();
             auto* d = m_fenetre->findChild<DialogRemplissage*>();

@@ -311,8 +311,8 @@ private slots:
         QVERIFY(t.vue->laboratoire().particules().empty());
         QCOMPARE(t.vue->facteurBecher(), 4);
         t.remplir(true, 10, 0.01);
-        Experience copie = t.experience.copier();
-        t.experience.reprendre(copie);
+        Experience copie = t.experience;
+        t.experience = copie;
         t.vue->relierEspeces();
         for (const ParticuleMobile& p : t.vue->laboratoire().particules())
             QCOMPARE(p.idEspece(), t.experience.particule(0)->id());

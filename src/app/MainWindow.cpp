@@ -89,7 +89,6 @@ MainWindow::~MainWindow()
         disconnect(dialogue, nullptr, m_vue, nullptr);
         delete dialogue;
     }
-    m_experience.detruireContenu();
     delete ui;
 }
 
@@ -149,8 +148,8 @@ void MainWindow::on_actionChargerSimulation_triggered()
         return;
     }
     auto* dialogue = new DialogChargerSimulation(&m_experience, this);
-    connect(dialogue, &DialogChargerSimulation::dialogQuit, this,
-            qOverload<int, Experience*>(&MainWindow::dialogQuit));
+    connect(dialogue, &DialogChargerSimulation::chargee, this, &MainWindow::simulationChargee);
+    connect(dialogue, &DialogChargerSimulation::termine, this, &MainWindow::dialogueTermine);
     ouvrirDialogue(dialogue);
 }
 
@@ -158,7 +157,7 @@ void MainWindow::on_actionSauvegarderSimulation_triggered()
 {
     suspendrePourDialogue(true);
     auto* dialogue = new DialogSauvegardeSimulation(&m_experience, this);
-    connect(dialogue, &DialogSauvegardeSimulation::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
+    connect(dialogue, &DialogSauvegardeSimulation::termine, this, &MainWindow::dialogueTermine);
     ouvrirDialogue(dialogue);
 }
 
@@ -166,7 +165,7 @@ void MainWindow::on_actionImporterParticule_triggered()
 {
     suspendrePourDialogue(true);
     auto* dialogue = new DialogImporterParticule(&m_experience, this);
-    connect(dialogue, &DialogImporterParticule::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
+    connect(dialogue, &DialogImporterParticule::termine, this, &MainWindow::especesImportees);
     ouvrirDialogue(dialogue);
 }
 
@@ -177,33 +176,34 @@ void MainWindow::on_actionSauvegarderParticule_triggered()
         return;
     suspendrePourDialogue(true);
     auto* dialogue = new DialogSauvegardeParticule(&m_experience, this);
-    connect(dialogue, &DialogSauvegardeParticule::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
+    connect(dialogue, &DialogSauvegardeParticule::termine, this, &MainWindow::dialogueTermine);
     ouvrirDialogue(dialogue);
 }
 
-void MainWindow::dialogQuit(int type, Experience* nouveau)
+void MainWindow::simulationChargee(Experience nouvelle)
 {
-    if (type == 1) {
-        m_vue->relierEspeces();
-        refaireLignes();
-    } else if (type == 3 && nouveau) {
-        m_vue->vider();
-        remplacerDescription(*nouveau);
-        delete nouveau;
-    }
+    m_vue->vider();
+    remplacerDescription(std::move(nouvelle));
     suspendrePourDialogue(false);
 }
 
-void MainWindow::dialogQuit(int type)
+void MainWindow::especesImportees()
 {
-    dialogQuit(type, nullptr);
+    m_vue->relierEspeces();
+    refaireLignes();
+    suspendrePourDialogue(false);
+}
+
+void MainWindow::dialogueTermine()
+{
+    suspendrePourDialogue(false);
 }
 
 // The editor works on a copy; the description changes only if it comes back.
 void MainWindow::on_actionEditer_triggered()
 {
     suspendrePourDialogue(true);
-    auto* dialogue = new DialogSimulation(new Experience(m_experience.copier()), this);
+    auto* dialogue = new DialogSimulation(m_experience, this);
     connect(dialogue, &DialogSimulation::sauvegarder, this, &MainWindow::donneeSimulationRecu);
     connect(dialogue, &DialogSimulation::annuler, this, &MainWindow::donneeSimulationAnnuler);
     ouvrirDialogue(dialogue);
@@ -211,7 +211,7 @@ void MainWindow::on_actionEditer_triggered()
 
 void MainWindow::donneeSimulationRecu(Experience simulationGet)
 {
-    m_experience.reprendre(simulationGet);
+    m_experience = std::move(simulationGet);
     m_vue->relierEspeces();
     refaireLignes();
     afficherProtocole();
@@ -225,9 +225,9 @@ void MainWindow::donneeSimulationAnnuler()
 
 // The current description takes the new one's content over; the rows are
 // made anew for it.
-void MainWindow::remplacerDescription(const Experience& nouvelle)
+void MainWindow::remplacerDescription(Experience nouvelle)
 {
-    m_experience.reprendre(nouvelle);
+    m_experience = std::move(nouvelle);
     qDeleteAll(m_lignes);
     m_lignes.clear();
     m_vue->relierEspeces();
@@ -468,7 +468,7 @@ void MainWindow::on_actionAide_triggered()
 {
     suspendrePourDialogue(true);
     auto* dialogue = new DialogAide(this);
-    connect(dialogue, &DialogAide::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
+    connect(dialogue, &DialogAide::termine, this, &MainWindow::dialogueTermine);
     ouvrirDialogue(dialogue);
 }
 
@@ -490,7 +490,7 @@ void MainWindow::on_actionAPropos_triggered()
 {
     suspendrePourDialogue(true);
     auto* dialogue = new DialogAPropos(this);
-    connect(dialogue, &DialogAPropos::dialogQuit, this, qOverload<int>(&MainWindow::dialogQuit));
+    connect(dialogue, &DialogAPropos::termine, this, &MainWindow::dialogueTermine);
     ouvrirDialogue(dialogue);
 }
 

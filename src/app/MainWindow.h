@@ -40,8 +40,13 @@ public:
     DialogPriseEnMain* priseEnMain() const;
 
 public slots:
-    void dialogQuit(int type, Experience* nouveau);
-    void dialogQuit(int type);
+    // A loaded simulation replaces the laboratory's: emptied, with the rows
+    // of the new species; the pause of the dialog is lifted.
+    void simulationChargee(Experience nouvelle);
+    // Species were (or may have been) appended to the description.
+    void especesImportees();
+    // A dialog that changes nothing here ended: its pause is lifted.
+    void dialogueTermine();
     void donneeSimulationRecu(Experience simulationGet);
     void donneeSimulationAnnuler();
     void afficherEtatFrequence(QString texte);
@@ -87,7 +92,7 @@ private:
     // Asks whether the laboratory's content may go; true when it may. An
     // empty laboratory has nothing to lose: asked only if memeVide.
     bool confirmerAbandon(const QString& titre, bool memeVide);
-    void remplacerDescription(const Experience& nouvelle);
+    void remplacerDescription(Experience nouvelle);
     void refaireLignes();
     void afficherNoms();
     void afficherPleinEcran();

@@ -7,7 +7,7 @@
 
 #include <QIcon>
 
-DialogParticules::DialogParticules(Experience* simulation, QWidget* parent)
+DialogParticules::DialogParticules(const Experience& simulation, QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::DialogParticules)
     , m_description(simulation)
@@ -19,7 +19,6 @@ DialogParticules::DialogParticules(Experience* simulation, QWidget* parent)
 
     setAttribute(Qt::WA_DeleteOnClose);
     connect(this, &QDialog::accepted, this, &DialogParticules::renvoyerDonnees);
-    connect(this, &QDialog::rejected, this, &DialogParticules::envoyerAnnuler);
 }
 
 DialogParticules::~DialogParticules()
@@ -44,7 +43,7 @@ DonneeParticule DialogParticules::nouvelleParticule(int id)
 void DialogParticules::refaireLignes()
 {
     QList<ConteneurLignes::Element> elements;
-    for (const DonneeParticule* espece : m_description->particules())
+    for (const DonneeParticule* espece : m_description.particules())
         elements.append({espece->nom(), espece->couleur()});
     m_conteneur->refaire(elements);
 }
@@ -53,7 +52,7 @@ void DialogParticules::refaireLignes()
 void DialogParticules::boutonClic(int ID)
 {
     m_indiceEdite = ID;
-    DonneeParticule copie(*m_description->particule(ID));
+    DonneeParticule copie(*m_description.particule(ID));
     copie.setId(ID);
     auto* editeur = new DialogEditionParticule(copie, this);
     connect(editeur, &DialogEditionParticule::sauvegarder, this,
@@ -63,24 +62,19 @@ void DialogParticules::boutonClic(int ID)
 
 void DialogParticules::donneeParticuleRecu(DonneeParticule particule)
 {
-    m_description->remplacerParticule(m_indiceEdite, particule);
+    m_description.remplacerParticule(m_indiceEdite, particule);
     refaireLignes();
 }
 
 void DialogParticules::on_Ajout_clicked()
 {
-    m_description->ajouterParticule(nouvelleParticule(m_description->nombreParticules()));
+    m_description.ajouterParticule(nouvelleParticule(m_description.nombreParticules()));
     refaireLignes();
 }
 
 void DialogParticules::renvoyerDonnees()
 {
-    emit sauvegarder(m_description.rendre());
-}
-
-void DialogParticules::envoyerAnnuler()
-{
-    m_description.detruire();
+    emit sauvegarder(m_description);
 }
 
 void DialogParticules::resizeEvent(QResizeEvent* event)

@@ -7,7 +7,7 @@
 
 #include <QIcon>
 
-DialogReactions::DialogReactions(Experience* simulation, QWidget* parent)
+DialogReactions::DialogReactions(const Experience& simulation, QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::DialogReactions)
     , m_description(simulation)
@@ -15,12 +15,11 @@ DialogReactions::DialogReactions(Experience* simulation, QWidget* parent)
     ui->setupUi(this);
     m_conteneur = new ConteneurLignes(ui->Liste);
     connect(m_conteneur, &ConteneurLignes::boutonClic, this, &DialogReactions::boutonClic);
-    ui->Ajout->setEnabled(m_description->nombreParticules() > 0);
+    ui->Ajout->setEnabled(m_description.nombreParticules() > 0);
     refaireLignes();
 
     setAttribute(Qt::WA_DeleteOnClose);
     connect(this, &QDialog::accepted, this, &DialogReactions::renvoyerDonnees);
-    connect(this, &QDialog::rejected, this, &DialogReactions::envoyerAnnuler);
 }
 
 DialogReactions::~DialogReactions()
@@ -37,14 +36,13 @@ DonneeReaction DialogReactions::copiePourEditeur(const DonneeReaction& reaction,
 {
     DonneeReaction copie(reaction);
     copie.setId(id);
-    copie.reinitialiserCaches();
     return copie;
 }
 
 void DialogReactions::refaireLignes()
 {
     QList<ConteneurLignes::Element> elements;
-    for (const DonneeReaction* reaction : m_description->reactions())
+    for (const DonneeReaction* reaction : m_description.reactions())
         elements.append({reaction->equation(), reaction->couleurProduits()});
     m_conteneur->refaire(elements);
 }
@@ -52,8 +50,8 @@ void DialogReactions::refaireLignes()
 void DialogReactions::boutonClic(int ID)
 {
     m_indiceEdite = ID;
-    auto* editeur = new DialogEditionReaction(copiePourEditeur(*m_description->reaction(ID), ID),
-                                              m_description->particules(), this);
+    auto* editeur = new DialogEditionReaction(copiePourEditeur(*m_description.reaction(ID), ID),
+                                              m_description.particules(), this);
     connect(editeur, &DialogEditionReaction::sauvegarder, this,
             &DialogReactions::donneeReactionRecu);
     Modale::ouvrir(editeur);
@@ -61,24 +59,19 @@ void DialogReactions::boutonClic(int ID)
 
 void DialogReactions::donneeReactionRecu(DonneeReaction reaction)
 {
-    m_description->remplacerReaction(m_indiceEdite, reaction);
+    m_description.remplacerReaction(m_indiceEdite, reaction);
     refaireLignes();
 }
 
 void DialogReactions::on_Ajout_clicked()
 {
-    m_description->ajouterReaction(DonneeReaction(m_description->nombreReactions()));
+    m_description.ajouterReaction(DonneeReaction(m_description.nombreReactions()));
     refaireLignes();
 }
 
 void DialogReactions::renvoyerDonnees()
 {
-    emit sauvegarder(m_description.rendre());
-}
-
-void DialogReactions::envoyerAnnuler()
-{
-    m_description.detruire();
+    emit sauvegarder(m_description);
 }
 
 void DialogReactions::resizeEvent(QResizeEvent* event)

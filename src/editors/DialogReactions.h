@@ -1,7 +1,6 @@
 #ifndef DIALOGREACTIONS_H
 #define DIALOGREACTIONS_H
 
-#include "editors/DescriptionEditee.h"
 #include "model/DonneeReaction.h"
 #include "model/Experience.h"
 
@@ -15,25 +14,24 @@ namespace Ui {
 class DialogReactions;
 }
 
-// Lists the reactions of a working description, each row labelled with its
-// equation and painted in its products' colour, and opens the reaction
-// editor on a copy of one of them. Reactions are added here but never
-// removed or reordered; adding needs at least one species. OK returns the
-// description through sauvegarder; Cancel destroys it and returns nothing.
+// Lists the reactions of a working description (its own copy of the one
+// given), each row labelled with its equation and painted in its products'
+// colour, and opens the reaction editor on a copy of one of them. Reactions
+// are added here but never removed or reordered; adding needs at least one
+// species. OK returns the description through sauvegarder; Cancel returns
+// nothing.
 class DialogReactions : public QDialog
 {
     Q_OBJECT
 
 public:
-    // Takes ownership of the description.
-    DialogReactions(Experience* simulation, QWidget* parent = nullptr);
+    DialogReactions(const Experience& simulation, QWidget* parent = nullptr);
     ~DialogReactions() override;
 
-    const Experience& description() const { return *m_description; }
+    const Experience& description() const { return m_description; }
     const QList<ListeDialogEdition*>& lignes() const;
 
-    // What the reaction editor gets: the reaction at position id, with
-    // fresh memos, one entry per catalyst.
+    // What the reaction editor gets: the reaction at position id.
     static DonneeReaction copiePourEditeur(const DonneeReaction& reaction, int id);
 
 signals:
@@ -44,7 +42,6 @@ public slots:
     void on_Ajout_clicked();
     void donneeReactionRecu(DonneeReaction reaction);
     void renvoyerDonnees();
-    void envoyerAnnuler();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -53,7 +50,7 @@ private:
     void refaireLignes();
 
     Ui::DialogReactions* ui;
-    DescriptionEditee m_description;
+    Experience m_description;
     ConteneurLignes* m_conteneur = nullptr;
     int m_indiceEdite = -1;
 };

@@ -26,13 +26,13 @@ DonneeParticule ion(int id, const QString& nom, const QString& formule, const QC
 
 } // namespace
 
-DialogSimulation::DialogSimulation(Experience* simulation, QWidget* parent)
+DialogSimulation::DialogSimulation(const Experience& simulation, QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::DialogSimulation)
     , m_description(simulation)
 {
     ui->setupUi(this);
-    ui->pH->setEnabled(!m_description->modePH());
+    ui->pH->setEnabled(!m_description.modePH());
 
     setAttribute(Qt::WA_DeleteOnClose);
     connect(this, &QDialog::accepted, this, &DialogSimulation::renvoyerDonnees);
@@ -68,39 +68,35 @@ void DialogSimulation::on_pH_clicked()
                                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (reponse != QMessageBox::Yes)
         return;
-    activerModePH(*m_description);
+    activerModePH(m_description);
     ui->pH->setEnabled(false);
 }
 
 void DialogSimulation::on_Particules_clicked()
 {
-    auto* editeur = new DialogParticules(new Experience(m_description->copier()), this);
+    auto* editeur = new DialogParticules(m_description, this);
     connect(editeur, &DialogParticules::sauvegarder, this, &DialogSimulation::donneeRecu);
     Modale::ouvrir(editeur);
 }
 
 void DialogSimulation::on_Interactions_clicked()
 {
-    auto* editeur = new DialogReactions(new Experience(m_description->copier()), this);
+    auto* editeur = new DialogReactions(m_description, this);
     connect(editeur, &DialogReactions::sauvegarder, this, &DialogSimulation::donneeRecu);
     Modale::ouvrir(editeur);
 }
 
 void DialogSimulation::donneeRecu(Experience simulation)
 {
-    m_description->reprendre(simulation);
+    m_description = std::move(simulation);
 }
 
-// Accepted values may have changed what the memos were computed from.
 void DialogSimulation::renvoyerDonnees()
 {
-    for (DonneeReaction* reaction : m_description->reactions())
-        reaction->reinitialiserCaches();
-    emit sauvegarder(m_description.rendre());
+    emit sauvegarder(m_description);
 }
 
 void DialogSimulation::envoyerAnnuler()
 {
-    m_description.detruire();
     emit annuler();
 }

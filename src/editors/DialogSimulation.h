@@ -1,7 +1,6 @@
 #ifndef DIALOGSIMULATION_H
 #define DIALOGSIMULATION_H
 
-#include "editors/DescriptionEditee.h"
 #include "model/Experience.h"
 
 #include <QDialog>
@@ -12,19 +11,18 @@ class DialogSimulation;
 
 // The hub from which the description is edited: its species, its
 // reactions and the one-way switch to pH mode. It works on a description
-// of its own (a copy the main window made for it) and returns it through
-// sauvegarder on OK, or destroys it and sends annuler on Cancel. It deletes
+// of its own (a copy of the one given) and returns it through sauvegarder
+// on OK, or sends annuler on Cancel. It deletes
 // itself once closed.
 class DialogSimulation : public QDialog
 {
     Q_OBJECT
 
 public:
-    // Takes ownership of the description.
-    DialogSimulation(Experience* simulation, QWidget* parent = nullptr);
+    DialogSimulation(const Experience& simulation, QWidget* parent = nullptr);
     ~DialogSimulation() override;
 
-    const Experience& description() const { return *m_description; }
+    const Experience& description() const { return m_description; }
 
     // Switches pH mode on: appends the oxonium and hydroxide ions and the
     // reaction that neutralises them.
@@ -44,7 +42,7 @@ public slots:
 
 private:
     Ui::DialogSimulation* ui;
-    DescriptionEditee m_description;
+    Experience m_description;
 };
 
 #endif

@@ -7,6 +7,8 @@
 #include "model/Remplissage.h"
 #include "model/TexteNombre.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,8 +26,9 @@ static_assert(demiGrilleSolides == 14018, "half of the 172 x 163 cells");
 
 } // namespace
 
-Laboratoire::Laboratoire(Experience* experience, int fils)
+Laboratoire::Laboratoire(const Experience* experience, int fils)
     : m_experience(experience)
+    , m_generateur(static_cast<quint32>(QDateTime::currentSecsSinceEpoch()))
     , m_mouvement(m_occupation, m_reactions)
     , m_equipe(fils)
 {
@@ -37,7 +40,7 @@ Laboratoire::Laboratoire(Experience* experience, int fils)
 int Laboratoire::avancer(double f, int robinet)
 {
     const Equipe::Tour tour(m_equipe, static_cast<int>(m_particules.size()), 4 * tailleBloc);
-    m_alea.semer(m_experience->generateur()->generate64());
+    m_alea.semer(m_generateur.generate64());
     preparerEspeces();
 
     const int niveauAvant = Geometrie::niveauBurette(m_volumeBurette, m_facteurBurette);
@@ -88,7 +91,7 @@ int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
     const int blocs = (n + tailleBloc - 1) / tailleBloc;
     m_grainesBlocs.resize(blocs);
     for (quint64& graine : m_grainesBlocs)
-        graine = m_experience->generateur()->generate64();
+        graine = m_generateur.generate64();
     const int membres = m_equipe.membresPour(n, 4 * tailleBloc);
     // Several parts a member, so that a slowed one leaves more to the
     // others; not one a block, since each part has its own table of
@@ -117,11 +120,11 @@ int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
 // The tables derived from the description follow it when it changes.
 void Laboratoire::preparerEspeces()
 {
-    // The reactions lower the description's changed flag once they have
-    // followed it too.
+    // The reactions follow the description's revision on their own.
     const int especes = m_experience->nombreParticules();
-    if (!m_experience->modifie() && especes == m_occupation.especes())
+    if (m_experience->revision() == m_revisionEspeces && especes == m_occupation.especes())
         return;
+    m_revisionEspeces = m_experience->revision();
     m_etats.resize(especes);
     for (int e = 0; e < especes; ++e)
         m_etats[e] = m_experience->particule(e)->etat();
@@ -334,7 +337,7 @@ qint64 Laboratoire::particulesApres(const Remplissage& remplir) const
 // w scaled to k: an integer from 0 to k - 1.
 quint32 Laboratoire::tirageEntier(quint32 k)
 {
-    return static_cast<quint32>((quint64(k) * m_experience->generateur()->generate()) >> 32);
+    return static_cast<quint32>((quint64(k) * m_generateur.generate()) >> 32);
 }
 
 // An entry naming no species of the description (an empty dialog row, or
@@ -399,7 +402,7 @@ void Laboratoire::remplirBurette(const Remplissage& remplir)
             // Raised to the top, then lowered to the tip's last row: with a
             // few drops in the burette the top lies below that row, and the
             // second rule wins.
-            double y = position + (16 * m_experience->generateur()->generateDouble() - 8);
+            double y = position + (16 * m_generateur.generateDouble() - 8);
             y = std::min(std::max(y, haut), double(Geometrie::finCone));
             m_particules.emplace_back(Geometrie::buretteGauche + double(tirageEntier(8)), y, espece);
         }

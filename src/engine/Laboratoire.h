@@ -11,6 +11,7 @@
 #include "engine/TirageAleatoire.h"
 
 #include <QColor>
+#include <QRandomGenerator>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -28,7 +29,15 @@ public:
     // fils: the threads that share the work of a tick, 0 for one per core
     // the process may run on, then a trial that may keep one (Equipe).
     // Their number changes nothing in the results.
-    explicit Laboratoire(Experience* experience, int fils = 0);
+    // The description stays the caller's and outlives the laboratory; the
+    // laboratory only reads it, and follows its changes (its revision).
+    explicit Laboratoire(const Experience* experience, int fils = 0);
+
+    // Every draw of the laboratory comes from its generator, seeded from the
+    // clock at construction: the same seed, the same description and the
+    // same commands give the same particles.
+    void setGraine(quint32 graine) { m_generateur.seed(graine); }
+    QRandomGenerator& generateur() { return m_generateur; }
 
     // One tick of factor f (its length in sixtieths of a second) with the
     // tap at robinet (100 closed, 0 wide open). Returns the tap's opening
@@ -143,7 +152,10 @@ private:
     quint32 tirageEntier(quint32 k);
     DonneeParticule* especeDuRemplissage(const Remplissage& remplir, int entree) const;
 
-    Experience* m_experience;
+    const Experience* m_experience;
+    QRandomGenerator m_generateur;
+    // The description's revision the species' tables were made for.
+    quint64 m_revisionEspeces = 0;
     std::vector<ParticuleMobile> m_particules;
     qint64 m_plafond = plafondParticulesDefaut;
     bool m_plafondAtteint = false;

@@ -46,11 +46,18 @@ void Reactions::remettreBilanAZero()
     m_declenchements.clear();
 }
 
-void Reactions::calculerAvancements(Experience& experience, const Occupation& occupation,
+void Reactions::calculerAvancements(const Experience& experience, const Occupation& occupation,
                                     std::vector<ParticuleMobile>& particules, double temperature,
                                     double pH)
 {
     const int nombre = experience.nombreReactions();
+    // The memos were computed from the reactions as they were.
+    if (experience.revision() != m_revisionMemos || static_cast<int>(m_memos.size()) != nombre) {
+        m_memos.assign(static_cast<size_t>(nombre), MemoVitesse());
+        for (int r = 0; r < nombre; ++r)
+            m_memos[static_cast<size_t>(r)].reinitialiser(experience.reaction(r)->catalyseurs().size());
+        m_revisionMemos = experience.revision();
+    }
     m_avancements.assign(nombre, sansLimite);
     for (int r = 0; r < nombre; ++r) {
         const DonneeReaction& reaction = *experience.reaction(r);
@@ -66,18 +73,18 @@ void Reactions::calculerAvancements(Experience& experience, const Occupation& oc
                 m_avancements[r] = std::min<qint64>(m_avancements[r],
                                                     occupation.totalBecher(ids.at(k)) / coefficients.at(k));
     }
-    if (m_avancements == m_avancementsPrecedents && !experience.modifie())
+    if (m_avancements == m_avancementsPrecedents && experience.revision() == m_revisionSuivie)
         return;
     construirePartenaires(experience, temperature, pH);
     marquerAttirees(experience, particules);
     m_avancementsPrecedents = m_avancements;
-    experience.setModifie(false);
+    m_revisionSuivie = experience.revision();
 }
 
 // Each species is drawn toward the other reactants of the reactions it takes
 // part in, with a weight that grows with their number and fades with slow
 // reactions; a species missing from one possible reaction is not drawn.
-void Reactions::construirePartenaires(Experience& experience, double temperature, double pH)
+void Reactions::construirePartenaires(const Experience& experience, double temperature, double pH)
 {
     for (int s = 0; s < m_especes; ++s) {
         std::vector<int>& partenaires = m_partenaires[s];
@@ -88,13 +95,14 @@ void Reactions::construirePartenaires(Experience& experience, double temperature
         for (int r = 0; r < experience.nombreReactions(); ++r) {
             if (m_avancements[r] <= 0)
                 continue;
-            DonneeReaction& reaction = *experience.reaction(r);
+            const DonneeReaction& reaction = *experience.reaction(r);
+            MemoVitesse& memo = m_memos[static_cast<size_t>(r)];
             double k = 0;
             bool trouvee = false;
             std::vector<int> autres;
             for (int id : reaction.idReactifs()) {
                 if (!trouvee && id == s) {
-                    k += reaction.constanteVitesse(temperature);
+                    k += memo.constanteVitesse(reaction, temperature);
                     trouvee = true;
                 } else {
                     autres.push_back(id);
@@ -102,7 +110,7 @@ void Reactions::construirePartenaires(Experience& experience, double temperature
                     ++pas;
                 }
             }
-            const double facteur = (1 - std::exp(-k / Constantes::ticksParSeconde)) * gainTirage * reaction.influencePH(pH);
+            const double facteur = (1 - std::exp(-k / Constantes::ticksParSeconde)) * gainTirage * memo.influencePH(reaction, pH);
             poids = std::trunc(poids * facteur);
             ralentir = std::trunc(ralentir * facteur);
             if (trouvee)
@@ -155,7 +163,7 @@ void Reactions::construirePartenairePresent(const Occupation& occupation)
         }
 }
 
-double Reactions::reagir(Experience& experience, Occupation& occupation,
+double Reactions::reagir(const Experience& experience, Occupation& occupation,
                          std::vector<ParticuleMobile>& particules, TirageAleatoire& alea,
                          double temperature, double pH, double volume, double f, qint64 plafond)
 {
@@ -170,15 +178,16 @@ double Reactions::reagir(Experience& experience, Occupation& occupation,
 
     double chaleur = 0;
     for (int r : m_ordre) {
-        DonneeReaction& reaction = *experience.reaction(r);
+        const DonneeReaction& reaction = *experience.reaction(r);
+        MemoVitesse& memo = m_memos[static_cast<size_t>(r)];
         const QList<int> reactifs = reaction.idReactifs();
         const QList<int> coefficients = reaction.coefficientsReactifs();
         const bool consomme = std::any_of(coefficients.begin(), coefficients.end(),
                                           [](int c) { return c > 0; });
-        const double influence = reaction.influencePH(pH);
+        const double influence = memo.influencePH(reaction, pH);
         if (!consomme || !reaction.participantsValides() || influence == 0 || temperature < 0)
             continue;
-        const double kSansCatalyseur = reaction.constanteVitesse(temperature);
+        const double kSansCatalyseur = memo.constanteVitesse(reaction, temperature);
         const QList<int> catalyseurs = reaction.idCatalyseurs();
         const QList<int> produits = reaction.idProduits();
         const QList<int> coefficientsProduits = reaction.coefficientsProduits();
@@ -205,7 +214,7 @@ double Reactions::reagir(Experience& experience, Occupation& occupation,
                 double k = kSansCatalyseur;
                 for (int u = 0; u < catalyseurs.size(); ++u)
                     if (occupation.compteReaction(catalyseurs.at(u), zone) > 0)
-                        k = std::max(k, reaction.constanteVitesse(temperature, u));
+                        k = std::max(k, memo.constanteVitesse(reaction, temperature, u));
                 const double q = std::exp(-k * f / Constantes::ticksParSeconde);
                 const double chance = influence * (1 - gainTirage * q);
                 if (chance <= 0)

@@ -2,6 +2,7 @@
 #define REACTIONS_H
 
 #include "engine/Geometrie.h"
+#include "engine/MemoVitesse.h"
 
 #include <QtGlobal>
 #include <vector>
@@ -28,7 +29,7 @@ public:
 
     // Extents from the beaker's totals; the attraction tables are rebuilt
     // when they change or when the description was edited.
-    void calculerAvancements(Experience& experience, const Occupation& occupation,
+    void calculerAvancements(const Experience& experience, const Occupation& occupation,
                              std::vector<ParticuleMobile>& particules, double temperature, double pH);
     // Which 12-pixel zones held a partner of each species in the lists of
     // the previous tick, consumed partners included.
@@ -37,7 +38,7 @@ public:
     // A firing that adds particles fires only while the particles, those it
     // consumes left out, stay within plafond; every particle in the list is
     // taken for alive when it starts (the previous tick swept the others).
-    double reagir(Experience& experience, Occupation& occupation, std::vector<ParticuleMobile>& particules,
+    double reagir(const Experience& experience, Occupation& occupation, std::vector<ParticuleMobile>& particules,
                   TirageAleatoire& alea, double temperature, double pH, double volume, double f,
                   qint64 plafond);
     // The last reagir held firings back at the ceiling.
@@ -62,7 +63,7 @@ public:
 private:
     static constexpr int zones = Geometrie::zonesReactionCote * Geometrie::zonesReactionCote;
 
-    void construirePartenaires(Experience& experience, double temperature, double pH);
+    void construirePartenaires(const Experience& experience, double temperature, double pH);
     void marquerAttirees(const Experience& experience, std::vector<ParticuleMobile>& particules) const;
     int consommer(Occupation& occupation, std::vector<ParticuleMobile>& particules, int espece,
                   int zone, int nombre);
@@ -78,6 +79,11 @@ private:
     }
 
     int m_especes = 0;
+    // The description's revision the attraction tables, and the memos of
+    // the rate constants (one per reaction), were made for.
+    quint64 m_revisionSuivie = 0;
+    quint64 m_revisionMemos = 0;
+    std::vector<MemoVitesse> m_memos;
     std::vector<qint64> m_avancements;
     std::vector<qint64> m_avancementsPrecedents;
     std::vector<std::vector<int>> m_partenaires;

@@ -409,8 +409,8 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(Experience& expe
     return conclure();
 }
 
-Experience* FichierSimulation::lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs,
-                                 Dossiers::Bibliotheque bibliotheque)
+std::unique_ptr<Experience> FichierSimulation::lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs,
+                                                     Dossiers::Bibliotheque bibliotheque)
 {
     erreurs = ErreursLecture();
     FichierTexte fichier;
@@ -480,7 +480,7 @@ Experience* FichierSimulation::lire(const QString& nomFichierAvecExtension, Erre
         return nullptr;
     }
 
-    Experience* experience = new Experience;
+    auto experience = std::make_unique<Experience>();
     experience->setSauvegardee(true);
     QString nomBase = nomFichierAvecExtension;
     nomBase.chop(6);

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <memory>
+
 class ErreursLecture;
 class FichierTexte;
 class Experience;
@@ -95,15 +97,15 @@ public:
     // Returns null, with the one message that says why in erreurs, when the
     // file cannot be opened, is no regular file, is larger than tailleMax,
     // is not UTF-8 text (binary data), lacks the description's end marker,
-    // or names more species or reactions than the reader takes; else a
-    // Experience the caller owns (detruireContenu, then delete), with in
-    // erreurs what was left out, none when everything loaded. A reaction
-    // binds to the species loaded from the entries of the file's list its
-    // positions name; when one of them did not load, the reaction is left
-    // out. A list whose end marker is missing (a file cut short) gives what
-    // was read before the cut and a message naming the marker.
-    static Experience* lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs,
-                         Dossiers::Bibliotheque bibliotheque = Dossiers::Installee);
+    // or names more species or reactions than the reader takes; else the
+    // Experience read, with in erreurs what was left out, none when
+    // everything loaded. A reaction binds to the species loaded from the
+    // entries of the file's list its positions name; when one of them did
+    // not load, the reaction is left out. A list whose end marker is
+    // missing (a file cut short) gives what was read before the cut and a
+    // message naming the marker.
+    static std::unique_ptr<Experience> lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs,
+                                            Dossiers::Bibliotheque bibliotheque = Dossiers::Installee);
     // The message of a file lire refuses whole, with the reason.
     static QString messageIllisible(const QString& raison);
 

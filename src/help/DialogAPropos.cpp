@@ -26,7 +26,7 @@ DialogAPropos::DialogAPropos(QWidget* parent)
 
 DialogAPropos::~DialogAPropos()
 {
-    emit dialogQuit(5);
+    emit termine();
     delete ui;
 }
 

@@ -9,7 +9,7 @@ class DialogAPropos;
 
 // Who made the program and with what: the splash picture, the authors and a
 // button to the toolkit's web site. Deletes itself when closed and reports
-// its end with dialogQuit(5).
+// its end with termine().
 class DialogAPropos : public QDialog
 {
     Q_OBJECT
@@ -19,7 +19,7 @@ public:
     ~DialogAPropos() override;
 
 signals:
-    void dialogQuit(int type);
+    void termine();
 
 private slots:
     void on_Qt_clicked();

@@ -30,7 +30,7 @@ DialogAide::DialogAide(QWidget* parent)
 
 DialogAide::~DialogAide()
 {
-    emit dialogQuit(4);
+    emit termine();
     delete ui;
 }
 

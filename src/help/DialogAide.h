@@ -13,7 +13,7 @@ class DialogAide;
 
 // The user manual: the table of contents on the left, the chosen page on the
 // right, both read once from the help file. Opens on the first page, deletes
-// itself when closed and reports its end with dialogQuit(4).
+// itself when closed and reports its end with termine().
 class DialogAide : public QDialog
 {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
     void afficherPage(int indice);
 
 signals:
-    void dialogQuit(int type);
+    void termine();
 
 private slots:
     void on_Sommaire_itemClicked(QListWidgetItem* item);

@@ -13,7 +13,6 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QScrollBar>
-#include <QMetaMethod>
 #include <algorithm>
 
 namespace {
@@ -57,15 +56,10 @@ DialogChargerSimulation::~DialogChargerSimulation()
     qDeleteAll(m_lignes);
     m_lignes.clear();
 
-    Experience* charge = m_charge;
-    m_charge = nullptr;
-    // Nobody to take it over: it would be lost.
-    if (charge && !isSignalConnected(QMetaMethod::fromSignal(&DialogChargerSimulation::dialogQuit))) {
-        charge->detruireContenu();
-        delete charge;
-        charge = nullptr;
-    }
-    emit dialogQuit(3, charge);
+    if (m_charge)
+        emit chargee(*m_charge);
+    else
+        emit termine();
     delete ui;
 }
 
@@ -115,16 +109,12 @@ void DialogChargerSimulation::on_Importer_clicked()
         ErreursLecture erreurs;
         // The user's own files are listed by their whole path.
         const bool personnelle = chemin.contains(QLatin1Char('/'));
-        Experience* charge = FichierSimulation::lire(QFileInfo(chemin).fileName(), erreurs,
+        std::unique_ptr<Experience> charge = FichierSimulation::lire(QFileInfo(chemin).fileName(), erreurs,
                                                   personnelle ? Dossiers::Utilisateur : Dossiers::Installee);
-        const QString titre = titreErreur(charge, erreurs.texte());
+        const QString titre = titreErreur(charge.get(), erreurs.texte());
         if (!titre.isEmpty())
             QMessageBox::critical(this, titre, TexteCourt::messages(erreurs));
-        if (m_charge) {
-            m_charge->detruireContenu();
-            delete m_charge;
-        }
-        m_charge = charge;
+        m_charge = std::move(charge);
     }
     close();
 }

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class DescriptionFichier;
 class Experience;
 
@@ -13,9 +15,9 @@ class DialogChargerSimulation;
 }
 
 // Lists the simulations of the library, lets the user tick one and loads it.
-// The dialog deletes itself when closed and hands what it loaded over from
-// its destructor: dialogQuit(3, g), g null when nothing was loaded; the
-// receiver owns g.
+// The dialog deletes itself when closed and reports its end from its
+// destructor, once: chargee with what it loaded, or termine when nothing
+// was loaded.
 class DialogChargerSimulation : public QDialog
 {
     Q_OBJECT
@@ -36,7 +38,7 @@ public:
     QList<DescriptionFichier*> lignes() const { return m_lignes; }
     // The file name of the ticked row, empty when none is.
     QString cheminCoche() const;
-    Experience* simulationChargee() const { return m_charge; }
+    Experience* simulationChargee() const { return m_charge.get(); }
 
     // The *.ovsim files of the shipped library and of the user's own, in
     // file name order, ignoring case, a user's file after the shipped one of
@@ -47,7 +49,8 @@ public:
     static QString titreErreur(const Experience* charge, const QString& erreurs);
 
 signals:
-    void dialogQuit(int type, Experience* nouveau);
+    void chargee(const Experience& experience);
+    void termine();
 
 public slots:
     void on_Importer_clicked();
@@ -63,7 +66,7 @@ private:
     Ui::DialogChargerSimulation* ui;
     // The main window's description, left as it is: the loaded one replaces it.
     Experience* m_experience;
-    Experience* m_charge = nullptr;
+    std::unique_ptr<Experience> m_charge;
     QList<DescriptionFichier*> m_lignes;
     bool m_fermeture = false;
 };

@@ -47,7 +47,7 @@ DialogImporterParticule::~DialogImporterParticule()
     m_fermeture = true;
     qDeleteAll(m_lignes);
     m_lignes.clear();
-    emit dialogQuit(1);
+    emit termine();
     delete ui;
 }
 

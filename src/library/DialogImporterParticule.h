@@ -14,7 +14,7 @@ class DialogImporterParticule;
 // Lists the particle library with each species' formula and name, lets the
 // user tick any number of files and appends their species to the current
 // simulation. The dialog deletes itself when closed and reports
-// dialogQuit(1) from its destructor, whether it imported or not.
+// termine() from its destructor, whether it imported or not.
 class DialogImporterParticule : public QDialog
 {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     QList<DescriptionFichier*> lignes() const { return m_lignes; }
 
 signals:
-    void dialogQuit(int type);
+    void termine();
 
 public slots:
     void on_Importer_clicked();

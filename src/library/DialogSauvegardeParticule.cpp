@@ -25,7 +25,7 @@ DialogSauvegardeParticule::DialogSauvegardeParticule(Experience* experience, QWi
 
 DialogSauvegardeParticule::~DialogSauvegardeParticule()
 {
-    emit dialogQuit(0);
+    emit termine();
     delete ui;
 }
 

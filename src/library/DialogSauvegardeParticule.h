@@ -11,7 +11,7 @@ class DialogSauvegardeParticule;
 
 // Files one species of the current simulation in the particle library under
 // the name typed, which becomes the species' library name. The dialog
-// deletes itself when closed and reports dialogQuit(0) from its destructor.
+// deletes itself when closed and reports termine() from its destructor.
 class DialogSauvegardeParticule : public QDialog
 {
     Q_OBJECT
@@ -22,7 +22,7 @@ public:
     ~DialogSauvegardeParticule() override;
 
 signals:
-    void dialogQuit(int type);
+    void termine();
 
 public slots:
     void on_Sauvegarder_clicked();

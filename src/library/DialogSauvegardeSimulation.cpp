@@ -27,7 +27,7 @@ DialogSauvegardeSimulation::DialogSauvegardeSimulation(Experience* experience, Q
 
 DialogSauvegardeSimulation::~DialogSauvegardeSimulation()
 {
-    emit dialogQuit(2);
+    emit termine();
     delete ui;
 }
 

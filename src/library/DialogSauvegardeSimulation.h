@@ -11,7 +11,7 @@ class DialogSauvegardeSimulation;
 
 // Saves the current simulation in the library under the file name, name and
 // description typed; a simulation already saved or loaded offers its own
-// again. The dialog deletes itself when closed and reports dialogQuit(2)
+// again. The dialog deletes itself when closed and reports termine()
 // from its destructor.
 class DialogSauvegardeSimulation : public QDialog
 {
@@ -23,7 +23,7 @@ public:
     ~DialogSauvegardeSimulation() override;
 
 signals:
-    void dialogQuit(int type);
+    void termine();
 
 public slots:
     void on_Sauvegarder_clicked();

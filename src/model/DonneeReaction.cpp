@@ -12,7 +12,6 @@
 namespace {
 
 const double constanteGaz = 8.31446261815324;
-const double memoVide = -300; // below every reachable temperature and pH
 
 template<typename T>
 void retirer(QList<T>& liste, int i)
@@ -68,8 +67,6 @@ void DonneeReaction::ajouterCatalyseur(double energie, DonneeParticule* espece)
     m_energiesActivationCatalyseurs.append(energie);
     m_catalyseurs.append(espece);
     m_idCatalyseurs.append(espece->id());
-    m_dernieresTemperaturesCatalyseurs.append(memoVide);
-    m_dernieresConstantesCatalyseurs.append(0);
 }
 
 void DonneeReaction::setReactif(int i, DonneeParticule* espece)
@@ -130,8 +127,6 @@ void DonneeReaction::supprimerCatalyseur(int i)
     retirer(m_energiesActivationCatalyseurs, i);
     retirer(m_catalyseurs, i);
     retirer(m_idCatalyseurs, i);
-    retirer(m_dernieresTemperaturesCatalyseurs, i);
-    retirer(m_dernieresConstantesCatalyseurs, i);
 }
 
 void DonneeReaction::relierEspeces(const QList<DonneeParticule*>& especes)
@@ -159,37 +154,23 @@ void DonneeReaction::setPH(double a, double b)
     m_pHB = b;
 }
 
-double DonneeReaction::constanteVitesse(double temperature, int catalyseur)
+double DonneeReaction::constanteVitesse(double temperature, int catalyseur) const
 {
-    double& memoTemperature = catalyseur < 0 ? m_derniereTemperature
-                                             : m_dernieresTemperaturesCatalyseurs[catalyseur];
-    double& memoConstante = catalyseur < 0 ? m_derniereConstante
-                                           : m_dernieresConstantesCatalyseurs[catalyseur];
-    if (temperature == memoTemperature)
-        return memoConstante;
     const double energie = catalyseur < 0 ? m_energieActivation
                                           : m_energiesActivationCatalyseurs.at(catalyseur);
     const double rt = (temperature + Constantes::celsiusEnKelvin) * constanteGaz;
-    memoTemperature = temperature;
     // A zero factor would meet an infinite exponential (0 x inf), and at
     // absolute zero the exponent has no value: nothing reacts in either
     // case. An overflowing exponential gives the largest rate, which fires
     // as surely as an infinite one without becoming one.
     if (m_facteurPreExponentiel == 0 || rt <= 0)
-        memoConstante = 0;
-    else
-        memoConstante = std::min(m_facteurPreExponentiel * std::exp(-energie / rt),
-                                 std::numeric_limits<double>::max());
-    return memoConstante;
+        return 0;
+    return std::min(m_facteurPreExponentiel * std::exp(-energie / rt), std::numeric_limits<double>::max());
 }
 
-double DonneeReaction::influencePH(double pH)
+double DonneeReaction::influencePH(double pH) const
 {
-    if (pH == m_dernierPH)
-        return m_derniereInfluencePH;
-    m_dernierPH = pH;
-    m_derniereInfluencePH = 1.0 / (std::exp((pH + m_pHB) * m_pHA) + 1.0);
-    return m_derniereInfluencePH;
+    return 1.0 / (std::exp((pH + m_pHB) * m_pHA) + 1.0);
 }
 
 // One particle's worth (a micromole) heats or cools volume mL of water.
@@ -229,16 +210,4 @@ QColor DonneeReaction::couleurProduits() const
     }
     const int n = m_produits.size();
     return QColor(r / n, g / n, b / n);
-}
-
-void DonneeReaction::reinitialiserCaches()
-{
-    m_derniereTemperature = memoVide;
-    m_derniereConstante = 0;
-    for (int i = 0; i < m_dernieresTemperaturesCatalyseurs.size(); ++i) {
-        m_dernieresTemperaturesCatalyseurs[i] = memoVide;
-        m_dernieresConstantesCatalyseurs[i] = 0;
-    }
-    m_dernierPH = memoVide;
-    m_derniereInfluencePH = 0;
 }

@@ -58,19 +58,14 @@ public:
     void setEnergieThermique(double e) { m_energieThermique = e; }
     void setPH(double a, double b);
 
-    double derniereTemperature() const { return m_derniereTemperature; }
-    double derniereConstante() const { return m_derniereConstante; }
-    QList<double> dernieresTemperaturesCatalyseurs() const { return m_dernieresTemperaturesCatalyseurs; }
-    QList<double> dernieresConstantesCatalyseurs() const { return m_dernieresConstantesCatalyseurs; }
-    double dernierPH() const { return m_dernierPH; }
-    double derniereInfluencePH() const { return m_derniereInfluencePH; }
-
-    double constanteVitesse(double temperature, int catalyseur = -1);
-    double influencePH(double pH);
+    // The rate constant at temperature (Arrhenius), with the activation
+    // energy of catalyst number catalyseur when it is not negative.
+    double constanteVitesse(double temperature, int catalyseur = -1) const;
+    // The share of the firings the beaker's pH lets through, 0 to 1.
+    double influencePH(double pH) const;
     double variationTemperature(double volume) const;
     QString equation() const;
     QColor couleurProduits() const;
-    void reinitialiserCaches();
 
 private:
     int m_id;
@@ -86,14 +81,8 @@ private:
     double m_facteurPreExponentiel = 200;
     double m_energieActivation = 0;
     double m_energieThermique = 0;
-    double m_derniereTemperature = -300;
-    double m_derniereConstante = 0;
-    QList<double> m_dernieresTemperaturesCatalyseurs;
-    QList<double> m_dernieresConstantesCatalyseurs;
     double m_pHA = 1;
     double m_pHB = -99;
-    double m_dernierPH = -300;
-    double m_derniereInfluencePH = 0;
 };
 
 #endif

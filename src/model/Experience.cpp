@@ -3,100 +3,168 @@
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
 
-#include <QDateTime>
+#include <atomic>
+
+namespace {
+
+// Shared by every description, so that no two states of any two
+// descriptions have the same revision.
+std::atomic<quint64> derniereRevision{0};
+
+} // namespace
 
 Experience::Experience()
-    : m_generateur(new QRandomGenerator(
-          static_cast<quint32>(QDateTime::currentSecsSinceEpoch())))
 {
+    reviser();
+}
+
+// Out of line, where the owned classes are complete.
+Experience::~Experience() = default;
+
+Experience::Experience(const Experience& autre)
+{
+    copierContenu(autre);
+}
+
+Experience::Experience(Experience&& autre) noexcept
+    : m_modePH(autre.m_modePH)
+    , m_indiceHydroxyde(autre.m_indiceHydroxyde)
+    , m_indiceHydroxonium(autre.m_indiceHydroxonium)
+    , m_particules(std::move(autre.m_particules))
+    , m_reactions(std::move(autre.m_reactions))
+    , m_nomFichier(std::move(autre.m_nomFichier))
+    , m_sauvegardee(autre.m_sauvegardee)
+    , m_nom(std::move(autre.m_nom))
+    , m_description(std::move(autre.m_description))
+{
+    autre.m_particules.clear();
+    autre.m_reactions.clear();
+    autre.m_indiceHydroxyde = -1;
+    autre.m_indiceHydroxonium = -1;
+    reviser();
+    autre.reviser();
+}
+
+Experience& Experience::operator=(const Experience& autre)
+{
+    if (this != &autre)
+        copierContenu(autre);
+    return *this;
+}
+
+Experience& Experience::operator=(Experience&& autre) noexcept
+{
+    if (this == &autre)
+        return *this;
+    m_modePH = autre.m_modePH;
+    m_indiceHydroxyde = autre.m_indiceHydroxyde;
+    m_indiceHydroxonium = autre.m_indiceHydroxonium;
+    m_particules = std::move(autre.m_particules);
+    m_reactions = std::move(autre.m_reactions);
+    m_nomFichier = std::move(autre.m_nomFichier);
+    m_sauvegardee = autre.m_sauvegardee;
+    m_nom = std::move(autre.m_nom);
+    m_description = std::move(autre.m_description);
+    reviser();
+    autre.m_particules.clear();
+    autre.m_reactions.clear();
+    autre.m_indiceHydroxyde = -1;
+    autre.m_indiceHydroxonium = -1;
+    autre.reviser();
+    return *this;
+}
+
+// The copied reactions designate the copied species, found by their ids as
+// the originals' are.
+void Experience::copierContenu(const Experience& autre)
+{
+    std::vector<std::unique_ptr<DonneeParticule>> especes;
+    especes.reserve(autre.m_particules.size());
+    for (const auto& espece : autre.m_particules)
+        especes.push_back(std::make_unique<DonneeParticule>(*espece));
+    std::vector<std::unique_ptr<DonneeReaction>> reactions;
+    reactions.reserve(autre.m_reactions.size());
+    for (const auto& reaction : autre.m_reactions)
+        reactions.push_back(std::make_unique<DonneeReaction>(*reaction));
+
+    m_particules = std::move(especes);
+    m_reactions = std::move(reactions);
+    const QList<DonneeParticule*> vue = particules();
+    for (const auto& reaction : m_reactions)
+        reaction->relierEspeces(vue);
+
+    // The ions are found again from the species' types, which may have
+    // been changed in place since they were added.
+    m_indiceHydroxyde = -1;
+    m_indiceHydroxonium = -1;
+    for (int i = 0; i < nombreParticules(); ++i)
+        noterIon(i);
+
+    m_modePH = autre.m_modePH;
+    m_nomFichier = autre.m_nomFichier;
+    m_sauvegardee = autre.m_sauvegardee;
+    m_nom = autre.m_nom;
+    m_description = autre.m_description;
+    reviser();
+}
+
+void Experience::reviser()
+{
+    m_revision = ++derniereRevision;
+}
+
+QList<DonneeParticule*> Experience::particules() const
+{
+    QList<DonneeParticule*> vue;
+    vue.reserve(static_cast<int>(m_particules.size()));
+    for (const auto& espece : m_particules)
+        vue.append(espece.get());
+    return vue;
+}
+
+QList<DonneeReaction*> Experience::reactions() const
+{
+    QList<DonneeReaction*> vue;
+    vue.reserve(static_cast<int>(m_reactions.size()));
+    for (const auto& reaction : m_reactions)
+        vue.append(reaction.get());
+    return vue;
 }
 
 void Experience::ajouterParticule(const DonneeParticule& espece)
 {
-    m_particules.append(new DonneeParticule(espece));
-    m_particules.last()->setId(m_particules.size() - 1);
-    noterIon(m_particules.size() - 1);
-    m_modifie = true;
+    m_particules.push_back(std::make_unique<DonneeParticule>(espece));
+    m_particules.back()->setId(nombreParticules() - 1);
+    noterIon(nombreParticules() - 1);
+    reviser();
 }
 
 // The object stays in place, so the reactions pointing at position i keep
 // designating it.
 void Experience::remplacerParticule(int i, const DonneeParticule& espece)
 {
-    *m_particules[i] = espece;
-    m_particules[i]->setId(i);
+    DonneeParticule& place = *m_particules.at(static_cast<size_t>(i));
+    place = espece;
+    place.setId(i);
     noterIon(i);
-    m_modifie = true;
+    reviser();
 }
 
 void Experience::ajouterReaction(const DonneeReaction& reaction)
 {
-    m_reactions.append(new DonneeReaction(reaction));
-    m_modifie = true;
+    m_reactions.push_back(std::make_unique<DonneeReaction>(reaction));
+    reviser();
 }
 
 void Experience::remplacerReaction(int i, const DonneeReaction& reaction)
 {
-    delete m_reactions.at(i);
-    m_reactions[i] = new DonneeReaction(reaction);
-    m_modifie = true;
-}
-
-Experience Experience::copier() const
-{
-    Experience copie;
-    copie.m_sauvegardee = m_sauvegardee;
-    copie.m_nomFichier = m_nomFichier;
-    copie.m_nom = m_nom;
-    copie.m_description = m_description;
-    copie.m_modePH = m_modePH;
-    for (const DonneeParticule* espece : m_particules)
-        copie.ajouterParticule(*espece);
-    for (const DonneeReaction* reaction : m_reactions) {
-        copie.ajouterReaction(*reaction);
-        copie.m_reactions.last()->relierEspeces(copie.m_particules);
-    }
-    copie.m_modifie = true;
-    return copie;
-}
-
-// Objects that both descriptions hold (taking over a copy of oneself) are
-// kept, not destroyed: the receiver goes on owning them.
-void Experience::reprendre(const Experience& autre)
-{
-    m_sauvegardee = autre.m_sauvegardee;
-    m_nomFichier = autre.m_nomFichier;
-    m_nom = autre.m_nom;
-    m_description = autre.m_description;
-    m_modePH = autre.m_modePH;
-
-    for (DonneeParticule* espece : qAsConst(m_particules))
-        if (!autre.m_particules.contains(espece))
-            delete espece;
-    for (DonneeReaction* reaction : qAsConst(m_reactions))
-        if (!autre.m_reactions.contains(reaction))
-            delete reaction;
-    m_particules = autre.m_particules;
-    m_reactions = autre.m_reactions;
-    for (DonneeReaction* reaction : qAsConst(m_reactions))
-        reaction->relierEspeces(m_particules);
-
-    m_modifie = true;
-    m_indiceHydroxonium = autre.m_indiceHydroxonium;
-    m_indiceHydroxyde = autre.m_indiceHydroxyde;
-}
-
-void Experience::detruireContenu()
-{
-    qDeleteAll(m_particules);
-    qDeleteAll(m_reactions);
-    m_particules.clear();
-    m_reactions.clear();
+    *m_reactions.at(static_cast<size_t>(i)) = reaction;
+    reviser();
 }
 
 void Experience::noterIon(int position)
 {
-    const int type = m_particules.at(position)->typeIon();
+    const int type = particule(position)->typeIon();
     if (type == -1)
         m_indiceHydroxonium = position;
     else if (type == 1)

@@ -2,36 +2,50 @@
 #define EXPERIENCE_H
 
 #include <QList>
-#include <QRandomGenerator>
-#include <QSharedPointer>
 #include <QString>
+#include <QtGlobal>
+
+#include <memory>
+#include <vector>
 
 class DonneeParticule;
 class DonneeReaction;
 
-// The description of a simulation: its texts, species, reactions, pH mode
-// and the random generator every draw of the engine comes from.
+// The description of a simulation: its texts, species, reactions and pH
+// mode. The engine reads it and never changes it.
 //
-// Copies share the species, the reactions and the generator. Exactly one
-// Experience answers for destroying a set of species and reactions: its owner
-// calls detruireContenu, or another Experience takes them over with reprendre.
-// copier is the only operation that makes independent objects.
+// It owns its species and reactions. A copy holds species and reactions of
+// its own, its reactions designating the copy's species; a move hands the
+// very objects over, so pointers into them stay good. The species and
+// reactions keep their addresses while they stay in the description
+// (remplacerParticule changes a species in place).
+//
+// Each change through its own operations (an addition, a replacement, an
+// assignment) gives it a new revision, never given before to any
+// description: whoever derived something from it (the engine's tables and
+// memos) sees by the revision that it must derive it again. A change made
+// through a pointer to a species or a reaction goes unseen.
 class Experience
 {
 public:
     Experience();
+    ~Experience();
+    Experience(const Experience& autre);
+    Experience(Experience&& autre) noexcept;
+    Experience& operator=(const Experience& autre);
+    Experience& operator=(Experience&& autre) noexcept;
 
-    DonneeParticule* particule(int i) const { return m_particules.at(i); }
-    int nombreParticules() const { return m_particules.size(); }
-    DonneeReaction* reaction(int i) const { return m_reactions.at(i); }
-    int nombreReactions() const { return m_reactions.size(); }
-    QList<DonneeParticule*> particules() const { return m_particules; }
-    QList<DonneeReaction*> reactions() const { return m_reactions; }
+    DonneeParticule* particule(int i) const { return m_particules.at(static_cast<size_t>(i)).get(); }
+    int nombreParticules() const { return static_cast<int>(m_particules.size()); }
+    DonneeReaction* reaction(int i) const { return m_reactions.at(static_cast<size_t>(i)).get(); }
+    int nombreReactions() const { return static_cast<int>(m_reactions.size()); }
+    // Views on the owned objects, in order; the description keeps them.
+    QList<DonneeParticule*> particules() const;
+    QList<DonneeReaction*> reactions() const;
 
     bool modePH() const { return m_modePH; }
     void setModePH(bool modePH) { m_modePH = modePH; }
-    bool modifie() const { return m_modifie; }
-    void setModifie(bool modifie) { m_modifie = modifie; }
+    quint64 revision() const { return m_revision; }
     QString nomFichier() const { return m_nomFichier; }
     void setNomFichier(const QString& nomFichier) { m_nomFichier = nomFichier; }
     bool sauvegardee() const { return m_sauvegardee; }
@@ -42,27 +56,23 @@ public:
     void setDescription(const QString& description) { m_description = description; }
     int indiceHydroxyde() const { return m_indiceHydroxyde; }
     int indiceHydroxonium() const { return m_indiceHydroxonium; }
-    QRandomGenerator* generateur() const { return m_generateur.data(); }
 
     void ajouterParticule(const DonneeParticule& espece);
     void remplacerParticule(int i, const DonneeParticule& espece);
     void ajouterReaction(const DonneeReaction& reaction);
     void remplacerReaction(int i, const DonneeReaction& reaction);
 
-    Experience copier() const;
-    void reprendre(const Experience& autre);
-    void detruireContenu();
-
 private:
+    void copierContenu(const Experience& autre);
+    void reviser();
     void noterIon(int position);
 
     bool m_modePH = false;
     int m_indiceHydroxyde = -1;
     int m_indiceHydroxonium = -1;
-    QList<DonneeParticule*> m_particules;
-    QList<DonneeReaction*> m_reactions;
-    bool m_modifie = true;
-    QSharedPointer<QRandomGenerator> m_generateur;
+    std::vector<std::unique_ptr<DonneeParticule>> m_particules;
+    std::vector<std::unique_ptr<DonneeReaction>> m_reactions;
+    quint64 m_revision = 0;
     QString m_nomFichier;
     bool m_sauvegardee = false;
     QString m_nom;

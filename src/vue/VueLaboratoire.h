@@ -43,6 +43,8 @@ public:
     const HorlogeTicks& horloge() const { return m_horloge; }
     // The stopwatch's reading, which the laboratory's measures carry.
     Chronometrage& chronometrage() { return m_laboratoire.chronometrage(); }
+    // The seed of the laboratory's generator, for a reproducible run.
+    void setGraine(quint32 graine) { m_laboratoire.setGraine(graine); }
 
     void suspendre(bool actif, bool parUtilisateur);
     void vider();

@@ -187,7 +187,7 @@ void capturerOrdinateur(MainWindow& fenetre)
 // description it is given.
 void capturerEditionSimulation(MainWindow& fenetre)
 {
-    auto* dialogue = new DialogSimulation(new Experience(fenetre.experience()->copier()), &fenetre);
+    auto* dialogue = new DialogSimulation(*fenetre.experience(), &fenetre);
     dialogue->show();
     attendre(200);
     enregistrer(dialogue->grab(), "edit");
@@ -209,7 +209,6 @@ void capturerEditionReaction(MainWindow& fenetre)
 {
     const Experience& experience = *fenetre.experience();
     DonneeReaction neutralisation(*experience.reaction(0));
-    neutralisation.reinitialiserCaches();
     auto* dialogue = new DialogEditionReaction(neutralisation, experience.particules(), &fenetre);
     dialogue->show();
     attendre(200);
@@ -279,12 +278,12 @@ int main(int argc, char* argv[])
     capturerChargement(fenetre);
 
     ErreursLecture erreurs;
-    Experience* titrage = FichierSimulation::lire(QStringLiteral("titrage_acide_chlorhydrique.ovsim"), erreurs);
+    std::unique_ptr<Experience> titrage = FichierSimulation::lire(QStringLiteral("titrage_acide_chlorhydrique.ovsim"), erreurs);
     if (!titrage) {
         std::fprintf(stderr, "captures: %s\n", qPrintable(erreurs.texte()));
         return 1;
     }
-    fenetre.dialogQuit(3, titrage);
+    fenetre.simulationChargee(std::move(*titrage));
     remplirBecher(fenetre);
     remplirBurette(fenetre);
 
