@@ -80,12 +80,12 @@ int main(int argc, char* argv[])
     attendre(500);
 
     ErreursLecture erreurs;
-    Experience* titrage = FichierSimulation::lire(QStringLiteral("titrage_acide_chlorhydrique.ovsim"), erreurs);
+    std::unique_ptr<Experience> titrage = FichierSimulation::lire(QStringLiteral("titrage_acide_chlorhydrique.ovsim"), erreurs);
     if (!titrage) {
         std::fprintf(stderr, "ecrans: %s\n", qPrintable(erreurs.texte()));
         return 1;
     }
-    fenetre.dialogQuit(3, titrage);
+    fenetre.simulationChargee(std::move(*titrage));
     const Experience& experience = *fenetre.experience();
     VueLaboratoire* vue = fenetre.vue();
     vue->donneeRemplissageRecu(Remplissage(true, 1, 20, 25,
@@ -102,15 +102,15 @@ int main(int argc, char* argv[])
     attendre(6000);
     capturerEcran("laboratoire.png");
 
-    vue->afficherPHMetre(true);
-    vue->afficherConductimetre(true);
-    vue->afficherThermometre(true);
+    vue->afficher(Appareil::PHMetre, true);
+    vue->afficher(Appareil::Conductimetre, true);
+    vue->afficher(Appareil::Thermometre, true);
     attendre(3000);
     capturerEcran("instruments.png");
 
     // pH and conductivity against the poured volume, recorded while the
     // burette empties.
-    vue->afficherOrdinateur(true);
+    vue->afficher(Appareil::Ordinateur, true);
     auto* ordinateur = vue->findChild<Ordinateur*>();
     auto* grandeur = ordinateur->findChild<QComboBox*>(QStringLiteral("Grandeur"));
     grandeur->setCurrentIndex(2);
@@ -123,7 +123,7 @@ int main(int argc, char* argv[])
     ordinateur->findChild<QDoubleSpinBox*>(QStringLiteral("TotalT"))->setValue(120);
     vue->findChild<QSlider*>(QStringLiteral("robinet"))->setValue(45);
     ordinateur->findChild<QPushButton*>(QStringLiteral("Assimiler"))->click();
-    for (int i = 0; i < 120 && vue->valeurGrandeur(2) < 24.99; ++i)
+    for (int i = 0; i < 120 && vue->laboratoire().mesures().volumeVerse < 24.99; ++i)
         attendre(500);
     attendre(1000);
     ordinateur->findChild<QPushButton*>(QStringLiteral("Assimiler"))->click();
