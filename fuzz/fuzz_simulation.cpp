@@ -226,7 +226,7 @@ void verifierRetour(Experience& experience)
     EXIGER(FichierSimulation::ecrire(experience, QStringLiteral("retour"), nom, description).reussi);
     ErreursLecture erreurs;
     const std::unique_ptr<Experience> relu = FichierSimulation::lire(QStringLiteral("retour.ovsim"), erreurs);
-    EXIGER(relu);
+    EXIGER(relu != nullptr);
     EXIGER(erreurs.estVide());
     EXIGER(relu->nom() == nom && relu->description() == description);
     EXIGER(relu->nombreParticules() == experience.nombreParticules());
