@@ -23,24 +23,6 @@ void AxeGraphique::inclure(double valeur)
         max = valeur;
 }
 
-// Also hides every value of an axis whose range has vanished (a value so
-// large that ± 10⁻⁷ does not change it), instead of dividing by zero.
-double AxeGraphique::fraction(double valeur, int longueur) const
-{
-    const double f = (valeur - min) / (max - min) * longueur;
-    return f >= 0 && f <= longueur ? f : horsLimites;
-}
-
-int AxeGraphique::pixelHorizontal(double valeur) const
-{
-    return static_cast<int>(fraction(valeur, largeur) + gauche);
-}
-
-int AxeGraphique::pixelVertical(double valeur) const
-{
-    return static_cast<int>(hauteur - fraction(valeur, hauteur) + haut);
-}
-
 double AxeGraphique::valeur(int decalage, int longueur) const
 {
     const double v = min + (max - min) * decalage / longueur;

@@ -28,12 +28,14 @@ public:
     void centrer(double valeur);
     void inclure(double valeur);
 
-    int pixelHorizontal(double valeur) const;
+    // Inline: the logger projects every recorded point through these when
+    // it redraws the whole plot.
+    int pixelHorizontal(double valeur) const { return static_cast<int>(fraction(valeur, largeur) + gauche); }
     // The same without hiding a value beyond the limits, in fractions of a
     // pixel: lines drawn over the plot are clipped to it instead.
     double pixelHorizontalExact(double valeur) const { return gauche + (valeur - min) / (max - min) * largeur; }
     double pixelVerticalExact(double valeur) const { return bas - (valeur - min) / (max - min) * hauteur; }
-    int pixelVertical(double valeur) const;
+    int pixelVertical(double valeur) const { return static_cast<int>(hauteur - fraction(valeur, hauteur) + haut); }
     double valeurHorizontale(int pixel) const;
     double valeurVerticale(int pixel) const;
 
@@ -41,7 +43,13 @@ public:
     QVector<double> graduations() const;
 
 private:
-    double fraction(double valeur, int longueur) const;
+    // Also hides every value of an axis whose range has vanished (a value
+    // so large that ± 10⁻⁷ does not change it), instead of dividing by zero.
+    double fraction(double valeur, int longueur) const
+    {
+        const double f = (valeur - min) / (max - min) * longueur;
+        return f >= 0 && f <= longueur ? f : horsLimites;
+    }
     double valeur(int decalage, int longueur) const;
 };
 

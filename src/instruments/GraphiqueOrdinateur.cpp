@@ -288,6 +288,8 @@ void GraphiqueOrdinateur::dessinerPoints(int debut)
     const QRect interieur(-etendue.left(), -etendue.top(), largeur - etendue.width() + 1,
                           hauteur - etendue.height() + 1);
     QRgb* pixels = reinterpret_cast<QRgb*>(m_cache.bits());
+    // On a high-density screen the cache holds device pixels.
+    const bool haute = m_ratio != 1;
     const Point* points = m_points.constData();
     int couleurCourante = -1;
     QRgb rgb = 0;
@@ -298,8 +300,12 @@ void GraphiqueOrdinateur::dessinerPoints(int debut)
             rgb = couleur(p.couleur).rgba();
         }
         const AxeGraphique& ordonnee = p.gauche ? ordonneeG : ordonneeD;
-        const int x = qRound((abscisse.pixelHorizontal(p.x) - zoneCache.left()) * m_ratio);
-        const int y = qRound((ordonnee.pixelVertical(p.y) - zoneCache.top()) * m_ratio);
+        int x = abscisse.pixelHorizontal(p.x) - zoneCache.left();
+        int y = ordonnee.pixelVertical(p.y) - zoneCache.top();
+        if (haute) {
+            x = qRound(x * m_ratio);
+            y = qRound(y * m_ratio);
+        }
         if (interieur.contains(x, y)) {
             QRgb* centre = pixels + y * pas + x;
             for (int d : decalages)
