@@ -63,31 +63,46 @@ const QColor fond(140, 140, 140);
 
 // Three species with a slow A + B -> 2 C: about one possible reaction in a
 // thousand fires each tick.
+Experience experienceDuBanc()
+{
+    Experience experience;
+    const QColor couleurs[] = {QColor(220, 60, 60), QColor(60, 90, 220), QColor(240, 200, 40)};
+    for (int i = 0; i < 3; ++i) {
+        DonneeParticule espece(i);
+        espece.setFormule(QStringLiteral("E%1").arg(i));
+        espece.setCouleur(couleurs[i]);
+        experience.ajouterParticule(espece);
+    }
+    DonneeReaction reaction(0);
+    reaction.ajouterReactif(1, experience.particule(0));
+    reaction.ajouterReactif(1, experience.particule(1));
+    // Two products for two reactants: the number of particles holds.
+    reaction.ajouterProduit(2, experience.particule(2));
+    reaction.setFacteurPreExponentiel(21.96);
+    experience.ajouterReaction(reaction);
+    return experience;
+}
+
+// The beaker's 400 mL at facteurConcentration times the base concentrations,
+// and 50 mL in the burette.
+Remplissage remplissageBecher(double facteurConcentration)
+{
+    const double c = facteurConcentration;
+    return Remplissage(true, 4, 400, 25, {0, 1, 2}, {0.1 * c, 0.1 * c, 0.05 * c});
+}
+const Remplissage remplissageBurette(false, 2, 50, 25, {0, 1, 2}, {0.04, 0.04, 0.02});
+
 class Banc
 {
 public:
     Banc(double facteurConcentration, int fils)
-        : labo(&experience, fils)
+        : experience(experienceDuBanc())
+        , labo(&experience, fils)
         , dessin(fils)
     {
-        const QColor couleurs[] = {QColor(220, 60, 60), QColor(60, 90, 220), QColor(240, 200, 40)};
-        for (int i = 0; i < 3; ++i) {
-            DonneeParticule espece(i);
-            espece.setFormule(QStringLiteral("E%1").arg(i));
-            espece.setCouleur(couleurs[i]);
-            experience.ajouterParticule(espece);
-        }
-        DonneeReaction reaction(0);
-        reaction.ajouterReactif(1, experience.particule(0));
-        reaction.ajouterReactif(1, experience.particule(1));
-        // Two products for two reactants: the number of particles holds.
-        reaction.ajouterProduit(2, experience.particule(2));
-        reaction.setFacteurPreExponentiel(21.96);
-        experience.ajouterReaction(reaction);
         labo.setGraine(1);
-        const double c = facteurConcentration;
-        labo.remplir(Remplissage(true, 4, 400, 25, {0, 1, 2}, {0.1 * c, 0.1 * c, 0.05 * c}));
-        labo.remplir(Remplissage(false, 2, 50, 25, {0, 1, 2}, {0.04, 0.04, 0.02}));
+        labo.remplir(remplissageBecher(facteurConcentration));
+        labo.remplir(remplissageBurette);
     }
 
     Experience experience;
@@ -105,25 +120,13 @@ class BancVue
 {
 public:
     BancVue()
+        : experience(experienceDuBanc())
     {
-        const QColor couleurs[] = {QColor(220, 60, 60), QColor(60, 90, 220), QColor(240, 200, 40)};
-        for (int i = 0; i < 3; ++i) {
-            DonneeParticule espece(i);
-            espece.setFormule(QStringLiteral("E%1").arg(i));
-            espece.setCouleur(couleurs[i]);
-            experience.ajouterParticule(espece);
-        }
-        DonneeReaction reaction(0);
-        reaction.ajouterReactif(1, experience.particule(0));
-        reaction.ajouterReactif(1, experience.particule(1));
-        reaction.ajouterProduit(2, experience.particule(2));
-        reaction.setFacteurPreExponentiel(21.96);
-        experience.ajouterReaction(reaction);
         vue = new VueLaboratoire(&lignes, &experience);
         vue->setGraine(1);
         vue->relierEspeces();
-        vue->donneeRemplissageRecu(Remplissage(true, 4, 400, 25, {0, 1, 2}, {0.4, 0.4, 0.2}));
-        vue->donneeRemplissageRecu(Remplissage(false, 2, 50, 25, {0, 1, 2}, {0.04, 0.04, 0.02}));
+        vue->donneeRemplissageRecu(remplissageBecher(4.0));
+        vue->donneeRemplissageRecu(remplissageBurette);
         echelle = new VueEchelle(vue);
         echelle->resize(1600, 940);
         echelle->show();

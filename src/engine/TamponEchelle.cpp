@@ -20,18 +20,7 @@ TamponEchelle::TamponEchelle(double echelle)
         painter.scale(echelle, echelle);
         TamponParticules::peindreUne(painter, 0, 0, Qt::white);
     }
-    for (int y = 0; y < cote; ++y) {
-        const QRgb* ligne = reinterpret_cast<const QRgb*>(essai.constScanLine(y));
-        for (int x = 0; x < cote; ++x) {
-            if (qAlpha(ligne[x]) == 0)
-                continue;
-            int fin = x;
-            while (fin + 1 < cote && qAlpha(ligne[fin + 1]) != 0)
-                ++fin;
-            m_rangees.push_back({y - m_marge, x - m_marge, fin - m_marge});
-            x = fin;
-        }
-    }
+    m_rangees = TamponParticules::rangeesOpaques(essai, m_marge);
 }
 
 void TamponEchelle::dessiner(QImage& image, double decalageX, double decalageY,
@@ -51,7 +40,7 @@ void TamponEchelle::dessiner(QImage& image, double decalageX, double decalageY,
         const int y = static_cast<int>(std::lround(p.yi() * k + decalageY));
         if (x < -m_marge || y < -m_marge || x >= largeur + m_marge || y >= hauteur + m_marge)
             continue;
-        for (const Rangee& r : m_rangees) {
+        for (const TamponParticules::Rangee& r : m_rangees) {
             const int ligne = y + r.dy;
             if (ligne < 0 || ligne >= hauteur)
                 continue;

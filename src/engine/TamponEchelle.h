@@ -1,10 +1,10 @@
 #ifndef TAMPONECHELLE_H
 #define TAMPONECHELLE_H
 
+#include "engine/TamponParticules.h"
+
 #include <QImage>
 #include <vector>
-
-class ParticuleMobile;
 
 // A particle's stamp at a device scale other than 1 (the view's scale times
 // the device pixel ratio): the pixels the painter gives a particle drawn at
@@ -28,15 +28,9 @@ public:
                   const std::vector<QRgb>& couleurs) const;
 
 private:
-    struct Rangee {
-        int dy;
-        int debut;
-        int fin; // included
-    };
-
     double m_echelle;
     int m_marge;
-    std::vector<Rangee> m_rangees;
+    std::vector<TamponParticules::Rangee> m_rangees;
 };
 
 #endif

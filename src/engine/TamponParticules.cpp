@@ -19,23 +19,30 @@ TamponParticules::TamponParticules()
         QPainter painter(&essai);
         peindreUne(painter, marge, marge, Qt::white);
     }
-    for (int y = 0; y < cote; ++y) {
-        const QRgb* ligne = reinterpret_cast<const QRgb*>(essai.constScanLine(y));
-        for (int x = 0; x < cote; ++x) {
-            if (qAlpha(ligne[x]) == 0)
-                continue;
-            int fin = x;
-            while (fin + 1 < cote && qAlpha(ligne[fin + 1]) != 0)
-                ++fin;
-            m_rangees.push_back({y - marge, x - marge, fin - marge});
-            x = fin;
-        }
-    }
+    m_rangees = rangeesOpaques(essai, marge);
     m_formeUsuelle = estFormeUsuelle(m_rangees);
     if (!m_rangees.empty()) {
         m_premiereRangee = m_rangees.front().dy;
         m_derniereRangee = m_rangees.back().dy;
     }
+}
+
+std::vector<TamponParticules::Rangee> TamponParticules::rangeesOpaques(const QImage& essai, int marge)
+{
+    std::vector<Rangee> rangees;
+    for (int y = 0; y < essai.height(); ++y) {
+        const QRgb* ligne = reinterpret_cast<const QRgb*>(essai.constScanLine(y));
+        for (int x = 0; x < essai.width(); ++x) {
+            if (qAlpha(ligne[x]) == 0)
+                continue;
+            int fin = x;
+            while (fin + 1 < essai.width() && qAlpha(ligne[fin + 1]) != 0)
+                ++fin;
+            rangees.push_back({y - marge, x - marge, fin - marge});
+            x = fin;
+        }
+    }
+    return rangees;
 }
 
 void TamponParticules::peindreUne(QPainter& painter, int xi, int yi, const QColor& couleur)

@@ -60,12 +60,18 @@ public:
     int premiereRangee() const { return m_premiereRangee; }
     int derniereRangee() const { return m_derniereRangee; }
 
-private:
+    // One row of a stamp: the columns debut to fin, included, dy rows from
+    // its particle's row.
     struct Rangee {
         int dy;
         int debut;
         int fin; // included
     };
+    // The rows of opaque pixels of a picture painted around (marge, marge),
+    // top to bottom, from that centre.
+    static std::vector<Rangee> rangeesOpaques(const QImage& essai, int marge);
+
+private:
     static bool estFormeUsuelle(const std::vector<Rangee>& rangees);
     static void dessinerFormeUsuelle(QRgb* centre, int pas, QRgb couleur);
     struct Cible {

@@ -23,6 +23,7 @@
 #include "model/DonneeReaction.h"
 #include "model/Experience.h"
 #include "model/Remplissage.h"
+#include "OutilsCaptures.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,12 +45,7 @@ namespace {
 QDir sortie;
 QDir documentation;
 
-void attendre(int ms)
-{
-    QEventLoop boucle;
-    QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
-    boucle.exec();
-}
+using OutilsCaptures::attendre;
 
 // The help viewer's pages are laid out for pictures at most this wide; a
 // wider window is scaled down to it.
@@ -85,11 +81,7 @@ void capturerMenu(MainWindow& fenetre, int indice, const char* nom)
 
 int indiceEspece(const Experience& experience, const QString& formule)
 {
-    for (int i = 0; i < experience.nombreParticules(); ++i)
-        if (experience.particule(i)->formule() == formule)
-            return i;
-    std::fprintf(stderr, "captures: no species %s\n", qPrintable(formule));
-    return 0;
+    return OutilsCaptures::indiceEspece(experience, formule, "captures");
 }
 
 void capturerChargement(MainWindow& fenetre)

@@ -13,6 +13,7 @@
 #include "model/DonneeParticule.h"
 #include "model/Experience.h"
 #include "model/Remplissage.h"
+#include "OutilsCaptures.h"
 #include "vue/VueLaboratoire.h"
 
 #include <QAction>
@@ -31,12 +32,7 @@ namespace {
 
 QDir documentation;
 
-void attendre(int ms)
-{
-    QEventLoop boucle;
-    QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
-    boucle.exec();
-}
+using OutilsCaptures::attendre;
 
 void capturerEcran(const char* nom)
 {
@@ -50,11 +46,7 @@ void capturerEcran(const char* nom)
 
 int indiceEspece(const Experience& experience, const QString& formule)
 {
-    for (int i = 0; i < experience.nombreParticules(); ++i)
-        if (experience.particule(i)->formule() == formule)
-            return i;
-    std::fprintf(stderr, "ecrans: no species %s\n", qPrintable(formule));
-    return 0;
+    return OutilsCaptures::indiceEspece(experience, formule, "ecrans");
 }
 
 } // namespace
