@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QtTest>
+#include <cmath>
 
 namespace {
 
@@ -416,6 +417,48 @@ private slots:
         QCOMPARE(axe.valeurVerticale(24), 100.0);
         QCOMPARE(axe.valeurVerticale(304), 20.0);
         QCOMPARE(axe.valeurHorizontale(100), 1000.0);
+    }
+
+    // The projection used to redraw many points gives the exact functions'
+    // pixel for every value: on pixel edges and limits, just beside them,
+    // outside the axis, for NaN and infinities, and on ranges tiny, huge,
+    // negative and vanished.
+    void projectionRapide_data()
+    {
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::newRow("0 a 100") << 0.0 << 100.0;
+        QTest::newRow("titrage") << 0.0 << 25.0;
+        QTest::newRow("negatif") << -7.3 << -0.2;
+        QTest::newRow("autour de zero") << -1e-3 << 3e-3;
+        QTest::newRow("minuscule") << 1e-300 << 3.1e-300;
+        QTest::newRow("enorme") << -1e300 << 1e300;
+        QTest::newRow("pres du double") << 3e8 << std::nextafter(3e8, 1e9);
+        QTest::newRow("etroit") << 1.0 << 1.0 + 1e-12;
+        QTest::newRow("nul") << 1e12 << 1e12;
+    }
+
+    void projectionRapide()
+    {
+        QFETCH(double, min);
+        QFETCH(double, max);
+        const AxeGraphique axe {min, max};
+        const AxeGraphique::Projection horizontale(axe, true), verticale(axe, false);
+        QVector<double> valeurs {min, max, std::nextafter(min, -INFINITY), std::nextafter(max, INFINITY),
+                                 std::nan(""), INFINITY, -INFINITY, 0.0, -0.0, 2 * max - min, 2 * min - max};
+        for (int longueur : {AxeGraphique::largeur, AxeGraphique::hauteur})
+            for (int k = 0; k <= longueur; ++k) {
+                // The value at each pixel's edge, and the doubles beside it.
+                const double v = min + (max - min) * k / longueur;
+                valeurs << v << std::nextafter(v, -INFINITY) << std::nextafter(v, INFINITY);
+            }
+        QRandomGenerator aleatoire(7);
+        for (int i = 0; i < 20000; ++i)
+            valeurs << min + (max - min) * (aleatoire.generateDouble() * 1.2 - 0.1);
+        for (double v : valeurs) {
+            QCOMPARE(horizontale.pixel(v), axe.pixelHorizontal(v));
+            QCOMPARE(verticale.pixel(v), axe.pixelVertical(v));
+        }
     }
 
     void texteInfobulle()

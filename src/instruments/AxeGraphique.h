@@ -42,6 +42,50 @@ public:
     // Tick values: multiples of a power of ten below 0.8 × the range.
     QVector<double> graduations() const;
 
+    // The pixels of many values on one axis, each the one pixelHorizontal or
+    // pixelVertical gives, without their division: the fraction of the range
+    // is taken with the range's reciprocal, which lands a few rounding errors
+    // from the exact one; only a value that lands that close to a whole pixel
+    // or a limit (or not on the axis at all) goes through the exact function.
+    class Projection
+    {
+    public:
+        // The axis is read, not copied: it must outlive the projection.
+        Projection(const AxeGraphique& axe, bool horizontal)
+            : m_axe(axe)
+            , m_horizontal(horizontal)
+            , m_longueur(horizontal ? largeur : hauteur)
+            , m_facteur(m_longueur / (axe.max - axe.min))
+            , m_origine(horizontal ? gauche : bas - 1)
+            , m_sens(horizontal ? 1 : -1)
+        {
+        }
+
+        int pixel(double valeur) const
+        {
+            const double f = (valeur - m_axe.min) * m_facteur;
+            if (f > marge && f < m_longueur - marge) {
+                const int entier = static_cast<int>(f);
+                const double reste = f - entier;
+                if (reste > marge && reste < 1 - marge)
+                    return m_origine + m_sens * entier;
+            }
+            return m_horizontal ? m_axe.pixelHorizontal(valeur) : m_axe.pixelVertical(valeur);
+        }
+
+    private:
+        // Far beyond the few units in the last place (of values below a
+        // thousand) by which the two fractions may differ.
+        static constexpr double marge = 1e-9;
+        const AxeGraphique& m_axe;
+        bool m_horizontal;
+        int m_longueur;
+        double m_facteur;
+        // The pixel of a fraction just above 0, and which way the next ones go.
+        int m_origine;
+        int m_sens;
+    };
+
 private:
     // Also hides every value of an axis whose range has vanished (a value
     // so large that ± 10⁻⁷ does not change it), instead of dividing by zero.

@@ -291,17 +291,15 @@ void GraphiqueOrdinateur::dessinerPoints(int debut)
     // On a high-density screen the cache holds device pixels.
     const bool haute = m_ratio != 1;
     const Point* points = m_points.constData();
-    int couleurCourante = -1;
-    QRgb rgb = 0;
+    QRgb couleurs[nombreCouleurs];
+    for (int c = 0; c < nombreCouleurs; ++c)
+        couleurs[c] = couleur(c).rgba();
+    const AxeGraphique::Projection versX(abscisse, true), versYG(ordonneeG, false), versYD(ordonneeD, false);
     for (int i = debut; i < m_points.size(); ++i) {
         const Point& p = points[i];
-        if (p.couleur != couleurCourante) {
-            couleurCourante = p.couleur;
-            rgb = couleur(p.couleur).rgba();
-        }
-        const AxeGraphique& ordonnee = p.gauche ? ordonneeG : ordonneeD;
-        int x = abscisse.pixelHorizontal(p.x) - zoneCache.left();
-        int y = ordonnee.pixelVertical(p.y) - zoneCache.top();
+        const QRgb rgb = couleurs[p.couleur];
+        int x = versX.pixel(p.x) - zoneCache.left();
+        int y = (p.gauche ? versYG : versYD).pixel(p.y) - zoneCache.top();
         if (haute) {
             x = qRound(x * m_ratio);
             y = qRound(y * m_ratio);
