@@ -11,8 +11,10 @@
 // laboratory's widget in its scaled view (VueEchelle) at 0.6, 1.0 and 2.0
 // (the last at a device pixel ratio of 2), a view of 1600 x 940 (a
 // maximised window on a 1920 x 1080 screen) centred on the beaker, each tick
-// one step of the widget then one paint of the view's viewport. Prints one
-// figure a line as "name: value".
+// one step of the widget then one repaint of the view's viewport into the
+// window's backing store; the ratio-2 figure comes from the program run
+// again under QT_SCALE_FACTOR=2. Prints one figure a line as
+// "name: value".
 
 #include "DossierBanc.h"
 
@@ -28,6 +30,7 @@
 
 #include <QElapsedTimer>
 #include <QApplication>
+#include <QProcess>
 #include <QPainter>
 #include <algorithm>
 #include <atomic>
@@ -143,24 +146,50 @@ public:
     VueEchelle* echelle;
 };
 
-// The viewport painted into a picture of its device pixels at the ratio,
-// as the window system's backing store would take it.
-Durees mesurerVue(BancVue& banc, double echelle, double ratio, int ticks)
+// Each tick one step of the widget, then the viewport repainted at once
+// into the window's backing store, as the window system shows it: at the
+// process's device pixel ratio (QT_SCALE_FACTOR).
+Durees mesurerVue(BancVue& banc, double echelle, int ticks)
 {
     banc.echelle->setEchelle(echelle);
     banc.echelle->centerOn(557, 820);
     QWidget* viewport = banc.echelle->viewport();
-    QImage cible(viewport->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    cible.setDevicePixelRatio(ratio);
     std::vector<double> pas, peinture, total;
     for (int i = 0; i < ticks; ++i) {
         const double a = chronometrer([&] { banc.vue->avancer(1.0); });
-        const double b = chronometrer([&] { viewport->render(&cible); });
+        const double b = chronometrer([&] { viewport->repaint(); });
         pas.push_back(a);
         peinture.push_back(b);
         total.push_back(a + b);
     }
     return {mediane(pas), mediane(peinture), mediane(total)};
+}
+
+// The view at a device pixel ratio of 2, as on a 4K screen: the program run
+// again under QT_SCALE_FACTOR=2, since the ratio is fixed when the
+// application starts.
+Durees mesurerVueRatio2(double echelle)
+{
+    QProcess enfant;
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    enfant.setProcessEnvironment(environnement);
+    enfant.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--vue"), QString::number(echelle)});
+    enfant.waitForFinished(-1);
+    Durees d {-1, -1, -1};
+    for (const QByteArray& ligne : enfant.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> champs = ligne.split(':');
+        if (champs.size() != 2)
+            continue;
+        const double valeur = champs[1].trimmed().toDouble();
+        if (champs[0] == "step")
+            d.step = valeur;
+        else if (champs[0] == "paint")
+            d.paint = valeur;
+        else if (champs[0] == "tick")
+            d.tick = valeur;
+    }
+    return d;
 }
 
 Durees mesurer(Banc& banc, int ticks)
@@ -264,6 +293,17 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    // "--vue E": the view alone at the scale E, at this process's device
+    // pixel ratio; also a short run for a profiler.
+    const int optionVue = application.arguments().indexOf(QStringLiteral("--vue"));
+    if (optionVue >= 0 && optionVue + 1 < application.arguments().size()) {
+        const DossierBanc dossier;
+        BancVue banc;
+        const Durees m = mesurerVue(banc, application.arguments().at(optionVue + 1).toDouble(), 300);
+        std::printf("step: %.3f\npaint: %.3f\ntick: %.3f\n", m.step, m.paint, m.tick);
+        return 0;
+    }
+
     Banc grand(1.0, 0);
     const Durees cent = mesurer(grand, 300);
 
@@ -300,10 +340,10 @@ int main(int argc, char* argv[])
     {
         const DossierBanc dossier;
         BancVue banc;
-        const double echelles[3] = {0.6, 1.0, 2.0}, ratios[3] = {1, 1, 2};
-        for (int k = 0; k < 3; ++k)
-            vue[k] = mesurerVue(banc, echelles[k], ratios[k], 300);
+        vue[0] = mesurerVue(banc, 0.6, 300);
+        vue[1] = mesurerVue(banc, 1.0, 300);
     }
+    vue[2] = mesurerVueRatio2(2.0);
 
     // Under load, new laboratories: the team's trial runs under it too.
     std::pair<Durees, Durees> charge;

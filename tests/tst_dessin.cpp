@@ -288,6 +288,65 @@ private slots:
         QVERIFY2(rapport > 0.7 * k * k && rapport < 1.3 * k * k, qPrintable(QString::number(rapport)));
     }
 
+    // A crowd of particles piled on each other, some on the same pixel and
+    // some across the scene's edges: at every device scale, each pixel shows
+    // the last particle in the list whose stamp covers it, as stamping them
+    // one after the other in list order over the background gives.
+    void echelleDansLOrdre_data()
+    {
+        QTest::addColumn<double>("echelle");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("fils");
+        QTest::newRow("2") << 2.0 << 1.0 << 1;
+        QTest::newRow("2, trois fils") << 2.0 << 1.0 << 3;
+        QTest::newRow("1,5") << 1.5 << 1.0 << 1;
+        QTest::newRow("0,6") << 0.6 << 1.0 << 1;
+        QTest::newRow("0,6, ratio 2, deux fils") << 0.6 << 2.0 << 2;
+        QTest::newRow("2, ratio 2, deux fils") << 2.0 << 2.0 << 2;
+        QTest::newRow("1,5, ratio 2") << 1.5 << 2.0 << 1;
+    }
+    void echelleDansLOrdre()
+    {
+        QFETCH(double, echelle);
+        QFETCH(double, ratio);
+        QFETCH(int, fils);
+        LaboratoireTest m({0, 0, 0});
+        const QColor couleurs[] = {QColor(230, 30, 30), QColor(30, 200, 90), QColor(20, 40, 250)};
+        for (int e = 0; e < 3; ++e)
+            m.experience.particule(e)->setCouleur(couleurs[e]);
+        m.remplirBecher(150, 0, 0, 2);
+        QRandomGenerator aleatoire(11);
+        int x = 0, y = 0;
+        for (int i = 0; i < 30000; ++i) {
+            // One in five on the pixel of the one before, in another colour.
+            if (i % 5 != 0) {
+                x = 480 + aleatoire.bounded(150);
+                y = 700 + aleatoire.bounded(80);
+                if (i % 97 == 0) { // across the scene's corners and edges
+                    x = aleatoire.bounded(2) ? aleatoire.bounded(-3, 4) : aleatoire.bounded(1696, 1704);
+                    y = aleatoire.bounded(2) ? aleatoire.bounded(-3, 4) : aleatoire.bounded(996, 1004);
+                }
+            }
+            m.labo.ajouterParticule(x, y, m.experience.particule(i % 3));
+        }
+        const QImage rapide = peindreALEchelle(m.labo, false, echelle, ratio, {true, true, true}, fils);
+
+        QImage attendue = peindreALEchelle(m.labo, false, echelle, ratio, {false, false, false});
+        const double k = echelle * ratio;
+        const TamponEchelle tampon(k);
+        for (const ParticuleMobile& p : m.labo.particules()) {
+            const int px = TamponEchelle::pixel(p.xi(), k, 0), py = TamponEchelle::pixel(p.yi(), k, 0);
+            for (const TamponParticules::Rangee& r : tampon.rangees())
+                for (int c = std::max(px + r.debut, 0); c <= std::min(px + r.fin, attendue.width() - 1); ++c)
+                    if (py + r.dy >= 0 && py + r.dy < attendue.height())
+                        attendue.setPixel(c, py + r.dy, couleurs[p.idEspece()].rgb());
+        }
+        QCOMPARE(pixelsDifferents(rapide, attendue), 0);
+        // Every colour shows, the last drawn over the others.
+        for (const QColor& c : couleurs)
+            QVERIFY(pixelsDe(rapide, c) > 1000 * k * k);
+    }
+
     // A painter clipped to a part of the scene: only that part is painted,
     // at the painter's scale, as the painter would.
     void echelleDecoupee()

@@ -276,6 +276,7 @@ void DessinLaboratoire::peindreEchelle(QPainter& painter, const Laboratoire& lab
     const Equipe::Tour tour(m_equipe, static_cast<int>(particules.size()), m_particulesParBande);
     const int membres = m_equipe.membresPour(static_cast<int>(particules.size()), m_particulesParBande);
     m_imageEchelle.bits(); // detached once, before the bands share its rows
+    m_memoiresEchelle.resize(std::max<std::size_t>(m_memoiresEchelle.size(), membres));
     const qsizetype pas = m_imageEchelle.bytesPerLine();
     m_equipe.repartir([&](int membre, int taille) {
         const int haut = Equipe::debutPart(zone.height(), membre, taille);
@@ -288,7 +289,8 @@ void DessinLaboratoire::peindreEchelle(QPainter& painter, const Laboratoire& lab
             surBande.setTransform(t * QTransform::fromTranslate(-zone.x(), -zone.y() - haut));
             dessinerSolutions(surBande, laboratoire, fond, toutes);
         }
-        m_tamponEchelle->dessiner(bande, t.dx() - zone.x(), t.dy() - zone.y() - haut, particules, couleurs);
+        m_tamponEchelle->dessiner(bande, t.dx() - zone.x(), t.dy() - zone.y() - haut, particules, couleurs,
+                                  m_memoiresEchelle[membre]);
     }, membres);
     // The device pixels of the zone, back in the painter's coordinates: the
     // image meets the device one pixel to one.

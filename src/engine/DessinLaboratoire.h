@@ -93,6 +93,7 @@ private:
     // made again when the scale changes.
     QImage m_imageEchelle;
     std::unique_ptr<TamponEchelle> m_tamponEchelle;
+    std::vector<TamponEchelle::Memoire> m_memoiresEchelle; // one a band
     Equipe m_equipe;
     int m_particulesParBande;
     std::vector<int> m_limites;

@@ -4,6 +4,7 @@
 #include "engine/TamponParticules.h"
 
 #include <QImage>
+#include <cstdint>
 #include <vector>
 
 // A particle's stamp at a device scale other than 1 (the view's scale times
@@ -13,6 +14,13 @@
 // painter's; at another, a stamp may lie one device pixel from where the
 // painter puts that particle, since the painter's rows and columns depend
 // on where the scaled particle falls within a pixel.
+//
+// Zoomed in, a stamp is hundreds of device pixels and a full beaker piles
+// dozens of them on each: the particles are taken from the last to the
+// first, each writing only the pixels no later one wrote, which is the
+// picture drawn in list order. A particle on the same device pixel as a
+// later one, or whose stamp falls on blocks of 8 x 8 pixels already all
+// written, writes nothing and costs a few tests.
 class TamponEchelle
 {
 public:
@@ -21,16 +29,39 @@ public:
     double echelle() const { return m_echelle; }
     // No stamp reaches further than this from its particle's device pixel.
     int marge() const { return m_marge; }
+    // The stamp's rows, from its particle's device pixel.
+    const std::vector<TamponParticules::Rangee>& rangees() const { return m_rangees; }
+    // Where a particle's pixel lands: its coordinate times the scale plus
+    // the offset, rounded.
+    static int pixel(int coordonnee, double echelle, double decalage);
 
-    // image: 32-bit; a particle's pixel (xi, yi) lies at (xi, yi) times the
-    // scale plus decalage in it.
+    // What one band of rows keeps from one paint to the next, so that a
+    // warm paint allocates nothing. One per thread stamping at once.
+    struct Memoire {
+        // By block of 8 x 8 pixels, a bit per pixel already written.
+        std::vector<std::uint64_t> blocs;
+        // By device pixel of a particle's pixel, the paint that drew a
+        // stamp there.
+        std::vector<std::uint8_t> origines;
+        std::uint8_t generation = 0;
+        std::vector<int> colonnes, lignes;
+    };
+
+    // image: 32-bit, holding what lies under the particles; a particle's
+    // pixel (xi, yi) lies at (xi, yi) times the scale plus decalage in it.
     void dessiner(QImage& image, double decalageX, double decalageY, const std::vector<ParticuleMobile>& particules,
-                  const std::vector<QRgb>& couleurs) const;
+                  const std::vector<QRgb>& couleurs, Memoire& memoire) const;
 
 private:
+    static void preparer(Memoire& memoire, int largeur, int hauteur);
+    bool cache(const Memoire& memoire, int x, int y, int largeur, int hauteur) const;
+    void ecrire(QRgb* bits, int pas, Memoire& memoire, int x, int y, int largeur, int hauteur, QRgb couleur) const;
+
     double m_echelle;
     int m_marge;
     std::vector<TamponParticules::Rangee> m_rangees;
+    // The stamp's bounding box, from its particle's device pixel.
+    int m_haut = 0, m_bas = -1, m_gauche = 0, m_droite = -1;
 };
 
 #endif
