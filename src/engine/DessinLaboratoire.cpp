@@ -76,7 +76,9 @@ void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoir
     const std::vector<ParticuleMobile>& particules = laboratoire.particules();
     const Equipe::Tour tour(m_equipe, static_cast<int>(particules.size()), m_particulesParBande);
     const int membres = m_equipe.membresPour(static_cast<int>(particules.size()), m_particulesParBande);
-    limiterBandes(membres);
+    limiterBandes(membres, hauteurScene, [](int y) { return y; }, 1);
+    lierLignes(hauteurScene, [](int y) { return y; }, m_tampon.premiereRangee(), m_tampon.derniereRangee(),
+               TamponParticules::marge);
     m_image.bits(); // detached once, before the bands share its rows
     // Outside the columns the last paint drew in, the image still holds the
     // background: clearing all of it took a tenth of a paint of 100,000
@@ -88,21 +90,7 @@ void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoir
         QImage tout = bandeEffacee(0, hauteurScene, laboratoire, fond, effacees);
         m_salies.ajouter(m_tampon.dessiner(tout, particules, couleurs));
     } else {
-        // The list is sorted piece by piece, each piece to whichever member
-        // is free: a member slowed by another program takes fewer.
-        const int n = static_cast<int>(particules.size());
-        m_morceaux = std::max(1, std::min((n + tailleMorceau - 1) / tailleMorceau, morceauxParMembre * membres));
-        if (m_seaux.size() < static_cast<std::size_t>(m_morceaux * membres))
-            m_seaux.resize(m_morceaux * membres);
-        for (int m = 0; m < membres; ++m)
-            m_parLigneMembre[m].assign(hauteurScene, 0);
-        m_equipe.distribuer(m_morceaux, [&](int morceau, int membre) {
-            trier(morceau, membre, membres, particules, couleurs);
-        }, membres);
-        m_parLigne.assign(hauteurScene, 0);
-        for (int m = 0; m < membres; ++m)
-            std::transform(m_parLigne.begin(), m_parLigne.end(), m_parLigneMembre[m].begin(),
-                           m_parLigne.begin(), std::plus<int>());
+        trierEnSeaux(particules, couleurs, membres);
         m_saliesBandes.assign(membres, TamponParticules::aucune);
         m_equipe.repartir([&](int bande, int) { peindreBande(bande, membres, laboratoire, fond, effacees); },
                           membres);
@@ -117,37 +105,69 @@ void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoir
 // that each has about as much to clear and to stamp, a row counting as much
 // as a few particles. The particles counted are the last paint's: the
 // limits only move the work, never a pixel.
-void DessinLaboratoire::limiterBandes(int bandes)
+template<typename SceneDeLigne>
+void DessinLaboratoire::limiterBandes(int bandes, int hauteur, SceneDeLigne sceneDeLigne, double partDUneLigne)
 {
-    m_limites.assign(bandes + 1, hauteurScene);
+    m_limites.assign(bandes + 1, hauteur);
     for (int b = 0; b < bandes; ++b)
-        m_limites[b] = Equipe::debutPart(hauteurScene, b, bandes);
+        m_limites[b] = Equipe::debutPart(hauteur, b, bandes);
     if (bandes > 1 && !m_parLigne.empty()) {
         const double poidsLigne = 32;
-        double total = poidsLigne * hauteurScene;
-        for (int n : m_parLigne)
-            total += n;
+        auto poids = [&](int ligne) {
+            const int y = sceneDeLigne(ligne);
+            return poidsLigne + (y >= 0 && y < hauteurScene ? m_parLigne[y] * partDUneLigne : 0);
+        };
+        double total = 0;
+        for (int ligne = 0; ligne < hauteur; ++ligne)
+            total += poids(ligne);
         double cumul = 0;
         int bande = 1;
-        for (int ligne = 0; ligne < hauteurScene && bande < bandes; ++ligne) {
-            cumul += poidsLigne + m_parLigne[ligne];
+        for (int ligne = 0; ligne < hauteur && bande < bandes; ++ligne) {
+            cumul += poids(ligne);
             if (cumul >= total * bande / bandes)
                 m_limites[bande++] = ligne + 1;
         }
-        std::fill(m_limites.begin() + bande, m_limites.end(), hauteurScene);
+        std::fill(m_limites.begin() + bande, m_limites.end(), hauteur);
     }
-    m_bandeDeLigne.resize(hauteurScene);
+}
+
+template<typename Ligne>
+void DessinLaboratoire::lierLignes(int hauteur, Ligne ligne, int premiereRangee, int derniereRangee, int margeTri)
+{
+    const int bandes = static_cast<int>(m_limites.size()) - 1;
+    m_bandeDeLigne.resize(hauteur);
     for (int b = 0; b < bandes; ++b)
         std::fill(m_bandeDeLigne.begin() + m_limites[b], m_bandeDeLigne.begin() + m_limites[b + 1], b);
-    const int marge = TamponParticules::marge;
-    m_bandeSeule.resize(hauteurScene + 2 * marge);
-    for (int y = -marge; y < hauteurScene + marge; ++y) {
-        const int premiere = std::max(y + m_tampon.premiereRangee(), 0);
-        const int derniere = std::min(y + m_tampon.derniereRangee(), hauteurScene - 1);
-        const bool seule = premiere <= derniere && m_bandeDeLigne[premiere] == m_bandeDeLigne[derniere];
-        m_bandeSeule[y + marge] = seule ? m_bandeDeLigne[premiere] : -1;
+    m_margeTri = margeTri;
+    m_bandesDeLigne.resize(hauteurScene + 2 * margeTri);
+    for (int y = -margeTri; y < hauteurScene + margeTri; ++y) {
+        const int premiere = std::max(ligne(y) + premiereRangee, 0);
+        const int derniere = std::min(ligne(y) + derniereRangee, hauteur - 1);
+        m_bandesDeLigne[y + margeTri] = premiere <= derniere
+            ? Bandes {m_bandeDeLigne[premiere], m_bandeDeLigne[derniere]}
+            : Bandes {1, 0};
     }
     m_parLigneMembre.resize(bandes);
+}
+
+// The list is sorted piece by piece, each piece to whichever member is
+// free: a member slowed by another program takes fewer.
+void DessinLaboratoire::trierEnSeaux(const std::vector<ParticuleMobile>& particules,
+                                     const std::vector<QRgb>& couleurs, int membres)
+{
+    const int n = static_cast<int>(particules.size());
+    m_morceaux = std::max(1, std::min((n + tailleMorceau - 1) / tailleMorceau, morceauxParMembre * membres));
+    if (m_seaux.size() < static_cast<std::size_t>(m_morceaux * membres))
+        m_seaux.resize(m_morceaux * membres);
+    for (int m = 0; m < membres; ++m)
+        m_parLigneMembre[m].assign(hauteurScene, 0);
+    m_equipe.distribuer(m_morceaux, [&](int morceau, int membre) {
+        trier(morceau, membre, membres, particules, couleurs);
+    }, membres);
+    m_parLigne.assign(hauteurScene, 0);
+    for (int m = 0; m < membres; ++m)
+        std::transform(m_parLigne.begin(), m_parLigne.end(), m_parLigneMembre[m].begin(), m_parLigne.begin(),
+                       std::plus<int>());
 }
 
 // One piece of the list, in order, into its buckets; its particles by row
@@ -167,9 +187,9 @@ void DessinLaboratoire::trier(int morceau, int membre, int bandes, const std::ve
     int* parLigne = histogramme.data();
     const ParticuleMobile* p = particules.data();
     const QRgb* couleurDe = couleurs.data();
-    const int* bandeSeule = m_bandeSeule.data();
+    const Bandes* bandesDeLigne = m_bandesDeLigne.data();
     const int especes = static_cast<int>(couleurs.size());
-    const int marge = TamponParticules::marge;
+    const int marge = m_margeTri;
     for (int i = debut; i < fin; ++i) {
         const int e = p[i].idEspece();
         const QRgb couleur = e < especes ? couleurDe[e] : 0;
@@ -183,24 +203,11 @@ void DessinLaboratoire::trier(int morceau, int membre, int bandes, const std::ve
         if (static_cast<unsigned>(x + marge) >= static_cast<unsigned>(largeurScene + 2 * marge)
             || static_cast<unsigned>(y + marge) >= static_cast<unsigned>(hauteurScene + 2 * marge))
             continue;
-        const int bande = bandeSeule[y + marge];
-        if (bande >= 0)
-            seaux[bande].ajouter(x, y, couleur);
-        else
-            ajouterAuxBandes(seaux, x, y, couleur);
+        // A stamp across a band's edge goes to every band it touches.
+        const Bandes bandes = bandesDeLigne[y + marge];
+        for (int b = bandes.premiere; b <= bandes.derniere; ++b)
+            seaux[b].ajouter(x, y, couleur);
     }
-}
-
-// A stamp across a band's edge goes to every band it touches, one at the
-// image's edge only to the bands it reaches.
-void DessinLaboratoire::ajouterAuxBandes(Seau* seaux, int x, int y, QRgb couleur) const
-{
-    const int premiere = std::max(y + m_tampon.premiereRangee(), 0);
-    const int derniere = std::min(y + m_tampon.derniereRangee(), hauteurScene - 1);
-    if (premiere > derniere)
-        return;
-    for (int b = m_bandeDeLigne[premiere]; b <= m_bandeDeLigne[derniere]; ++b)
-        seaux[b].ajouter(x, y, couleur);
 }
 
 void DessinLaboratoire::peindreBande(int bande, int bandes, const Laboratoire& laboratoire, const QColor& fond,
@@ -246,9 +253,10 @@ void DessinLaboratoire::peindreParLePeintre(QPainter& painter, const Laboratoire
 
 // The solutions through a painter at the device's scale over an image of
 // the device pixels the painter may touch, then the particles stamped at
-// that scale; the image is laid 1:1 over those pixels. The team shares the
-// image by bands of rows, each band going through the whole list and
-// stamping what falls in its rows, in list order.
+// that scale; the image is laid 1:1 over those pixels. The list is sorted
+// into buckets by band of rows of the image, as for a paint at scale 1;
+// each member then clears its band and stamps its buckets from the last
+// particle to the first.
 void DessinLaboratoire::peindreEchelle(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond,
                                        const std::vector<bool>& visibles)
 {
@@ -271,26 +279,36 @@ void DessinLaboratoire::peindreEchelle(QPainter& painter, const Laboratoire& lab
         m_imageEchelle = QImage(zone.size(), QImage::Format_ARGB32_Premultiplied);
     if (!m_tamponEchelle || m_tamponEchelle->echelle() != k)
         m_tamponEchelle = std::make_unique<TamponEchelle>(k);
+    const TamponEchelle& tampon = *m_tamponEchelle;
     const std::vector<ParticuleMobile>& particules = laboratoire.particules();
     const std::vector<QRgb> couleurs = couleursVisibles(laboratoire, visibles);
     const Equipe::Tour tour(m_equipe, static_cast<int>(particules.size()), m_particulesParBande);
     const int membres = m_equipe.membresPour(static_cast<int>(particules.size()), m_particulesParBande);
+    const double decalageX = t.dx() - zone.x(), decalageY = t.dy() - zone.y();
+    const auto sceneDeLigne = [&](int ligne) { return static_cast<int>(std::floor((ligne + 0.5 - decalageY) / k)); };
+    limiterBandes(membres, zone.height(), sceneDeLigne, 1 / k);
+    lierLignes(zone.height(), [&](int y) { return TamponEchelle::pixel(y, k, decalageY); },
+               tampon.premiereRangee(), tampon.derniereRangee(), tampon.margeScene());
+    trierEnSeaux(particules, couleurs, membres);
     m_imageEchelle.bits(); // detached once, before the bands share its rows
-    m_memoiresEchelle.resize(std::max<std::size_t>(m_memoiresEchelle.size(), membres));
     const qsizetype pas = m_imageEchelle.bytesPerLine();
-    m_equipe.repartir([&](int membre, int taille) {
-        const int haut = Equipe::debutPart(zone.height(), membre, taille);
-        const int bas = Equipe::debutPart(zone.height(), membre + 1, taille);
+    m_memoiresEchelle.resize(std::max<std::size_t>(m_memoiresEchelle.size(), membres));
+    m_equipe.repartir([&](int bande, int) {
+        const int haut = m_limites[bande], bas = m_limites[bande + 1];
         if (haut == bas)
             return;
-        QImage bande(m_imageEchelle.bits() + haut * pas, zone.width(), bas - haut, pas, m_imageEchelle.format());
+        QImage image(m_imageEchelle.bits() + haut * pas, zone.width(), bas - haut, pas, m_imageEchelle.format());
         {
-            QPainter surBande(&bande);
+            QPainter surBande(&image);
             surBande.setTransform(t * QTransform::fromTranslate(-zone.x(), -zone.y() - haut));
             dessinerSolutions(surBande, laboratoire, fond, toutes);
         }
-        m_tamponEchelle->dessiner(bande, t.dx() - zone.x(), t.dy() - zone.y() - haut, particules, couleurs,
-                                  m_memoiresEchelle[membre]);
+        TamponEchelle::Memoire& memoire = m_memoiresEchelle[bande];
+        tampon.preparer(memoire, image, decalageX, decalageY - haut);
+        for (int morceau = m_morceaux - 1; morceau >= 0; --morceau) {
+            const Seau& seau = m_seaux[morceau * membres + bande];
+            tampon.dessiner(image, seau.touches.data(), seau.touches.data() + seau.nombre, memoire);
+        }
     }, membres);
     // The device pixels of the zone, back in the painter's coordinates: the
     // image meets the device one pixel to one.

@@ -77,10 +77,22 @@ private:
     static std::vector<QRgb> couleursVisibles(const Laboratoire& laboratoire,
                                               const std::vector<bool>& visibles);
 
-    void limiterBandes(int bandes);
+    // The bands of a picture hauteur rows high, each with about as much to
+    // clear and to stamp: sceneDeLigne(ligne) is the scene row a picture
+    // row shows, partDUneLigne the share of that scene row's particles it
+    // holds.
+    template<typename SceneDeLigne>
+    void limiterBandes(int bandes, int hauteur, SceneDeLigne sceneDeLigne, double partDUneLigne);
+    // The bands of rows a stamp touches, by its particle's scene row:
+    // ligne(y) is the picture row of scene row y, the stamp's rows from
+    // premiereRangee to derniereRangee below it; margeTri, how far outside
+    // the scene a particle may still touch the picture.
+    template<typename Ligne>
+    void lierLignes(int hauteur, Ligne ligne, int premiereRangee, int derniereRangee, int margeTri);
+    void trierEnSeaux(const std::vector<ParticuleMobile>& particules, const std::vector<QRgb>& couleurs,
+                      int membres);
     void trier(int morceau, int membre, int bandes, const std::vector<ParticuleMobile>& particules,
                const std::vector<QRgb>& couleurs);
-    void ajouterAuxBandes(Seau* seaux, int x, int y, QRgb couleur) const;
     // effacees: the columns given the background again.
     void peindreBande(int bande, int bandes, const Laboratoire& laboratoire, const QColor& fond,
                       const TamponParticules::Colonnes& effacees);
@@ -97,10 +109,16 @@ private:
     Equipe m_equipe;
     int m_particulesParBande;
     std::vector<int> m_limites;
+    // By picture row, its band.
     std::vector<int> m_bandeDeLigne;
-    // By row + marge: the one band a stamp there touches, -1 if it touches
-    // several or none.
-    std::vector<int> m_bandeSeule;
+    // By scene row + m_margeTri: the first and last bands a stamp there
+    // touches, the first after the last if none.
+    struct Bandes {
+        int premiere;
+        int derniere;
+    };
+    std::vector<Bandes> m_bandesDeLigne;
+    int m_margeTri = TamponParticules::marge;
     // The pieces the list is sorted by: several a member, so that a slowed
     // one leaves more to the others, of some thousands of particles each.
     static constexpr int tailleMorceau = 8192, morceauxParMembre = 8;

@@ -13,15 +13,18 @@ namespace {
 // A block is 8 x 8 pixels, a byte of its word per row.
 constexpr int coteBloc = 8;
 constexpr std::uint64_t blocPlein = ~std::uint64_t(0);
-// The coordinates of particles this far beyond the scene are looked up in
-// tables; the rare ones further out are computed.
-constexpr int bordTables = 64;
+
+int blocsEnLargeur(int largeur)
+{
+    return (largeur + coteBloc - 1) / coteBloc;
+}
 
 } // namespace
 
 TamponEchelle::TamponEchelle(double echelle)
     : m_echelle(echelle)
     , m_marge(static_cast<int>(std::ceil(TamponParticules::marge * echelle)) + 2)
+    , m_margeScene(static_cast<int>(std::ceil(m_marge / echelle)) + 1)
 {
     const int cote = 2 * m_marge + 1;
     QImage essai(cote, cote, QImage::Format_ARGB32_Premultiplied);
@@ -50,11 +53,14 @@ int TamponEchelle::pixel(int coordonnee, double echelle, double decalage)
     return static_cast<int>(std::lround(coordonnee * echelle + decalage));
 }
 
-// Nothing written yet; the pixels of the last blocks that lie beyond the
-// image count as written, so that those blocks fill up too.
-void TamponEchelle::preparer(Memoire& memoire, int largeur, int hauteur)
+// The pixels of the last blocks that lie beyond the picture count as
+// written, so that those blocks fill up too.
+void TamponEchelle::preparer(Memoire& memoire, const QImage& image, double decalageX, double decalageY) const
 {
-    const int blocsX = (largeur + coteBloc - 1) / coteBloc, blocsY = (hauteur + coteBloc - 1) / coteBloc;
+    const int largeur = image.width(), hauteur = image.height();
+    memoire.largeur = largeur;
+    memoire.hauteur = hauteur;
+    const int blocsX = blocsEnLargeur(largeur), blocsY = (hauteur + coteBloc - 1) / coteBloc;
     memoire.blocs.assign(static_cast<std::size_t>(blocsX) * blocsY, 0);
     const int colonnesEnTrop = blocsX * coteBloc - largeur, lignesEnTrop = blocsY * coteBloc - hauteur;
     if (colonnesEnTrop > 0) {
@@ -70,19 +76,33 @@ void TamponEchelle::preparer(Memoire& memoire, int largeur, int hauteur)
         for (int bx = 0; bx < blocsX; ++bx)
             memoire.blocs[static_cast<std::size_t>(blocsY - 1) * blocsX + bx] |= bas;
     }
-    const std::size_t pixels = static_cast<std::size_t>(largeur) * hauteur;
-    if (memoire.origines.size() != pixels || ++memoire.generation == 0) {
-        memoire.origines.assign(pixels, 0);
+    const int nbColonnes = Geometrie::largeurScene + 2 * m_margeScene;
+    const int nbLignes = Geometrie::hauteurScene + 2 * m_margeScene;
+    memoire.colonnes.resize(nbColonnes);
+    memoire.lignes.resize(nbLignes);
+    for (int i = 0; i < nbColonnes; ++i)
+        memoire.colonnes[i] = pixel(i - m_margeScene, m_echelle, decalageX);
+    for (int i = 0; i < nbLignes; ++i)
+        memoire.lignes[i] = pixel(i - m_margeScene, m_echelle, decalageY);
+    // Zoomed in, a scene pixel is a device pixel of its own and the scene's
+    // pixels are the fewer; zoomed out, several scene pixels share one
+    // device pixel and the device's are the fewer.
+    const std::size_t origines = m_echelle >= 1 ? static_cast<std::size_t>(nbColonnes) * nbLignes
+                                                : static_cast<std::size_t>(largeur) * hauteur;
+    if (memoire.origines.size() != origines || ++memoire.generation == 0) {
+        memoire.origines.assign(origines, 0);
         memoire.generation = 1;
     }
 }
 
 // Every pixel of the stamp's bounding box at (x, y) already written.
-bool TamponEchelle::cache(const Memoire& memoire, int x, int y, int largeur, int hauteur) const
+bool TamponEchelle::cache(const Memoire& memoire, int x, int y) const
 {
-    const int blocsX = (largeur + coteBloc - 1) / coteBloc;
-    const int bx0 = std::max(x + m_gauche, 0) / coteBloc, bx1 = std::min(x + m_droite, largeur - 1) / coteBloc;
-    const int by0 = std::max(y + m_haut, 0) / coteBloc, by1 = std::min(y + m_bas, hauteur - 1) / coteBloc;
+    const int blocsX = blocsEnLargeur(memoire.largeur);
+    const int bx0 = std::max(x + m_gauche, 0) / coteBloc;
+    const int bx1 = std::min(x + m_droite, memoire.largeur - 1) / coteBloc;
+    const int by0 = std::max(y + m_haut, 0) / coteBloc;
+    const int by1 = std::min(y + m_bas, memoire.hauteur - 1) / coteBloc;
     for (int by = by0; by <= by1; ++by)
         for (int bx = bx0; bx <= bx1; ++bx)
             if (memoire.blocs[static_cast<std::size_t>(by) * blocsX + bx] != blocPlein)
@@ -91,10 +111,10 @@ bool TamponEchelle::cache(const Memoire& memoire, int x, int y, int largeur, int
 }
 
 // The stamp at (x, y), on the pixels no later particle wrote.
-void TamponEchelle::ecrire(QRgb* bits, int pas, Memoire& memoire, int x, int y, int largeur, int hauteur,
-                           QRgb couleur) const
+void TamponEchelle::ecrire(QRgb* bits, int pas, Memoire& memoire, int x, int y, QRgb couleur) const
 {
-    const int blocsX = (largeur + coteBloc - 1) / coteBloc;
+    const int largeur = memoire.largeur, hauteur = memoire.hauteur;
+    const int blocsX = blocsEnLargeur(largeur);
     for (const TamponParticules::Rangee& r : m_rangees) {
         const int ligne = y + r.dy;
         if (ligne < 0 || ligne >= hauteur)
@@ -125,48 +145,40 @@ void TamponEchelle::ecrire(QRgb* bits, int pas, Memoire& memoire, int x, int y, 
     }
 }
 
-void TamponEchelle::dessiner(QImage& image, double decalageX, double decalageY,
-                             const std::vector<ParticuleMobile>& particules, const std::vector<QRgb>& couleurs,
-                             Memoire& memoire) const
+void TamponEchelle::dessiner(QImage& image, const TamponParticules::Touche* debut,
+                             const TamponParticules::Touche* fin, Memoire& memoire) const
 {
     QRgb* bits = reinterpret_cast<QRgb*>(image.bits());
-    const int largeur = image.width(), hauteur = image.height();
     const int pas = static_cast<int>(image.bytesPerLine() / 4);
-    const int especes = static_cast<int>(couleurs.size());
-    preparer(memoire, largeur, hauteur);
-    const int nbColonnes = Geometrie::largeurScene + 2 * bordTables;
-    const int nbLignes = Geometrie::hauteurScene + 2 * bordTables;
-    memoire.colonnes.resize(nbColonnes);
-    memoire.lignes.resize(nbLignes);
-    for (int i = 0; i < nbColonnes; ++i)
-        memoire.colonnes[i] = pixel(i - bordTables, m_echelle, decalageX);
-    for (int i = 0; i < nbLignes; ++i)
-        memoire.lignes[i] = pixel(i - bordTables, m_echelle, decalageY);
-    const int* colonnes = memoire.colonnes.data();
-    const int* lignes = memoire.lignes.data();
+    const int largeur = memoire.largeur, hauteur = memoire.hauteur;
+    const int nbColonnes = static_cast<int>(memoire.colonnes.size());
+    const int* colonnes = memoire.colonnes.data() + m_margeScene;
+    const int* lignes = memoire.lignes.data() + m_margeScene;
     std::uint8_t* origines = memoire.origines.data();
     const std::uint8_t generation = memoire.generation;
-    for (auto p = particules.rbegin(); p != particules.rend(); ++p) {
-        const int e = p->idEspece();
-        const QRgb couleur = e < especes ? couleurs[e] : 0;
-        if (couleur == 0)
-            continue;
-        const unsigned iy = static_cast<unsigned>(p->yi() + bordTables);
-        const int y = iy < static_cast<unsigned>(nbLignes) ? lignes[iy] : pixel(p->yi(), m_echelle, decalageY);
+    const bool parPixelDeScene = m_echelle >= 1;
+    for (const TamponParticules::Touche* t = fin; t != debut;) {
+        --t;
+        const int y = lignes[t->y];
         if (y + m_bas < 0 || y + m_haut >= hauteur)
             continue;
-        const unsigned ix = static_cast<unsigned>(p->xi() + bordTables);
-        const int x = ix < static_cast<unsigned>(nbColonnes) ? colonnes[ix] : pixel(p->xi(), m_echelle, decalageX);
+        const int x = colonnes[t->x];
         if (x + m_droite < 0 || x + m_gauche >= largeur)
             continue;
         // A later particle on the same device pixel covered this one whole.
-        if (x >= 0 && y >= 0 && x < largeur && y < hauteur) {
-            std::uint8_t& origine = origines[static_cast<std::size_t>(y) * largeur + x];
-            if (origine == generation)
+        std::size_t cle;
+        if (parPixelDeScene)
+            cle = static_cast<std::size_t>(t->y + m_margeScene) * nbColonnes + (t->x + m_margeScene);
+        else if (x >= 0 && y >= 0 && x < largeur && y < hauteur)
+            cle = static_cast<std::size_t>(y) * largeur + x;
+        else
+            cle = memoire.origines.size();
+        if (cle < memoire.origines.size()) {
+            if (origines[cle] == generation)
                 continue;
-            origine = generation;
+            origines[cle] = generation;
         }
-        if (!cache(memoire, x, y, largeur, hauteur))
-            ecrire(bits, pas, memoire, x, y, largeur, hauteur, couleur);
+        if (!cache(memoire, x, y))
+            ecrire(bits, pas, memoire, x, y, t->couleur);
     }
 }

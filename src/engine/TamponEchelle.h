@@ -20,17 +20,22 @@
 // first, each writing only the pixels no later one wrote, which is the
 // picture drawn in list order. A particle on the same device pixel as a
 // later one, or whose stamp falls on blocks of 8 x 8 pixels already all
-// written, writes nothing and costs a few tests.
+// written, writes nothing and costs a few tests. The particles come sorted
+// out by band of rows beforehand, as touches of their pixel in the scene.
 class TamponEchelle
 {
 public:
     explicit TamponEchelle(double echelle);
 
     double echelle() const { return m_echelle; }
-    // No stamp reaches further than this from its particle's device pixel.
+    // No stamp reaches further than this from its particle's device pixel,
+    // nor than margeScene() from its particle's pixel in the scene.
     int marge() const { return m_marge; }
-    // The stamp's rows, from its particle's device pixel.
+    int margeScene() const { return m_margeScene; }
+    // The stamp's rows, from its particle's device pixel, top to bottom.
     const std::vector<TamponParticules::Rangee>& rangees() const { return m_rangees; }
+    int premiereRangee() const { return m_haut; }
+    int derniereRangee() const { return m_bas; }
     // Where a particle's pixel lands: its coordinate times the scale plus
     // the offset, rounded.
     static int pixel(int coordonnee, double echelle, double decalage);
@@ -40,25 +45,32 @@ public:
     struct Memoire {
         // By block of 8 x 8 pixels, a bit per pixel already written.
         std::vector<std::uint64_t> blocs;
-        // By device pixel of a particle's pixel, the paint that drew a
-        // stamp there.
+        // By pixel a particle may stand on (of the scene zoomed in, of the
+        // device zoomed out), the paint that drew a stamp from there.
         std::vector<std::uint8_t> origines;
         std::uint8_t generation = 0;
+        // Where each column and row of the scene, margins included, lands.
         std::vector<int> colonnes, lignes;
+        int largeur = 0, hauteur = 0;
     };
 
-    // image: 32-bit, holding what lies under the particles; a particle's
-    // pixel (xi, yi) lies at (xi, yi) times the scale plus decalage in it.
-    void dessiner(QImage& image, double decalageX, double decalageY, const std::vector<ParticuleMobile>& particules,
-                  const std::vector<QRgb>& couleurs, Memoire& memoire) const;
+    // Before a picture's stamps: nothing written on it yet, and a
+    // particle's pixel (xi, yi) at (xi, yi) times the scale plus decalage
+    // in it.
+    void preparer(Memoire& memoire, const QImage& image, double decalageX, double decalageY) const;
+    // image: 32-bit, holding what lies under the particles. The touches,
+    // of particles within margeScene() of the scene, from the last to the
+    // first, each over the pixels no touch stamped since preparer.
+    void dessiner(QImage& image, const TamponParticules::Touche* debut, const TamponParticules::Touche* fin,
+                  Memoire& memoire) const;
 
 private:
-    static void preparer(Memoire& memoire, int largeur, int hauteur);
-    bool cache(const Memoire& memoire, int x, int y, int largeur, int hauteur) const;
-    void ecrire(QRgb* bits, int pas, Memoire& memoire, int x, int y, int largeur, int hauteur, QRgb couleur) const;
+    bool cache(const Memoire& memoire, int x, int y) const;
+    void ecrire(QRgb* bits, int pas, Memoire& memoire, int x, int y, QRgb couleur) const;
 
     double m_echelle;
     int m_marge;
+    int m_margeScene;
     std::vector<TamponParticules::Rangee> m_rangees;
     // The stamp's bounding box, from its particle's device pixel.
     int m_haut = 0, m_bas = -1, m_gauche = 0, m_droite = -1;

@@ -28,6 +28,11 @@ VueEchelle::VueEchelle(VueLaboratoire* laboratoire, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     // Around a fitted bench, the window's own colour rather than white.
     setBackgroundBrush(palette().brush(QPalette::Window));
+    // The bench paints every pixel of its own rectangle and drawBackground
+    // the rest: the viewport need not be filled first (zoomed in on a
+    // high-density screen, each fill of it is millions of pixels a tick).
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setAlignment(Qt::AlignCenter);
     // The pictures and the particles draw themselves for the scale shown;
     // the rest (text, frames) follows the painter.
@@ -103,6 +108,14 @@ void VueEchelle::dezoomer()
             return;
         }
     setEchelle(echelleMin);
+}
+
+// Only around the bench: the bench's widget covers its own rectangle.
+void VueEchelle::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    const QRegion autour = QRegion(rect.toAlignedRect()) - QRegion(sceneRect().toAlignedRect());
+    for (const QRect& r : autour)
+        painter->fillRect(r, backgroundBrush());
 }
 
 void VueEchelle::resizeEvent(QResizeEvent* event)
