@@ -1,5 +1,6 @@
 #include "LaboratoireTest.h"
 #include "engine/DessinLaboratoire.h"
+#include "engine/Geometrie.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -286,6 +287,57 @@ private slots:
         const int aUn = pixelsDe(peindre(m.labo, true, visibles), couleurs[0]);
         const double rapport = pixelsDe(rapide, couleurs[0]) / double(aUn);
         QVERIFY2(rapport > 0.7 * k * k && rapport < 1.3 * k * k, qPrintable(QString::number(rapport)));
+    }
+
+    // The beaker's translucent colour over the background, as the painter
+    // blends it pixel by pixel over a large area, whatever the colours.
+    void solutionSurLeFond_data()
+    {
+        QTest::addColumn<double>("rouge");
+        QTest::addColumn<double>("vert");
+        QTest::addColumn<double>("bleu");
+        QTest::addColumn<QColor>("fond");
+        QTest::newRow("incolore sur gris") << 0.0 << 0.0 << 0.0 << gris;
+        QTest::newRow("bleu pale sur gris") << 0.4 << 0.1 << 0.0 << gris;
+        QTest::newRow("fonce sur blanc") << 0.9 << 1.3 << 0.2 << QColor(Qt::white);
+        QTest::newRow("rouge sur noir") << 0.0 << 0.8 << 0.7 << QColor(Qt::black);
+        QTest::newRow("vert sur bleu nuit") << 0.5 << 0.0 << 0.6 << QColor(20, 30, 70);
+    }
+    void solutionSurLeFond()
+    {
+        QFETCH(double, rouge);
+        QFETCH(double, vert);
+        QFETCH(double, bleu);
+        QFETCH(QColor, fond);
+        LaboratoireTest m({0});
+        DonneeParticule* espece = m.experience.particule(0);
+        espece->setAbsorbanceRouge(rouge);
+        espece->setAbsorbanceVert(vert);
+        espece->setAbsorbanceBleu(bleu);
+        m.remplirBecher(150, 0.05, 0, 2);
+        m.labo.avancer(1.0, 100);
+        const QColor solution = m.labo.couleurBecher();
+        QVERIFY(solution.alpha() < 255);
+        QImage attendue(64, 64, QImage::Format_ARGB32_Premultiplied);
+        attendue.fill(fond);
+        {
+            QPainter painter(&attendue);
+            painter.fillRect(attendue.rect(), solution);
+        }
+        // The particles hidden: the solution alone, in the middle of it.
+        const int y = Geometrie::surfaceBecher(m.labo.volumeBecher(), m.labo.facteurBecher())
+            + static_cast<int>(Geometrie::hauteurBecher(m.labo.volumeBecher(), m.labo.facteurBecher()) / 2);
+        for (bool parLePeintre : {false, true}) {
+            const QImage image = peindre(m.labo, parLePeintre, {false}, fond);
+            QCOMPARE(QColor::fromRgba(image.pixel(560, y)), QColor::fromRgba(attendue.pixel(31, 31)));
+        }
+        const QImage zoomee = peindreALEchelle(m.labo, false, 2, 1, {false});
+        attendue.fill(gris);
+        {
+            QPainter painter(&attendue);
+            painter.fillRect(attendue.rect(), solution);
+        }
+        QCOMPARE(QColor::fromRgba(zoomee.pixel(1120, 2 * y)), QColor::fromRgba(attendue.pixel(31, 31)));
     }
 
     // A crowd of particles piled on each other, some on the same pixel and

@@ -26,6 +26,22 @@ DessinLaboratoire::DessinLaboratoire(int fils, int particulesParBande)
 {
 }
 
+// The colour a translucent one gives over an opaque background, blended
+// once: filled opaque, the beaker's many pixels are written, not each
+// blended. The same blend as the painter's, so the same pixels.
+QColor DessinLaboratoire::sur(const QColor& couleur, const QColor& fond)
+{
+    if (couleur.alpha() == 255 || fond.alpha() != 255)
+        return couleur;
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pixel.fill(fond);
+    {
+        QPainter painter(&pixel);
+        painter.fillRect(0, 0, 1, 1, couleur);
+    }
+    return QColor::fromRgba(pixel.pixel(0, 0));
+}
+
 // Rectangles are given by their first pixel and their size.
 void DessinLaboratoire::dessinerSolutions(QPainter& painter, const Laboratoire& laboratoire,
                                           const QColor& fond, const TamponParticules::Colonnes& effacees)
@@ -33,7 +49,7 @@ void DessinLaboratoire::dessinerSolutions(QPainter& painter, const Laboratoire& 
     painter.fillRect(effacees.gauche, 0, effacees.droite - effacees.gauche, hauteurScene, fond);
     const double hBecher = Geometrie::hauteurBecher(laboratoire.volumeBecher(), laboratoire.facteurBecher());
     painter.fillRect(470, Geometrie::surfaceBecher(laboratoire.volumeBecher(), laboratoire.facteurBecher()),
-                     175, static_cast<int>(hBecher), laboratoire.couleurBecher());
+                     175, static_cast<int>(hBecher), sur(laboratoire.couleurBecher(), fond));
     const double hBurette = Geometrie::hauteurBurette(laboratoire.volumeBurette(), laboratoire.facteurBurette());
     painter.fillRect(555, Geometrie::niveauBurette(laboratoire.volumeBurette(), laboratoire.facteurBurette()),
                      10, static_cast<int>(hBurette), laboratoire.couleurBurette());

@@ -72,6 +72,7 @@ private:
         }
     };
 
+    static QColor sur(const QColor& couleur, const QColor& fond);
     static void dessinerSolutions(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond,
                                   const TamponParticules::Colonnes& effacees);
     static std::vector<QRgb> couleursVisibles(const Laboratoire& laboratoire,
