@@ -74,10 +74,11 @@ QRgb sur(const QColor& couleur, const QColor& fond)
 // The picture a paint leaves over black through a painter that scales the
 // scene by echelle on an image of device pixel ratio ratio.
 QImage peindreALEchelle(const Laboratoire& labo, bool parLePeintre, double echelle, double ratio,
-                        const std::vector<bool>& visibles = {}, int fils = 1)
+                        const std::vector<bool>& visibles = {}, int fils = 1,
+                        QImage::Format format = QImage::Format_ARGB32_Premultiplied)
 {
     const double k = echelle * ratio;
-    QImage image(qRound(1700 * k), qRound(1000 * k), QImage::Format_ARGB32_Premultiplied);
+    QImage image(qRound(1700 * k), qRound(1000 * k), format);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
     QPainter painter(&image);
@@ -394,6 +395,10 @@ private slots:
                         attendue.setPixel(c, py + r.dy, couleurs[p.idEspece()].rgb());
         }
         QCOMPARE(pixelsDifferents(rapide, attendue), 0);
+        // The same into a window's opaque picture.
+        const QImage opaque = peindreALEchelle(m.labo, false, echelle, ratio, {true, true, true}, fils,
+                                               QImage::Format_RGB32);
+        QCOMPARE(pixelsDifferents(opaque, attendue), 0);
         // Every colour shows, the last drawn over the others.
         for (const QColor& c : couleurs)
             QVERIFY(pixelsDe(rapide, c) > 1000 * k * k);

@@ -291,8 +291,13 @@ void DessinLaboratoire::peindreEchelle(QPainter& painter, const Laboratoire& lab
     }
     if (zone.isEmpty())
         return;
-    if (m_imageEchelle.size() != zone.size())
+    // Made in place in the device's own picture where nothing stands
+    // between, otherwise in a picture of the zone laid over it after.
+    QImage* enPlace = imageEnPlace(painter, zone);
+    if (!enPlace && m_imageEchelle.size() != zone.size())
         m_imageEchelle = QImage(zone.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage& cible = enPlace ? *enPlace : m_imageEchelle;
+    const QPoint origine = enPlace ? zone.topLeft() : QPoint(0, 0);
     if (!m_tamponEchelle || m_tamponEchelle->echelle() != k)
         m_tamponEchelle = std::make_unique<TamponEchelle>(k);
     const TamponEchelle& tampon = *m_tamponEchelle;
@@ -306,14 +311,17 @@ void DessinLaboratoire::peindreEchelle(QPainter& painter, const Laboratoire& lab
     lierLignes(zone.height(), [&](int y) { return TamponEchelle::pixel(y, k, decalageY); },
                tampon.premiereRangee(), tampon.derniereRangee(), tampon.margeScene());
     trierEnSeaux(particules, couleurs, membres);
-    m_imageEchelle.bits(); // detached once, before the bands share its rows
-    const qsizetype pas = m_imageEchelle.bytesPerLine();
+    // The device's picture is written as its painter writes it, never
+    // detached; ours is detached once, before the bands share its rows.
+    uchar* pixels = enPlace ? const_cast<uchar*>(cible.constBits()) : cible.bits();
+    const qsizetype pas = cible.bytesPerLine();
     m_memoiresEchelle.resize(std::max<std::size_t>(m_memoiresEchelle.size(), membres));
     m_equipe.repartir([&](int bande, int) {
         const int haut = m_limites[bande], bas = m_limites[bande + 1];
         if (haut == bas)
             return;
-        QImage image(m_imageEchelle.bits() + haut * pas, zone.width(), bas - haut, pas, m_imageEchelle.format());
+        QImage image(pixels + (origine.y() + haut) * pas + origine.x() * 4, zone.width(), bas - haut, pas,
+                     cible.format());
         {
             QPainter surBande(&image);
             surBande.setTransform(t * QTransform::fromTranslate(-zone.x(), -zone.y() - haut));
@@ -328,5 +336,25 @@ void DessinLaboratoire::peindreEchelle(QPainter& painter, const Laboratoire& lab
     }, membres);
     // The device pixels of the zone, back in the painter's coordinates: the
     // image meets the device one pixel to one.
-    painter.drawImage(t.inverted().mapRect(QRectF(zone)), m_imageEchelle);
+    if (!enPlace)
+        painter.drawImage(t.inverted().mapRect(QRectF(zone)), m_imageEchelle);
+}
+
+// Zoomed in on a high-density screen, copying the zone's picture onto the
+// window's cost as much as stamping every particle. A painter that draws
+// straight into a 32-bit picture in memory, unclipped, opaque and in its
+// plain composition, would only copy our pixels there unchanged: the
+// picture is then made in place.
+QImage* DessinLaboratoire::imageEnPlace(QPainter& painter, const QRect& zone)
+{
+    QPaintEngine* moteur = painter.paintEngine();
+    if (!moteur || moteur->type() != QPaintEngine::Raster || !moteur->paintDevice()
+        || moteur->paintDevice()->devType() != QInternal::Image || painter.hasClipping() || painter.opacity() != 1
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver
+        || moteur->systemClip().rectCount() > 1)
+        return nullptr;
+    auto* image = static_cast<QImage*>(moteur->paintDevice());
+    const bool format = image->format() == QImage::Format_RGB32
+        || image->format() == QImage::Format_ARGB32_Premultiplied;
+    return format && image->rect().contains(zone) ? image : nullptr;
 }

@@ -73,6 +73,7 @@ private:
     };
 
     static QColor sur(const QColor& couleur, const QColor& fond);
+    static QImage* imageEnPlace(QPainter& painter, const QRect& zone);
     static void dessinerSolutions(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond,
                                   const TamponParticules::Colonnes& effacees);
     static std::vector<QRgb> couleursVisibles(const Laboratoire& laboratoire,
