@@ -1,13 +1,14 @@
 // Times the engine on a full laboratory: a 400 mL beaker holding 100,000
 // (then 400,000) aqueous particles of three species, A + B -> 2 C firing
 // slowly, and a burette of 5,000; each tick is one step of the laboratory
-// then one paint of its scene into an offscreen image. No widget is built.
+// then one paint of its scene into an offscreen image, no widget built.
 // The figures come with every core working, and the _1t ones with a single
 // thread. The _charge ones come with another program beside: a thread of
 // the benchmark, held on one core, spins 3 ms of each 10 ms (a duty cycle
 // of 30 %) while the 400,000 are timed with the laboratory's own team and
 // with a single thread, a tick of each in turns so that both see the same
-// load. The _vue figures time the same 400,000 as shown on screen: the
+// load; the quiet 400,000 are timed the same way, in turns, without it.
+// The _vue figures time the same 400,000 as shown on screen: the
 // laboratory's widget in its scaled view (VueEchelle) at 0.6, 1.0 and 2.0
 // (the last at a device pixel ratio of 2), a view of 1600 x 940 (a
 // maximised window on a 1920 x 1080 screen) centred on the beaker, each tick
@@ -328,11 +329,12 @@ int main(int argc, char* argv[])
     Banc seul(1.0, 1);
     const Durees centSeul = mesurer(seul, 300);
 
+    // The team and one thread a tick of each in turns, as under load
+    // below: whatever else the machine runs meanwhile, both see it alike.
     Banc tres(4.0, 0);
-    const Durees quatreCents = mesurer(tres, 300);
-    const int particules400k = static_cast<int>(tres.labo.particules().size());
     Banc tresSeul(4.0, 1);
-    const Durees quatreCentsSeul = mesurer(tresSeul, 300);
+    const auto [quatreCents, quatreCentsSeul] = mesurerEnAlternance(tres, tresSeul, 300);
+    const int particules400k = static_cast<int>(tres.labo.particules().size());
     const int actifs400k = tres.labo.equipe().actifs();
 
     // The same beaker as shown on screen, at three scales of the view.
