@@ -175,8 +175,11 @@ void DessinLaboratoire::trierEnSeaux(const std::vector<ParticuleMobile>& particu
     m_morceaux = std::max(1, std::min((n + tailleMorceau - 1) / tailleMorceau, morceauxParMembre * membres));
     if (m_seaux.size() < static_cast<std::size_t>(m_morceaux * membres))
         m_seaux.resize(m_morceaux * membres);
-    for (int m = 0; m < membres; ++m)
+    m_curseurs.resize(std::max<std::size_t>(m_curseurs.size(), membres));
+    for (int m = 0; m < membres; ++m) {
         m_parLigneMembre[m].assign(hauteurScene, 0);
+        m_curseurs[m].resize(membres);
+    }
     m_equipe.distribuer(m_morceaux, [&](int morceau, int membre) {
         trier(morceau, membre, membres, particules, couleurs);
     }, membres);
@@ -195,8 +198,14 @@ void DessinLaboratoire::trier(int morceau, int membre, int bandes, const std::ve
     const int debut = Equipe::debutPart(n, morceau, m_morceaux);
     const int fin = Equipe::debutPart(n, morceau + 1, m_morceaux);
     Seau* seaux = m_seaux.data() + morceau * bandes;
-    for (int b = 0; b < bandes; ++b)
-        seaux[b].nombre = 0;
+    // Room in each bucket for the whole piece: a touch is then three plain
+    // stores through a cursor, with no test of the room left.
+    TamponParticules::Touche** curseurs = m_curseurs[membre].data();
+    for (int b = 0; b < bandes; ++b) {
+        if (seaux[b].touches.size() < static_cast<std::size_t>(fin - debut))
+            seaux[b].touches.resize(fin - debut);
+        curseurs[b] = seaux[b].touches.data();
+    }
     std::vector<int>& histogramme = m_parLigneMembre[membre];
     // Through plain pointers, which the stores into the buckets leave in
     // registers.
@@ -220,10 +229,18 @@ void DessinLaboratoire::trier(int morceau, int membre, int bandes, const std::ve
             || static_cast<unsigned>(y + marge) >= static_cast<unsigned>(hauteurScene + 2 * marge))
             continue;
         // A stamp across a band's edge goes to every band it touches.
+        // Field by field: a touch built whole and copied would wait on its
+        // own narrow stores.
         const Bandes bandes = bandesDeLigne[y + marge];
-        for (int b = bandes.premiere; b <= bandes.derniere; ++b)
-            seaux[b].ajouter(x, y, couleur);
+        for (int b = bandes.premiere; b <= bandes.derniere; ++b) {
+            TamponParticules::Touche* t = curseurs[b]++;
+            t->x = static_cast<std::int16_t>(x);
+            t->y = static_cast<std::int16_t>(y);
+            t->couleur = couleur;
+        }
     }
+    for (int b = 0; b < bandes; ++b)
+        seaux[b].nombre = static_cast<std::size_t>(curseurs[b] - seaux[b].touches.data());
 }
 
 void DessinLaboratoire::peindreBande(int bande, int bandes, const Laboratoire& laboratoire, const QColor& fond,

@@ -59,17 +59,6 @@ private:
     struct alignas(64) Seau {
         std::vector<TamponParticules::Touche> touches;
         std::size_t nombre = 0;
-        // Field by field: a touch built whole and copied would wait on its
-        // own narrow stores.
-        void ajouter(int x, int y, QRgb couleur)
-        {
-            if (nombre == touches.size())
-                touches.resize(std::max<std::size_t>(1024, 2 * touches.size()));
-            TamponParticules::Touche& t = touches[nombre++];
-            t.x = static_cast<std::int16_t>(x);
-            t.y = static_cast<std::int16_t>(y);
-            t.couleur = couleur;
-        }
     };
 
     static QColor sur(const QColor& couleur, const QColor& fond);
@@ -126,6 +115,8 @@ private:
     static constexpr int tailleMorceau = 8192, morceauxParMembre = 8;
     int m_morceaux = 1;
     std::vector<Seau> m_seaux; // [morceau * bandes + bande]
+    // Each member's place in its piece's buckets while it sorts.
+    std::vector<std::vector<TamponParticules::Touche*>> m_curseurs;
     std::vector<std::vector<int>> m_parLigneMembre;
     // The visible particles by row at the last paint shared out, empty
     // before.
