@@ -9,13 +9,17 @@ namespace {
 
 const QColor gris(140, 140, 140);
 
-// The picture a paint leaves over black.
+// The picture a paint leaves over black. A painter clipped, even to the
+// whole picture, makes the paint go through its own kept picture rather
+// than straight into ours.
 QImage peindreAvec(DessinLaboratoire& dessin, const Laboratoire& labo, bool parLePeintre,
-                   const std::vector<bool>& visibles = {}, const QColor& fond = gris)
+                   const std::vector<bool>& visibles = {}, const QColor& fond = gris, bool decoupe = false)
 {
     QImage image(1700, 1000, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter painter(&image);
+    if (decoupe)
+        painter.setClipRect(image.rect());
     if (parLePeintre)
         dessin.peindreParLePeintre(painter, labo, fond, visibles);
     else
@@ -527,18 +531,21 @@ private slots:
         QTest::addColumn<int>("fils");
         QTest::addColumn<bool>("viderEntreDeux");
         QTest::addColumn<QColor>("fondEnsuite");
-        for (int fils : {1, 2}) {
-            const QByteArray f = QByteArray::number(fils) + " fil(s), ";
-            QTest::newRow(f + "particules parties") << fils << true << gris;
-            QTest::newRow(f + "autre fond") << fils << false << QColor(30, 60, 90);
-            QTest::newRow(f + "parties, autre fond") << fils << true << QColor(200, 10, 10);
-        }
+        QTest::addColumn<bool>("decoupe");
+        for (bool decoupe : {false, true})
+            for (int fils : {1, 2}) {
+                const QByteArray f = QByteArray::number(fils) + (decoupe ? " fil(s), image gardee, " : " fil(s), ");
+                QTest::newRow(f + "particules parties") << fils << true << gris << decoupe;
+                QTest::newRow(f + "autre fond") << fils << false << QColor(30, 60, 90) << decoupe;
+                QTest::newRow(f + "parties, autre fond") << fils << true << QColor(200, 10, 10) << decoupe;
+            }
     }
     void rienNeResteDeLaPeinturePrecedente()
     {
         QFETCH(int, fils);
         QFETCH(bool, viderEntreDeux);
         QFETCH(QColor, fondEnsuite);
+        QFETCH(bool, decoupe);
         LaboratoireTest m({0, 0});
         m.experience.particule(0)->setCouleur(QColor(230, 30, 30));
         m.experience.particule(1)->setCouleur(QColor(30, 200, 90));
@@ -548,14 +555,14 @@ private slots:
         for (const QPointF& p : loin)
             m.labo.ajouterParticule(p.x(), p.y(), m.experience.particule(1));
         DessinLaboratoire dessin(fils, 0);
-        const QImage premiere = peindreAvec(dessin, m.labo, false);
+        const QImage premiere = peindreAvec(dessin, m.labo, false, {}, gris, decoupe);
         QCOMPARE(premiere.pixel(1697, 997), QColor(30, 200, 90).rgb());
 
         if (viderEntreDeux) {
             m.labo.vider();
             m.remplirBecher(50, 1e-3, 0);
         }
-        const QImage seconde = peindreAvec(dessin, m.labo, false, {}, fondEnsuite);
+        const QImage seconde = peindreAvec(dessin, m.labo, false, {}, fondEnsuite, decoupe);
         QCOMPARE(pixelsDifferents(seconde, peindreAvec(dessin, m.labo, true, {}, fondEnsuite)), 0);
         QCOMPARE(seconde.pixel(0, 999) == fondEnsuite.rgb(), viderEntreDeux);
     }

@@ -86,8 +86,17 @@ void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoir
         peindreEchelle(painter, laboratoire, fond, visibles);
         return;
     }
-    if (m_image.isNull())
+    // Straight into the device's picture where nothing stands between and
+    // the scene falls on whole pixels; otherwise into our own, kept from one
+    // paint to the next, then laid over.
+    const QPoint decalage(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+    const bool entier = t.type() <= QTransform::TxTranslate && decalage == QPointF(t.dx(), t.dy());
+    QImage* enPlace = entier ? imageEnPlace(painter, QRect(decalage, QSize(largeurScene, hauteurScene))) : nullptr;
+    if (!enPlace && m_image.isNull())
         m_image = QImage(largeurScene, hauteurScene, QImage::Format_ARGB32_Premultiplied);
+    if (!enPlace)
+        m_image.bits();
+    const Cible cible = enPlace ? Cible {*enPlace, decalage} : Cible {m_image, QPoint(0, 0)};
     const std::vector<QRgb> couleurs = couleursVisibles(laboratoire, visibles);
     const std::vector<ParticuleMobile>& particules = laboratoire.particules();
     const Equipe::Tour tour(m_equipe, static_cast<int>(particules.size()), m_particulesParBande);
@@ -95,25 +104,28 @@ void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoir
     limiterBandes(membres, hauteurScene, [](int y) { return y; }, 1);
     lierLignes(hauteurScene, [](int y) { return y; }, m_tampon.premiereRangee(), m_tampon.derniereRangee(),
                TamponParticules::marge);
-    m_image.bits(); // detached once, before the bands share its rows
-    // Outside the columns the last paint drew in, the image still holds the
-    // background: clearing all of it took a tenth of a paint of 100,000
+    // Outside the columns the last paint drew in, our picture still holds
+    // the background: clearing all of it took a tenth of a paint of 100,000
     // particles.
-    const TamponParticules::Colonnes effacees = fond == m_fondPeint ? m_salies : toutes;
-    m_fondPeint = fond;
-    m_salies = colonnesSolutions;
+    const TamponParticules::Colonnes effacees = !enPlace && fond == m_fondPeint ? m_salies : toutes;
+    TamponParticules::Colonnes salies = colonnesSolutions;
     if (membres == 1) {
-        QImage tout = bandeEffacee(0, hauteurScene, laboratoire, fond, effacees);
-        m_salies.ajouter(m_tampon.dessiner(tout, particules, couleurs));
+        QImage tout = bandeEffacee(cible, 0, hauteurScene, laboratoire, fond, effacees);
+        salies.ajouter(m_tampon.dessiner(tout, particules, couleurs));
     } else {
         trierEnSeaux(particules, couleurs, membres);
         m_saliesBandes.assign(membres, TamponParticules::aucune);
-        m_equipe.repartir([&](int bande, int) { peindreBande(bande, membres, laboratoire, fond, effacees); },
-                          membres);
-        for (const TamponParticules::Colonnes& salies : m_saliesBandes)
-            m_salies.ajouter(salies);
+        m_equipe.repartir([&](int bande, int) {
+            peindreBande(cible, bande, membres, laboratoire, fond, effacees);
+        }, membres);
+        for (const TamponParticules::Colonnes& s : m_saliesBandes)
+            salies.ajouter(s);
     }
-    painter.drawImage(0, 0, m_image);
+    if (!enPlace) {
+        m_fondPeint = fond;
+        m_salies = salies;
+        painter.drawImage(0, 0, m_image);
+    }
 }
 
 // Most particles lie in the few rows of the beaker: bands of equal height
@@ -243,13 +255,13 @@ void DessinLaboratoire::trier(int morceau, int membre, int bandes, const std::ve
         seaux[b].nombre = static_cast<std::size_t>(curseurs[b] - seaux[b].touches.data());
 }
 
-void DessinLaboratoire::peindreBande(int bande, int bandes, const Laboratoire& laboratoire, const QColor& fond,
-                                     const TamponParticules::Colonnes& effacees)
+void DessinLaboratoire::peindreBande(const Cible& cible, int bande, int bandes, const Laboratoire& laboratoire,
+                                     const QColor& fond, const TamponParticules::Colonnes& effacees)
 {
     const int haut = m_limites[bande];
     if (haut == m_limites[bande + 1])
         return;
-    QImage image = bandeEffacee(haut, m_limites[bande + 1], laboratoire, fond, effacees);
+    QImage image = bandeEffacee(cible, haut, m_limites[bande + 1], laboratoire, fond, effacees);
     for (int morceau = 0; morceau < m_morceaux; ++morceau) {
         const Seau& seau = m_seaux[morceau * bandes + bande];
         m_saliesBandes[bande].ajouter(
@@ -257,13 +269,19 @@ void DessinLaboratoire::peindreBande(int bande, int bandes, const Laboratoire& l
     }
 }
 
-// The rows from haut to bas, excluded, through an image over their pixels:
-// the bands share no memory.
-QImage DessinLaboratoire::bandeEffacee(int haut, int bas, const Laboratoire& laboratoire, const QColor& fond,
-                                       const TamponParticules::Colonnes& effacees)
+QImage DessinLaboratoire::Cible::rangees(int haut, int bas, int largeur) const
 {
-    const qsizetype pas = m_image.bytesPerLine();
-    QImage bande(m_image.bits() + haut * pas, m_image.width(), bas - haut, pas, m_image.format());
+    const qsizetype pas = image.bytesPerLine();
+    uchar* pixels = const_cast<uchar*>(image.constBits()) + (origine.y() + haut) * pas + origine.x() * 4;
+    return QImage(pixels, largeur, bas - haut, pas, image.format());
+}
+
+// The scene's rows from haut to bas, excluded, cleared in the columns
+// effacees and the solutions drawn.
+QImage DessinLaboratoire::bandeEffacee(const Cible& cible, int haut, int bas, const Laboratoire& laboratoire,
+                                       const QColor& fond, const TamponParticules::Colonnes& effacees)
+{
+    QImage bande = cible.rangees(haut, bas, largeurScene);
     {
         QPainter surBande(&bande);
         surBande.translate(0, -haut);
@@ -313,8 +331,9 @@ void DessinLaboratoire::peindreEchelle(QPainter& painter, const Laboratoire& lab
     QImage* enPlace = imageEnPlace(painter, zone);
     if (!enPlace && m_imageEchelle.size() != zone.size())
         m_imageEchelle = QImage(zone.size(), QImage::Format_ARGB32_Premultiplied);
-    QImage& cible = enPlace ? *enPlace : m_imageEchelle;
-    const QPoint origine = enPlace ? zone.topLeft() : QPoint(0, 0);
+    if (!enPlace)
+        m_imageEchelle.bits();
+    const Cible cible = enPlace ? Cible {*enPlace, zone.topLeft()} : Cible {m_imageEchelle, QPoint(0, 0)};
     if (!m_tamponEchelle || m_tamponEchelle->echelle() != k)
         m_tamponEchelle = std::make_unique<TamponEchelle>(k);
     const TamponEchelle& tampon = *m_tamponEchelle;
@@ -328,17 +347,12 @@ void DessinLaboratoire::peindreEchelle(QPainter& painter, const Laboratoire& lab
     lierLignes(zone.height(), [&](int y) { return TamponEchelle::pixel(y, k, decalageY); },
                tampon.premiereRangee(), tampon.derniereRangee(), tampon.margeScene());
     trierEnSeaux(particules, couleurs, membres);
-    // The device's picture is written as its painter writes it, never
-    // detached; ours is detached once, before the bands share its rows.
-    uchar* pixels = enPlace ? const_cast<uchar*>(cible.constBits()) : cible.bits();
-    const qsizetype pas = cible.bytesPerLine();
     m_memoiresEchelle.resize(std::max<std::size_t>(m_memoiresEchelle.size(), membres));
     m_equipe.repartir([&](int bande, int) {
         const int haut = m_limites[bande], bas = m_limites[bande + 1];
         if (haut == bas)
             return;
-        QImage image(pixels + (origine.y() + haut) * pas + origine.x() * 4, zone.width(), bas - haut, pas,
-                     cible.format());
+        QImage image = cible.rangees(haut, bas, zone.width());
         {
             QPainter surBande(&image);
             surBande.setTransform(t * QTransform::fromTranslate(-zone.x(), -zone.y() - haut));
@@ -357,11 +371,12 @@ void DessinLaboratoire::peindreEchelle(QPainter& painter, const Laboratoire& lab
         painter.drawImage(t.inverted().mapRect(QRectF(zone)), m_imageEchelle);
 }
 
-// Zoomed in on a high-density screen, copying the zone's picture onto the
-// window's cost as much as stamping every particle. A painter that draws
-// straight into a 32-bit picture in memory, unclipped, opaque and in its
-// plain composition, would only copy our pixels there unchanged: the
-// picture is then made in place.
+// Copying the scene's picture onto the device's is a pass over every pixel
+// made by one thread (zoomed in on a high-density screen, it cost as much
+// as stamping every particle). A painter that draws straight into a 32-bit
+// picture in memory, unclipped, opaque and in its plain composition, would
+// only copy our pixels there unchanged: the picture is then made in place,
+// the bands clearing their own rows.
 QImage* DessinLaboratoire::imageEnPlace(QPainter& painter, const QRect& zone)
 {
     QPaintEngine* moteur = painter.paintEngine();
@@ -373,5 +388,7 @@ QImage* DessinLaboratoire::imageEnPlace(QPainter& painter, const QRect& zone)
     auto* image = static_cast<QImage*>(moteur->paintDevice());
     const bool format = image->format() == QImage::Format_RGB32
         || image->format() == QImage::Format_ARGB32_Premultiplied;
-    return format && image->rect().contains(zone) ? image : nullptr;
+    const QRegion systeme = moteur->systemClip();
+    const bool permise = systeme.isEmpty() || systeme.boundingRect().contains(zone);
+    return format && permise && image->rect().contains(zone) ? image : nullptr;
 }

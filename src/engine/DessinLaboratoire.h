@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <algorithm>
 #include <cstddef>
 #include <memory>
@@ -61,6 +62,19 @@ private:
         std::size_t nombre = 0;
     };
 
+    // Where a paint writes: our own picture, or the device's own when the
+    // painter draws straight into it, the scene's (or zone's) first pixel
+    // at origine.
+    struct Cible {
+        QImage& image;
+        QPoint origine;
+        // Rows haut to bas, excluded, largeur wide, as an image over the
+        // same pixels: the bands share no memory. The device's picture is
+        // written as its painter writes it, never detached; ours is
+        // detached before the bands share it.
+        QImage rangees(int haut, int bas, int largeur) const;
+    };
+
     static QColor sur(const QColor& couleur, const QColor& fond);
     static QImage* imageEnPlace(QPainter& painter, const QRect& zone);
     static void dessinerSolutions(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond,
@@ -85,10 +99,10 @@ private:
     void trier(int morceau, int membre, int bandes, const std::vector<ParticuleMobile>& particules,
                const std::vector<QRgb>& couleurs);
     // effacees: the columns given the background again.
-    void peindreBande(int bande, int bandes, const Laboratoire& laboratoire, const QColor& fond,
-                      const TamponParticules::Colonnes& effacees);
-    QImage bandeEffacee(int haut, int bas, const Laboratoire& laboratoire, const QColor& fond,
-                        const TamponParticules::Colonnes& effacees);
+    void peindreBande(const Cible& cible, int bande, int bandes, const Laboratoire& laboratoire,
+                      const QColor& fond, const TamponParticules::Colonnes& effacees);
+    static QImage bandeEffacee(const Cible& cible, int haut, int bas, const Laboratoire& laboratoire,
+                               const QColor& fond, const TamponParticules::Colonnes& effacees);
 
     TamponParticules m_tampon;
     QImage m_image;
