@@ -218,6 +218,17 @@ private slots:
         else
             QVERIFY2(l < 720 && l <= largeurPage && l >= 0.8 * largeurPage, qPrintable(ou));
         QVERIFY2(qAbs(h - l * 580.0 / 720.0) <= 0.5, qPrintable(vues.at(0)));
+        // A shrunk picture is drawn from a copy scaled smoothly to at least
+        // the pixels it covers, not from the file's picture squeezed.
+        const QString nom = vues.at(0).section(QLatin1Char(' '), 0, -2);
+        const QImage montree = p->document()->resource(QTextDocument::ImageResource, QUrl(nom)).value<QImage>();
+        QVERIFY2(!montree.isNull(), qPrintable(nom));
+        if (l < 720) {
+            QVERIFY2(montree.width() >= l && montree.width() < 720 * d->devicePixelRatioF(), qPrintable(QStringLiteral("%1 %2").arg(nom).arg(montree.width())));
+            QVERIFY(montree.pixelColor(montree.width() / 2, montree.height() / 2) == QColor(Qt::darkCyan));
+        } else {
+            QCOMPARE(montree.size(), QSize(720, 580));
+        }
         QVERIFY(vues.at(1).endsWith(QStringLiteral(" 30x20")));
         QTRY_COMPARE(p->horizontalScrollBar()->maximum(), 0);
     }

@@ -7,9 +7,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QIcon>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
@@ -20,6 +20,11 @@
 #include <QVector>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+// On a picture shown from a shrunk copy, the address of its file.
+const int proprieteSource = QTextFormat::UserProperty + 1;
+}
 
 DialogAide::DialogAide(QWidget* parent)
     : QDialog(parent)
@@ -137,8 +142,9 @@ void DialogAide::ajusterImages()
             if (!morceau.charFormat().isImageFormat())
                 continue;
             QTextImageFormat format = morceau.charFormat().toImageFormat();
-            const QImage image =
-                document->resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
+            const QString source = format.hasProperty(proprieteSource) ? format.stringProperty(proprieteSource)
+                                                                       : format.name();
+            const QImage image = document->resource(QTextDocument::ImageResource, QUrl(source)).value<QImage>();
             if (image.isNull())
                 continue;
             // Whole pixels: the picture is drawn without a blurred edge.
@@ -146,6 +152,24 @@ void DialogAide::ajusterImages()
             const int h = static_cast<int>(std::lround(double(image.height()) * l / image.width()));
             if (format.width() == l && format.height() == h)
                 continue;
+            // The page draws a picture at the size it is given without
+            // smoothing: a shrunk screenshot's text would break up. It is
+            // given a copy scaled smoothly to the device pixels it covers.
+            QString nom = source;
+            if (l < image.width()) {
+                // An address of its own, that the document does not read
+                // from a file.
+                nom = QStringLiteral("reduite:%1:%2").arg(l).arg(source);
+                if (document->resource(QTextDocument::ImageResource, QUrl(nom)).isNull()) {
+                    const qreal pixels = resolution * ui->Aide->devicePixelRatioF();
+                    const QSize taille(static_cast<int>(std::lround(l * pixels)),
+                                       static_cast<int>(std::lround(h * pixels)));
+                    document->addResource(QTextDocument::ImageResource, QUrl(nom),
+                                          image.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                }
+            }
+            format.setProperty(proprieteSource, source);
+            format.setName(nom);
             format.setWidth(l);
             format.setHeight(h);
             ajustements.append({morceau.position(), morceau.length(), format});
