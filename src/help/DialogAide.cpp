@@ -24,7 +24,7 @@
 namespace {
 // On a picture shown from a shrunk copy, the address of its file.
 const int proprieteSource = QTextFormat::UserProperty + 1;
-}
+} // namespace
 
 DialogAide::DialogAide(QWidget* parent)
     : QDialog(parent)
