@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -103,7 +104,8 @@ private slots:
     {
         QScopedPointer<DialogAide> d(new DialogAide);
         QCOMPARE(d->windowTitle(), QStringLiteral("Aide"));
-        QCOMPARE(d->size(), QSize(1041, 634));
+        // Within a 1024 x 768 screen with the window's frame and title.
+        QCOMPARE(d->size(), QSize(960, 634));
         QCOMPARE(sommaire(d.data())->maximumWidth(), 250);
         QVERIFY(page(d.data())->isReadOnly());
         QCOMPARE(page(d.data())->font().pointSize(), 12);
@@ -177,6 +179,58 @@ private slots:
         QCOMPARE(sommaire(d.data())->count(), 2);
         emit sommaire(d.data())->itemClicked(sommaire(d.data())->item(1));
         QCOMPARE(page(d.data())->toPlainText(), QString());
+    }
+
+    // A picture wider than the page shrinks to the page's width, keeping its
+    // proportions, and grows back when the page widens: nothing is cut and
+    // the page never scrolls sideways. A smaller picture keeps its size.
+    void imagesALaLargeurDeLaPage_data()
+    {
+        QTest::addColumn<int>("largeur");
+        QTest::newRow("par défaut") << 0;
+        QTest::newRow("étroite") << 500;
+        QTest::newRow("large") << 1400;
+    }
+    void imagesALaLargeurDeLaPage()
+    {
+        QFETCH(int, largeur);
+        ecrireAide("SOMMAIRE:Seule\nTITRE:T\navant\nIMG:labo\nmilieu\nIMG:becr\nfin");
+        ecrireImage("data/assets/aide/labo.png", QSize(720, 580));
+        ecrireImage("data/assets/aide/becr.png", QSize(30, 20));
+        QScopedPointer<DialogAide> d(new DialogAide);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.data()));
+        if (largeur > 0)
+            d->resize(largeur, d->height());
+        QApplication::processEvents();
+        QTextEdit* p = page(d.data());
+        const qreal largeurPage = p->viewport()->width() - 2 * p->document()->documentMargin();
+        QVERIFY(largeurPage > 100);
+        const QStringList vues = imagesDe(p->document());
+        QCOMPARE(vues.size(), 2);
+        const QStringList grande = vues.at(0).section(QLatin1Char(' '), -1).split(QLatin1Char('x'));
+        const double l = grande.at(0).toDouble();
+        const double h = grande.at(1).toDouble();
+        // Shrunk to about the page's width, not below it.
+        const QString ou = vues.at(0) + QStringLiteral(" in %1").arg(largeurPage);
+        if (largeurPage >= 800)
+            QCOMPARE(l, 720.0);
+        else
+            QVERIFY2(l < 720 && l <= largeurPage && l >= 0.8 * largeurPage, qPrintable(ou));
+        QVERIFY2(qAbs(h - l * 580.0 / 720.0) <= 0.5, qPrintable(vues.at(0)));
+        // A shrunk picture is drawn from a copy scaled smoothly to at least
+        // the pixels it covers, not from the file's picture squeezed.
+        const QString nom = vues.at(0).section(QLatin1Char(' '), 0, -2);
+        const QImage montree = p->document()->resource(QTextDocument::ImageResource, QUrl(nom)).value<QImage>();
+        QVERIFY2(!montree.isNull(), qPrintable(nom));
+        if (l < 720) {
+            QVERIFY2(montree.width() >= l && montree.width() < 720 * d->devicePixelRatioF(), qPrintable(QStringLiteral("%1 %2").arg(nom).arg(montree.width())));
+            QVERIFY(montree.pixelColor(montree.width() / 2, montree.height() / 2) == QColor(Qt::darkCyan));
+        } else {
+            QCOMPARE(montree.size(), QSize(720, 580));
+        }
+        QVERIFY(vues.at(1).endsWith(QStringLiteral(" 30x20")));
+        QTRY_COMPARE(p->horizontalScrollBar()->maximum(), 0);
     }
 
     // Every page of the shipped manual shows with all its pictures.

@@ -688,6 +688,56 @@ private slots:
         QTRY_VERIFY(QToolTip::isVisible());
     }
 
+    // The toolkit's own tool tip request, with the point it carries: the tip
+    // of that point on the plot, nothing off the plot or behind a dialog.
+    void infobulleDemandee_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("dialogue");
+        QTest::addColumn<bool>("montree");
+        QTest::newRow("sur le tracé") << QPoint(300, 200) << false << true;
+        QTest::newRow("autre point du tracé") << QPoint(500, 300) << false << true;
+        QTest::newRow("sous le tracé, sur son cadre") << QPoint(500, 380) << false << false;
+        QTest::newRow("sur les commandes") << QPoint(100, 430) << false << false;
+        QTest::newRow("derrière un dialogue") << QPoint(300, 200) << true << false;
+    }
+    void infobulleDemandee()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(bool, dialogue);
+        QFETCH(bool, montree);
+        QWidget fenetre;
+        fenetre.resize(700, 500);
+        auto* o = new Ordinateur(&fenetre);
+        choisir(*o, 1, 5, 0);
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        QDialog devant(&fenetre);
+        if (dialogue) {
+            devant.setWindowModality(Qt::WindowModal);
+            devant.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&devant));
+        }
+        // The real pointer off the plot: only the request shows a tip.
+        QCursor::setPos(o->mapToGlobal(QPoint(100, 430)));
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        // Sent where the window system would: to the widget under the point.
+        QWidget* sous = o->childAt(point);
+        QWidget* cible = sous ? sous : o;
+        QHelpEvent aide(QEvent::ToolTip, cible->mapFrom(o, point), o->mapToGlobal(point));
+        QApplication::sendEvent(cible, &aide);
+        if (montree) {
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), o->texteInfobulle(point));
+            QVERIFY(QToolTip::text() != o->texteInfobulle(point + QPoint(30, 30)));
+        } else {
+            QTest::qWait(50);
+            QVERIFY(!QToolTip::isVisible());
+        }
+        QToolTip::hideText();
+    }
+
 private:
     // Answers the two item dialogs and the file dialog of the export; the
     // items each dialog offered go to m_proposes.

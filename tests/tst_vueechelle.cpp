@@ -1,12 +1,15 @@
 #include "DossierTest.h"
 #include "app/MainWindow.h"
 #include "editors/DialogRemplissage.h"
+#include "files/Images.h"
 #include "files/Preferences.h"
 #include "instruments/Chronometre.h"
+#include "instruments/Colorimetre.h"
+#include "instruments/Conductimetre.h"
+#include "instruments/ImageScene.h"
 #include "instruments/Ordinateur.h"
 #include "model/DonneeParticule.h"
 #include "model/Experience.h"
-#include "vue/ImageVerrerie.h"
 #include "vue/PanneauProtocole.h"
 #include "vue/VueEchelle.h"
 #include "vue/VueLaboratoire.h"
@@ -14,6 +17,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGraphicsProxyWidget>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -225,7 +230,11 @@ private slots:
     }
 
     // The logger's tool tip shows where the pointer rests on its plot, read
-    // through the view at the plot's mapped place.
+    // through the view at the plot's mapped place: asked by the toolkit's
+    // tool tip event at the viewport's point, which works wherever the
+    // window lies (at a device pixel ratio of 2 the offscreen screen is
+    // 400 x 300 and the plot is off it), and, where the point is on the
+    // screen, by the logger's own watch of the pointer.
     void infoBulleOrdinateur_data()
     {
         QTest::addColumn<double>("echelle");
@@ -251,22 +260,34 @@ private slots:
         }
         QApplication::processEvents();
         QToolTip::hideText();
+        // The real pointer away from the plot: only the event shows the tip.
+        QCursor::setPos(m_fenetre->mapToGlobal(QPoint(1, 1)));
         const QPoint ici = versViewport(o, QPoint(300, 200));
-        QVERIFY(v->viewport()->rect().contains(ici));
-        // The pointer cannot leave the screen: the offscreen screen at a
-        // scale factor of 2 is 400 x 300 and the windows cannot be moved on it.
-        const QPoint global = v->viewport()->mapToGlobal(ici);
-        if (!m_fenetre->screen()->geometry().contains(global))
-            QSKIP("the plot lies outside the offscreen screen");
-        QCursor::setPos(global);
-        for (int i = 0; i < 4; ++i)
-            o->toolTipLoop();
-        QTRY_VERIFY(QToolTip::isVisible());
+        QWidget* viewport = v->viewport();
+        QVERIFY(viewport->rect().contains(ici));
         // The plot's point the viewport's pixel stands for, within a pixel
         // of the scene.
         const QPoint retour = o->mapFrom(vue(), v->mapToScene(ici).toPoint());
         QVERIFY((retour - QPoint(300, 200)).manhattanLength() <= 2);
+        const QPoint global = viewport->mapToGlobal(ici);
+
+        QMouseEvent survol(QEvent::MouseMove, ici, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &survol);
+        QHelpEvent aide(QEvent::ToolTip, ici, global);
+        QApplication::sendEvent(viewport, &aide);
+        QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), o->texteInfobulle(retour));
+        QVERIFY(QToolTip::text() != o->texteInfobulle(retour + QPoint(40, 40)));
+
+        if (m_fenetre->screen()->geometry().contains(global)) {
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
+            QCursor::setPos(global);
+            for (int i = 0; i < 4; ++i)
+                o->toolTipLoop();
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), o->texteInfobulle(retour));
+        }
     }
 
     // The zoom commands: 100 %, by steps, fitted again; above the room the
@@ -328,47 +349,84 @@ private slots:
         QCOMPARE(v->horizontalScrollBar()->value(), avant + 200);
     }
 
-    // The pictures of the glassware, at a scale other than one device pixel
-    // per scene pixel, are the full-size pictures brought to the device
-    // pixels shown.
+    // The pictures of the scene, the glassware's and the instruments', at a
+    // scale other than one device pixel per scene pixel, are the full-size
+    // pictures brought to the device pixels shown, also after a meter has
+    // switched picture; at one device pixel per scene pixel they are the
+    // third-size pictures drawn as a plain label draws them.
     void imagesAuxPixelsMontres_data()
     {
         QTest::addColumn<double>("echelle");
-        QTest::newRow("0,6") << 0.6;
-        QTest::newRow("1") << 1.0;
-        QTest::newRow("2") << 2.0;
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QString>("bascule");
+        // 0.5 is one device pixel per scene pixel at a device pixel ratio of 2.
+        for (double echelle : {0.5, 0.6, 1.0, 2.0}) {
+            const QString e = QString::number(echelle);
+            QTest::newRow(qPrintable("bécher " + e)) << echelle << "imageBecher"
+                                                     << "becher100.png" << QString();
+            QTest::newRow(qPrintable("thermomètre " + e)) << echelle << "thermometre"
+                                                          << "thermometre.png" << QString();
+            QTest::newRow(qPrintable("chronomètre " + e)) << echelle << "chronometre"
+                                                          << "chronometre.png" << QString();
+            QTest::newRow(qPrintable("pH-mètre " + e)) << echelle << "phmetre" << "phmetre.png" << QString();
+            QTest::newRow(qPrintable("conductimètre " + e)) << echelle << "conductimetre"
+                                                            << "conductimetreU.png" << QString();
+            QTest::newRow(qPrintable("conductimètre mS " + e)) << echelle << "conductimetre"
+                                                               << "conductimetreM.png" << "calibre";
+            QTest::newRow(qPrintable("colorimètre T " + e)) << echelle << "colorimetre"
+                                                            << "colorimetreT.png" << "mode";
+        }
     }
     void imagesAuxPixelsMontres()
     {
         QFETCH(double, echelle);
+        QFETCH(QString, nom);
+        QFETCH(QString, fichier);
+        QFETCH(QString, bascule);
         montrer(QSize(1366, 768));
+        for (const char* action : {"actionChronometre", "actionThermometre", "actionPHMetre", "actionConductimetre",
+                                   "actionColorimetre"})
+            m_fenetre->findChild<QAction*>(action)->trigger();
+        QWidget* objet = vue()->findChild<QWidget*>(nom);
+        QVERIFY(objet);
+        auto* image = qobject_cast<ImageScene*>(objet);
+        if (!image)
+            image = objet->findChild<ImageScene*>(QStringLiteral("image"), Qt::FindDirectChildrenOnly);
+        QVERIFY(image);
+        QVERIFY(image->isVisible());
         VueEchelle* v = m_fenetre->vueEchelle();
         v->setEchelle(echelle);
-        v->centerOn(520, 850);
-        auto* becher = vue()->findChild<ImageVerrerie*>("imageBecher");
-        QVERIFY(becher);
+        v->centerOn(QPointF(image->mapTo(vue(), image->rect().center())));
         v->viewport()->grab();
-        const double k = echelle * v->viewport()->devicePixelRatioF();
-        if (qFuzzyCompare(k, 1.0)) {
-            QVERIFY(becher->imageEchelle().isNull());
-            return;
+        if (!bascule.isEmpty()) {
+            // The picture shown before, scaled at this scale already: the
+            // switch must bring the other file's full-size picture.
+            if (bascule == QLatin1String("calibre")) {
+                auto* c = qobject_cast<Conductimetre*>(objet);
+                c->actualiser(0.5);
+                QCOMPARE(c->calibre(), 1);
+            } else {
+                auto* c = qobject_cast<Colorimetre*>(objet);
+                c->modeClicked();
+                QVERIFY(!c->modeAbsorbance());
+            }
+            v->viewport()->grab();
         }
-        const QPixmap& image = becher->imageEchelle();
-        QCOMPARE(image.size(), QSize(qRound(becher->width() * k), qRound(becher->height() * k)));
-        QCOMPARE(image.devicePixelRatio(), k);
-        // Drawn from the full-size picture (three times the label), not
-        // from the label's third-size one.
-        const QImage pleine = QImage(Dossiers::image(QStringLiteral("becher100.png")))
-                                  .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QImage montree = image.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        montree.setDevicePixelRatio(1);
-        QCOMPARE(montree, pleine);
-        const QImage etiree = becher->pixmap(Qt::ReturnByValue)
-                                  .toImage()
-                                  .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QVERIFY(montree != etiree);
+        const QString chemin = Dossiers::image(fichier);
+        QCOMPARE(image->chemin(), chemin);
+        const double k = echelle * v->viewport()->devicePixelRatioF();
+        if (qFuzzyCompare(k, 1.0))
+            QVERIFY(image->imageEchelle().isNull());
+        else
+            imageDuFichierPlein(image, chemin, k);
+        // Drawn at one device pixel per scene pixel, the label is the
+        // third-size picture as a plain label shows it.
+        QLabel temoin;
+        temoin.setPixmap(Images::tiers(chemin));
+        temoin.resize(temoin.pixmap(Qt::ReturnByValue).size());
+        QCOMPARE(image->size(), temoin.size());
+        QCOMPARE(dessinUnParUn(image), dessinUnParUn(&temoin));
     }
 
     // The protocol panel shows the loaded simulation's name and description,
@@ -404,8 +462,9 @@ private slots:
         QCOMPARE(m_fenetre->windowTitle(), QStringLiteral("Ondivar"));
     }
 
-    // The fill dialog of a simulation of many species fits a 1024 x 768
-    // screen.
+    // The dialogs opened from the laboratory fit a 1024 x 768 screen: the
+    // fill dialog of a simulation of many species, and those of the menus
+    // (with room left for the frame and the title bar).
     void dialoguesTiennentDansLEcran()
     {
         montrer(QSize(1024, 768));
@@ -425,6 +484,27 @@ private slots:
             d->reject();
             delete d;
         }
+        for (const char* action : {"actionAide", "actionAPropos", "actionEditer", "actionChargerSimulation",
+                                   "actionSauvegarderSimulation", "actionImporterParticule",
+                                   "actionSauvegarderParticule"}) {
+            QWidget* avant = QApplication::activeModalWidget();
+            // Loading over the species asks first: yes, so that its dialog opens.
+            QTimer reponse;
+            connect(&reponse, &QTimer::timeout, [] {
+                if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    boite->button(QMessageBox::Yes)->click();
+            });
+            reponse.start(5);
+            m_fenetre->findChild<QAction*>(action)->trigger();
+            reponse.stop();
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY2(d && d != avant, action);
+            QApplication::processEvents();
+            QVERIFY2(d->width() <= 1000 && d->height() <= 720,
+                     qPrintable(QStringLiteral("%1: %2 x %3").arg(action).arg(d->width()).arg(d->height())));
+            d->reject();
+            delete d;
+        }
     }
 
 private:
@@ -438,6 +518,37 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
         QTRY_COMPARE(m_fenetre->size(), taille);
         QApplication::processEvents();
+    }
+
+    // The picture's scaled copy is the full-size file brought to the device
+    // pixels of the scale k.
+    static void imageDuFichierPlein(const ImageScene* image, const QString& chemin, double k)
+    {
+        const QPixmap& montre = image->imageEchelle();
+        QCOMPARE(montre.size(), QSize(qRound(image->width() * k), qRound(image->height() * k)));
+        QCOMPARE(montre.devicePixelRatio(), k);
+        // Drawn from the full-size picture (three times the label), not
+        // from the label's third-size one.
+        const QImage pleine = QImage(chemin)
+                                  .scaled(montre.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage montree = montre.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        montree.setDevicePixelRatio(1);
+        QCOMPARE(montree, pleine);
+        const QImage etiree = image->pixmap(Qt::ReturnByValue)
+                                  .toImage()
+                                  .scaled(montre.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(montree != etiree);
+    }
+
+    // The widget drawn at one device pixel per logical pixel.
+    static QImage dessinUnParUn(QWidget* widget)
+    {
+        QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
     }
 
     // A point of a child of the laboratory, in the view's viewport.

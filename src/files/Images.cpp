@@ -2,7 +2,11 @@
 
 QPixmap Images::tiers(const QString& chemin)
 {
-    const QPixmap image(chemin);
+    return tiers(QPixmap(chemin));
+}
+
+QPixmap Images::tiers(const QPixmap& image)
+{
     if (image.isNull())
         return image;
     return image.scaled(image.width() / 3, image.height() / 3, Qt::IgnoreAspectRatio,

@@ -13,6 +13,8 @@ public:
     // aspect ratio not kept, fast scaling); a missing file gives an empty
     // picture.
     static QPixmap tiers(const QString& chemin);
+    // The same of a picture already read.
+    static QPixmap tiers(const QPixmap& image);
 };
 
 #endif

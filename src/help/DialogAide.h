@@ -13,7 +13,9 @@ class DialogAide;
 
 // The user manual: the table of contents on the left, the chosen page on the
 // right, both read once from the help file. Opens on the first page, deletes
-// itself when closed and reports its end with termine().
+// itself when closed and reports its end with termine(). Its pictures shrink
+// to a page narrower than them, so that the dialog fits a small screen
+// without cutting them.
 class DialogAide : public QDialog
 {
     Q_OBJECT
@@ -27,12 +29,16 @@ public:
 signals:
     void termine();
 
+protected:
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
 private slots:
     void on_Sommaire_itemClicked(QListWidgetItem* item);
     void on_Fermer_clicked();
 
 private:
     void insererImage(const QString& nom);
+    void ajusterImages();
 
     Ui::DialogAide* ui;
     QList<QListWidgetItem*> m_entrees;

@@ -2,7 +2,6 @@
 #include "files/Dossiers.h"
 
 #include "engine/Chronometrage.h"
-#include "files/Images.h"
 #include "instruments/TexteAfficheur.h"
 
 #include <QPushButton>
@@ -17,7 +16,7 @@ Chronometre::Chronometre(Chronometrage& chronometrage, QWidget* parent)
     : Instrument(nullptr, parent)
     , m_chronometrage(chronometrage)
 {
-    poserImage(Images::tiers(Dossiers::image(QStringLiteral("chronometre.png"))));
+    poserImage(Dossiers::image(QStringLiteral("chronometre.png")));
     poserAfficheur(chiffres, QRect(16, 28, 164, 36), QString(chiffres, QLatin1Char('-')));
     m_start = poserBouton(QStringLiteral("[S]tart"), QRect(195, 8, 65, 23));
     m_reset = poserBouton(QStringLiteral("[R]eset"), QRect(195, 30, 65, 23));

@@ -1,7 +1,6 @@
 #include "instruments/Colorimetre.h"
 #include "files/Dossiers.h"
 
-#include "files/Images.h"
 #include "instruments/TexteAfficheur.h"
 #include "model/Constantes.h"
 #include "model/TexteNombre.h"
@@ -15,8 +14,8 @@ const int chiffres = 8;
 
 Colorimetre::Colorimetre(Experience* experience, QWidget* parent)
     : Instrument(experience, parent)
-    , m_imageAbsorbance(Images::tiers(Dossiers::image(QStringLiteral("colorimetreA.png"))))
-    , m_imageTransmittance(Images::tiers(Dossiers::image(QStringLiteral("colorimetreT.png"))))
+    , m_imageAbsorbance(Dossiers::image(QStringLiteral("colorimetreA.png")))
+    , m_imageTransmittance(Dossiers::image(QStringLiteral("colorimetreT.png")))
 {
     poserImage(m_imageAbsorbance);
     poserAfficheur(chiffres, QRect(140, 62, 150, 36), QString(chiffres, QLatin1Char('-')));

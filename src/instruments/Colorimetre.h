@@ -32,8 +32,9 @@ private:
     void afficher();
     void choisirCouleur(int couleur);
 
-    QPixmap m_imageAbsorbance;
-    QPixmap m_imageTransmittance;
+    // The pictures' files.
+    QString m_imageAbsorbance;
+    QString m_imageTransmittance;
     QPushButton* m_couleurs[3];
     double m_absorbances[3] = {0, 0, 0};
     int m_couleur = 0; // 0 red, 1 green, 2 blue

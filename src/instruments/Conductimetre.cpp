@@ -1,7 +1,6 @@
 #include "instruments/Conductimetre.h"
 #include "files/Dossiers.h"
 
-#include "files/Images.h"
 #include "instruments/TexteAfficheur.h"
 
 namespace {
@@ -14,7 +13,7 @@ Conductimetre::Conductimetre(Experience* experience, QWidget* parent)
 {
     const char* lettres[3] = {"S", "M", "U"};
     for (int i = 0; i < 3; ++i)
-        m_images[i] = Images::tiers(Dossiers::image(QStringLiteral("conductimetre%1.png").arg(QLatin1String(lettres[i]))));
+        m_images[i] = Dossiers::image(QStringLiteral("conductimetre%1.png").arg(QLatin1String(lettres[i])));
     poserImage(m_images[m_calibre]);
     poserAfficheur(chiffres, QRect(96, 160, 210, 40), QString(5, QLatin1Char('-')) + blancUnite);
     actualiser(0);

@@ -18,7 +18,7 @@ public:
     int calibre() const { return m_calibre; }
 
 private:
-    QPixmap m_images[3];
+    QString m_images[3]; // the pictures' files
     int m_calibre = 2;
 };
 

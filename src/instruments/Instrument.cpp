@@ -1,9 +1,9 @@
 #include "instruments/Instrument.h"
 
 #include "instruments/AfficheurSegments.h"
+#include "instruments/ImageScene.h"
 
 #include <QFontMetrics>
-#include <QLabel>
 #include <QPushButton>
 
 Instrument::Instrument(Experience* experience, QWidget* parent)
@@ -12,19 +12,18 @@ Instrument::Instrument(Experience* experience, QWidget* parent)
 {
 }
 
-void Instrument::poserImage(const QPixmap& image)
+void Instrument::poserImage(const QString& chemin)
 {
-    m_image = new QLabel(this);
+    m_image = new ImageScene(this);
     m_image->setObjectName(QStringLiteral("image"));
     m_image->move(0, 0);
-    changerImage(image);
-    resize(image.size());
+    changerImage(chemin);
+    resize(m_image->size());
 }
 
-void Instrument::changerImage(const QPixmap& image)
+void Instrument::changerImage(const QString& chemin)
 {
-    m_image->setPixmap(image);
-    m_image->resize(image.size());
+    m_image->setImage(chemin);
 }
 
 void Instrument::poserAfficheur(int chiffres, const QRect& geometrie, const QString& attente)

@@ -1,11 +1,10 @@
 #ifndef INSTRUMENT_H
 #define INSTRUMENT_H
 
-#include <QPixmap>
 #include <QWidget>
 
 class Experience;
-class QLabel;
+class ImageScene;
 class AfficheurSegments;
 class QPushButton;
 
@@ -25,9 +24,10 @@ public:
 protected:
     Experience* experience() const { return m_experience; }
 
-    // The picture at one third of its size; the meter takes its size.
-    void poserImage(const QPixmap& image);
-    void changerImage(const QPixmap& image);
+    // The picture of that file at one third of its size, crisp at any
+    // scale; the meter takes its size.
+    void poserImage(const QString& chemin);
+    void changerImage(const QString& chemin);
     // The display fills the window its picture draws for it.
     void poserAfficheur(int chiffres, const QRect& geometrie, const QString& attente);
     void afficherTexte(const QString& texte);
@@ -35,7 +35,7 @@ protected:
 
 private:
     Experience* m_experience;
-    QLabel* m_image = nullptr;
+    ImageScene* m_image = nullptr;
     AfficheurSegments* m_afficheur = nullptr;
     QString m_texte;
 };

@@ -324,20 +324,43 @@ const QWidget* Ordinateur::widgetSous(const QPoint& global, QPoint& ici) const
 
 // Only where the pointer is on the logger itself: not over a dialog or
 // another window above it, nor over the limits panel.
+bool Ordinateur::infobulleAdmise(const QWidget* sous) const
+{
+    return isVisible() && m_indiceAbscisse != 0 && sous && (sous == this || sous == ui->Graphique)
+        && !QApplication::activePopupWidget()
+        && (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == window());
+}
+
 void Ordinateur::toolTipLoop()
 {
     if (isVisible() && m_indiceAbscisse != 0) {
         const QPoint curseur = QCursor::pos();
         QPoint position;
         const QWidget* sous = widgetSous(curseur, position);
-        const bool dessus = sous && (sous == this || sous == ui->Graphique) && !QApplication::activePopupWidget()
-            && (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == window());
-        if (!dessus)
+        if (!infobulleAdmise(sous))
             position = QPoint(-1, -1);
         if (m_curseur.suivre(position))
             QToolTip::showText(curseur, texteInfobulle(position), this);
     }
     QTimer::singleShot(pollInfobulle, this, &Ordinateur::toolTipLoop);
+}
+
+// The toolkit's own request for a tip, where the pointer rests: it carries
+// its position, which a scaled view has already brought through its proxy
+// into this widget, so the tip does not depend on where the window system
+// puts the pointer (a view larger than the screen, a device pixel ratio).
+bool Ordinateur::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* aide = static_cast<QHelpEvent*>(event);
+    const QWidget* enfant = childAt(aide->pos());
+    if (!infobulleAdmise(enfant ? enfant : this) || !SuiviCurseur::zone().contains(aide->pos())) {
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(aide->globalPos(), texteInfobulle(aide->pos()), this);
+    return true;
 }
 
 // No background: the computer's picture shows through.

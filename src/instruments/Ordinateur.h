@@ -107,6 +107,7 @@ signals:
     void assimilationClic(bool enCours);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -125,6 +126,8 @@ private slots:
 
 private:
     const QWidget* widgetSous(const QPoint& global, QPoint& ici) const;
+    // Whether a tip may show with the pointer over that widget.
+    bool infobulleAdmise(const QWidget* sous) const;
     bool gaucheChoisie() const { return m_indiceOrdonneeG != 0; }
     bool droiteChoisie() const { return m_indiceOrdonneeD != 0; }
     void commencer();

@@ -1,7 +1,6 @@
 #include "instruments/PHMetre.h"
 #include "files/Dossiers.h"
 
-#include "files/Images.h"
 #include "instruments/TexteAfficheur.h"
 
 #include <cmath>
@@ -13,7 +12,7 @@ const int chiffres = 4;
 PHMetre::PHMetre(Experience* experience, QWidget* parent)
     : Instrument(experience, parent)
 {
-    poserImage(Images::tiers(Dossiers::image(QStringLiteral("phmetre.png"))));
+    poserImage(Dossiers::image(QStringLiteral("phmetre.png")));
     poserAfficheur(chiffres, QRect(118, 188, 124, 44), QString(chiffres, QLatin1Char('-')));
 }
 

@@ -2,12 +2,14 @@
 
 #include "instruments/AxeGraphique.h"
 
-#include <QRect>
+QRect SuiviCurseur::zone()
+{
+    return QRect(AxeGraphique::gauche, AxeGraphique::haut, AxeGraphique::largeur, AxeGraphique::hauteur);
+}
 
 bool SuiviCurseur::suivre(const QPoint& position)
 {
-    const QRect graphique(AxeGraphique::gauche, AxeGraphique::haut, AxeGraphique::largeur, AxeGraphique::hauteur);
-    if (position != m_dernierePosition || !graphique.contains(position)) {
+    if (position != m_dernierePosition || !zone().contains(position)) {
         m_compteurImmobile = 0;
         m_dernierePosition = position;
         return false;

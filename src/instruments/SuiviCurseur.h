@@ -2,6 +2,7 @@
 #define SUIVICURSEUR_H
 
 #include <QPoint>
+#include <QRect>
 
 // Watches the cursor for the data logger's tool tip: the tip is due when
 // the cursor has rested over the plot for two more polls after arriving,
@@ -12,6 +13,8 @@ public:
     // One poll with the cursor at this position (logger coordinates);
     // true when the tip should be shown now.
     bool suivre(const QPoint& position);
+    // The plot, where a tip is shown (logger coordinates).
+    static QRect zone();
 
 private:
     QPoint m_dernierePosition;

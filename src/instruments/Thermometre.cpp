@@ -1,7 +1,6 @@
 #include "instruments/Thermometre.h"
 #include "files/Dossiers.h"
 
-#include "files/Images.h"
 #include "instruments/TexteAfficheur.h"
 
 #include <cmath>
@@ -14,7 +13,7 @@ const QString degres = QStringLiteral("'C"); // the display draws ' as a degree 
 Thermometre::Thermometre(Experience* experience, QWidget* parent)
     : Instrument(experience, parent)
 {
-    poserImage(Images::tiers(Dossiers::image(QStringLiteral("thermometre.png"))));
+    poserImage(Dossiers::image(QStringLiteral("thermometre.png")));
     poserAfficheur(chiffres, QRect(6, 18, 108, 34), QString(chiffres, QLatin1Char('-')));
 }
 

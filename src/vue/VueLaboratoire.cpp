@@ -3,7 +3,7 @@
 
 #include "vue/ParticuleListe.h"
 #include "engine/Grandeur.h"
-#include "vue/ImageVerrerie.h"
+#include "instruments/ImageScene.h"
 #include "instruments/Chronometre.h"
 #include "instruments/Colorimetre.h"
 #include "instruments/Conductimetre.h"
@@ -28,9 +28,9 @@
 
 namespace {
 
-ImageVerrerie* creerImage(const QString& chemin, QWidget* parent, int x, int y, const char* nom)
+ImageScene* creerImage(const QString& chemin, QWidget* parent, int x, int y, const char* nom)
 {
-    auto* label = new ImageVerrerie(parent);
+    auto* label = new ImageScene(parent);
     label->setObjectName(QString::fromLatin1(nom));
     label->setImage(chemin);
     label->move(x, y);
