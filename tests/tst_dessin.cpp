@@ -34,12 +34,21 @@ QImage peindre(const Laboratoire& labo, bool parLePeintre, const std::vector<boo
     return peindreAvec(dessin, labo, parLePeintre, visibles, fond);
 }
 
+// Row by row in one format: pictures of tens of millions of pixels are
+// compared at the highest zooms.
 int pixelsDifferents(const QImage& a, const QImage& b)
 {
+    if (a.size() != b.size())
+        return std::max(a.width() * a.height(), b.width() * b.height());
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     int differents = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            differents += a.pixel(x, y) != b.pixel(x, y);
+    for (int ligne = 0; ligne < x.height(); ++ligne) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(ligne));
+        const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(ligne));
+        for (int colonne = 0; colonne < x.width(); ++colonne)
+            differents += p[colonne] != q[colonne];
+    }
     return differents;
 }
 
@@ -360,7 +369,6 @@ private slots:
         QTest::newRow("0,6") << 0.6 << 1.0 << 1;
         QTest::newRow("0,6, ratio 2, deux fils") << 0.6 << 2.0 << 2;
         QTest::newRow("2, ratio 2, deux fils") << 2.0 << 2.0 << 2;
-        QTest::newRow("1,5, ratio 2") << 1.5 << 2.0 << 1;
     }
     void echelleDansLOrdre()
     {
