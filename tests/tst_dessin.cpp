@@ -8,6 +8,14 @@
 namespace {
 
 const QColor gris(140, 140, 140);
+// The colours of the three species of most tests, set by colorer.
+const QColor couleurs[] = {QColor(230, 30, 30), QColor(30, 200, 90), QColor(20, 40, 250)};
+
+void colorer(LaboratoireTest& m)
+{
+    for (int e = 0; e < 3; ++e)
+        m.experience.particule(e)->setCouleur(couleurs[e]);
+}
 
 // The picture a paint leaves over black. A painter clipped, even to the
 // whole picture, makes the paint go through its own kept picture rather
@@ -211,9 +219,7 @@ private slots:
     {
         QFETCH(int, fils);
         LaboratoireTest m({0, 0, 0});
-        const QColor couleurs[] = {QColor(230, 30, 30), QColor(30, 200, 90), QColor(20, 40, 250)};
-        for (int e = 0; e < 3; ++e)
-            m.experience.particule(e)->setCouleur(couleurs[e]);
+        colorer(m);
         m.labo.remplir(Remplissage(true, 2, 150, 25, {0, 1, 2}, {1e-3, 1e-3, 1e-3}));
         m.remplirBurette(20, 1e-3, 1);
         m.ticks(30);
@@ -269,9 +275,7 @@ private slots:
         QFETCH(double, surfaceMax);
         QFETCH(int, fils);
         LaboratoireTest m({0, 0, 0});
-        const QColor couleurs[] = {QColor(230, 30, 30), QColor(30, 200, 90), QColor(20, 40, 250)};
-        for (int e = 0; e < 3; ++e)
-            m.experience.particule(e)->setCouleur(couleurs[e]);
+        colorer(m);
         m.remplirBecher(150, 0, 0, 2);
         m.remplirBurette(20, 0, 1);
         // Apart from each other, at every place within a pixel of the
@@ -376,9 +380,7 @@ private slots:
         QFETCH(double, ratio);
         QFETCH(int, fils);
         LaboratoireTest m({0, 0, 0});
-        const QColor couleurs[] = {QColor(230, 30, 30), QColor(30, 200, 90), QColor(20, 40, 250)};
-        for (int e = 0; e < 3; ++e)
-            m.experience.particule(e)->setCouleur(couleurs[e]);
+        colorer(m);
         m.remplirBecher(150, 0, 0, 2);
         QRandomGenerator aleatoire(11);
         int x = 0, y = 0;
@@ -460,9 +462,7 @@ private slots:
         QFETCH(int, fils);
         QFETCH(int, ralenti);
         LaboratoireTest m({0, 0, 0});
-        const QColor couleurs[] = {QColor(230, 30, 30), QColor(30, 200, 90), QColor(20, 40, 250)};
-        for (int e = 0; e < 3; ++e)
-            m.experience.particule(e)->setCouleur(couleurs[e]);
+        colorer(m);
         m.labo.remplir(Remplissage(true, 2, 150, 25, {0, 1, 2}, {0.25, 0.25, 0.25}));
         m.ticks(2);
         // Many pieces of the list for each member.
@@ -499,9 +499,7 @@ private slots:
         QFETCH(bool, vide);
         QFETCH(int, cachee);
         LaboratoireTest m({0, 0, 0});
-        const QColor couleurs[] = {QColor(230, 30, 30), QColor(30, 200, 90), QColor(20, 40, 250)};
-        for (int e = 0; e < 3; ++e)
-            m.experience.particule(e)->setCouleur(couleurs[e]);
+        colorer(m);
         if (!vide) {
             m.labo.remplir(Remplissage(true, 2, 150, 25, {0, 1, 2}, {1e-3, 1e-3, 1e-3}));
             m.remplirBurette(20, 1e-3, 1);
