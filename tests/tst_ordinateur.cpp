@@ -519,6 +519,26 @@ private slots:
         QVERIFY(peindre(g) != peindreSansCache(GraphiqueOrdinateur()));
     }
 
+    // A long recording redrawn whole: its points projected part by part by
+    // several threads, its dots still written in order, the later over the
+    // earlier, in many colours, some beyond the plot's edges.
+    void longueRedessineeIdentique()
+    {
+        GraphiqueOrdinateur g;
+        g.abscisse = {-1, 1};
+        g.ordonneeG = {-1, 1};
+        g.ordonneeD = {0, 2};
+        QRandomGenerator aleatoire(5);
+        for (int i = 0; i < 150000; ++i) {
+            const double x = aleatoire.generateDouble() * 2.2 - 1.1;
+            g.ajouter({x, std::sin(7 * x) + aleatoire.generateDouble() * 0.3, i % 2 == 0, (i / 7) % 12});
+        }
+        QCOMPARE(peindre(g), peindreSansCache(g));
+        // Wider limits: everything drawn again.
+        g.abscisse = {-1.05, 1.05};
+        QCOMPARE(peindre(g), peindreSansCache(g));
+    }
+
     void exportTableau_data()
     {
         QTest::addColumn<QList<int>>("acquisitions");

@@ -1,5 +1,7 @@
 #include "instruments/GraphiqueOrdinateur.h"
 
+#include "engine/Equipe.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -11,6 +13,14 @@ const QRect GraphiqueOrdinateur::zone(204, 0, largeurWidget - 204, hauteurWidget
 
 namespace {
 const QRect& zoneCache = GraphiqueOrdinateur::zone;
+// A redraw shares out its points' projection by parts of this many, made
+// by a team of one thread per core, made at the first redraw that needs it.
+const int pointsParPart = 32768;
+Equipe& equipe()
+{
+    static Equipe membres;
+    return membres;
+}
 const int droite = AxeGraphique::droite;
 const int bas = AxeGraphique::bas;
 const int longueurTrait = 5;
@@ -272,6 +282,10 @@ const QVector<QPoint>& GraphiqueOrdinateur::empreintePoint()
     return empreinte;
 }
 
+// Projecting a point is most of a redraw and depends on that point alone: a
+// long recording's points are projected by the team of threads, a part
+// each; the dots are then written one after the other, in their order, so
+// that a later dot covers an earlier one as through the painter.
 void GraphiqueOrdinateur::dessinerPoints(int debut)
 {
     const QVector<QPoint>& empreinte = empreintePoint();
@@ -287,31 +301,42 @@ void GraphiqueOrdinateur::dessinerPoints(int debut)
     }
     const QRect interieur(-etendue.left(), -etendue.top(), largeur - etendue.width() + 1,
                           hauteur - etendue.height() + 1);
-    QRgb* pixels = reinterpret_cast<QRgb*>(m_cache.bits());
+    const Point* points = m_points.constData() + debut;
+    const int nombre = m_points.size() - debut;
+    const AxeGraphique::Projection versX(abscisse, true), versYG(ordonneeG, false), versYD(ordonneeD, false);
     // On a high-density screen the cache holds device pixels.
     const bool haute = m_ratio != 1;
-    const Point* points = m_points.constData();
+    const auto pixelDe = [&](const Point& p) {
+        QPoint pixel(versX.pixel(p.x) - zoneCache.left(), (p.gauche ? versYG : versYD).pixel(p.y) - zoneCache.top());
+        if (haute)
+            pixel = QPoint(qRound(pixel.x() * m_ratio), qRound(pixel.y() * m_ratio));
+        return pixel;
+    };
+    m_positions.resize(nombre);
+    const int parts = (nombre + pointsParPart - 1) / pointsParPart;
+    equipe().distribuer(parts, [&](int part, int) {
+        const int fin = std::min(nombre, (part + 1) * pointsParPart);
+        for (int i = part * pointsParPart; i < fin; ++i) {
+            const QPoint pixel = pixelDe(points[i]);
+            m_positions[i] = interieur.contains(pixel) ? pixel.y() * pas + pixel.x() : -1;
+        }
+    }, parts > 1 ? 0 : 1);
+
+    QRgb* pixels = reinterpret_cast<QRgb*>(m_cache.bits());
     QRgb couleurs[nombreCouleurs];
     for (int c = 0; c < nombreCouleurs; ++c)
         couleurs[c] = couleur(c).rgba();
-    const AxeGraphique::Projection versX(abscisse, true), versYG(ordonneeG, false), versYD(ordonneeD, false);
-    for (int i = debut; i < m_points.size(); ++i) {
-        const Point& p = points[i];
-        const QRgb rgb = couleurs[p.couleur];
-        int x = versX.pixel(p.x) - zoneCache.left();
-        int y = (p.gauche ? versYG : versYD).pixel(p.y) - zoneCache.top();
-        if (haute) {
-            x = qRound(x * m_ratio);
-            y = qRound(y * m_ratio);
-        }
-        if (interieur.contains(x, y)) {
-            QRgb* centre = pixels + y * pas + x;
+    for (int i = 0; i < nombre; ++i) {
+        const QRgb rgb = couleurs[points[i].couleur];
+        if (m_positions[i] >= 0) {
+            QRgb* centre = pixels + m_positions[i];
             for (int d : decalages)
                 centre[d] = rgb;
             continue;
         }
+        const QPoint pixel = pixelDe(points[i]);
         for (const QPoint& d : empreinte) {
-            const int px = x + d.x(), py = y + d.y();
+            const int px = pixel.x() + d.x(), py = pixel.y() + d.y();
             if (px >= 0 && px < largeur && py >= 0 && py < hauteur)
                 pixels[py * pas + px] = rgb;
         }

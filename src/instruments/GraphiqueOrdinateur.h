@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QVector>
+#include <vector>
 
 class QPainter;
 
@@ -85,6 +86,9 @@ private:
     void dessinerLegende(QPainter& painter) const;
 
     QVector<Point> m_points;
+    // Where each new dot's pixels start in the cache, -1 for one that
+    // reaches past its edges; kept from one redraw to the next.
+    std::vector<int> m_positions;
     QImage m_cache;
     // The device pixel ratio the cache was built at: device pixels, not a
     // picture of logical pixels stretched on a high-density screen.
