@@ -13,8 +13,8 @@ const QRect GraphiqueOrdinateur::zone(204, 0, largeurWidget - 204, hauteurWidget
 
 namespace {
 const QRect& zoneCache = GraphiqueOrdinateur::zone;
-// A redraw shares out its points' projection by parts of this many, made
-// by a team of one thread per core, made at the first redraw that needs it.
+// A redraw shares out its points' projection by parts of this many among
+// a team of one thread per core, made at the first redraw.
 const int pointsParPart = 32768;
 Equipe& equipe()
 {
@@ -318,7 +318,9 @@ void GraphiqueOrdinateur::dessinerPoints(int debut)
         const int fin = std::min(nombre, (part + 1) * pointsParPart);
         for (int i = part * pointsParPart; i < fin; ++i) {
             const QPoint pixel = pixelDe(points[i]);
-            m_positions[i] = interieur.contains(pixel) ? pixel.y() * pas + pixel.x() : -1;
+            m_positions[i] = interieur.contains(pixel)
+                ? (pixel.y() * pas + pixel.x()) * nombreCouleurs + points[i].couleur
+                : -1;
         }
     }, parts > 1 ? 0 : 1);
 
@@ -327,13 +329,15 @@ void GraphiqueOrdinateur::dessinerPoints(int debut)
     for (int c = 0; c < nombreCouleurs; ++c)
         couleurs[c] = couleur(c).rgba();
     for (int i = 0; i < nombre; ++i) {
-        const QRgb rgb = couleurs[points[i].couleur];
-        if (m_positions[i] >= 0) {
-            QRgb* centre = pixels + m_positions[i];
+        const int position = m_positions[i];
+        if (position >= 0) {
+            const QRgb rgb = couleurs[position % nombreCouleurs];
+            QRgb* centre = pixels + position / nombreCouleurs;
             for (int d : decalages)
                 centre[d] = rgb;
             continue;
         }
+        const QRgb rgb = couleurs[points[i].couleur];
         const QPoint pixel = pixelDe(points[i]);
         for (const QPoint& d : empreinte) {
             const int px = pixel.x() + d.x(), py = pixel.y() + d.y();

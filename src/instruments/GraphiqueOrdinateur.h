@@ -86,8 +86,10 @@ private:
     void dessinerLegende(QPainter& painter) const;
 
     QVector<Point> m_points;
-    // Where each new dot's pixels start in the cache, -1 for one that
-    // reaches past its edges; kept from one redraw to the next.
+    // Each new dot's first pixel in the cache times the number of colours,
+    // plus its colour: writing the dots then reads nothing else. -1 for a
+    // dot that reaches past the cache's edges. Kept from one redraw to the
+    // next.
     std::vector<int> m_positions;
     QImage m_cache;
     // The device pixel ratio the cache was built at: device pixels, not a
