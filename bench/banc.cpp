@@ -118,6 +118,25 @@ struct Durees {
     double step, paint, tick;
 };
 
+// The steps and paints of a run of ticks, and their medians.
+class Releves
+{
+public:
+    // One tick: the step, then the paint, each timed.
+    void tick(const std::function<void()>& pas, const std::function<void()>& peinture)
+    {
+        const double a = chronometrer(pas);
+        const double b = chronometrer(peinture);
+        m_pas.push_back(a);
+        m_peinture.push_back(b);
+        m_total.push_back(a + b);
+    }
+    Durees medianes() const { return {mediane(m_pas), mediane(m_peinture), mediane(m_total)}; }
+
+private:
+    std::vector<double> m_pas, m_peinture, m_total;
+};
+
 // The 400,000 of Banc(4.0, 0) in the laboratory's widget, shown through the
 // scaled view.
 class BancVue
@@ -155,15 +174,10 @@ Durees mesurerVue(BancVue& banc, double echelle, int ticks)
     banc.echelle->setEchelle(echelle);
     banc.echelle->centerOn(557, 820);
     QWidget* viewport = banc.echelle->viewport();
-    std::vector<double> pas, peinture, total;
-    for (int i = 0; i < ticks; ++i) {
-        const double a = chronometrer([&] { banc.vue->avancer(1.0); });
-        const double b = chronometrer([&] { viewport->repaint(); });
-        pas.push_back(a);
-        peinture.push_back(b);
-        total.push_back(a + b);
-    }
-    return {mediane(pas), mediane(peinture), mediane(total)};
+    Releves releves;
+    for (int i = 0; i < ticks; ++i)
+        releves.tick([&] { banc.vue->avancer(1.0); }, [&] { viewport->repaint(); });
+    return releves.medianes();
 }
 
 // The view at a device pixel ratio of 2, as on a 4K screen: the program run
@@ -193,21 +207,23 @@ Durees mesurerVueRatio2(double echelle)
     return d;
 }
 
+// One tick of a laboratory painted into cible.
+void tickDuBanc(Releves& releves, Banc& banc, QImage& cible)
+{
+    releves.tick([&] { banc.labo.avancer(1.0, 100); },
+                 [&] {
+                     QPainter painter(&cible);
+                     banc.dessin.peindre(painter, banc.labo, fond, {});
+                 });
+}
+
 Durees mesurer(Banc& banc, int ticks)
 {
     QImage cible(1700, 1000, QImage::Format_ARGB32_Premultiplied);
-    std::vector<double> pas, peinture, total;
-    for (int i = 0; i < ticks; ++i) {
-        const double a = chronometrer([&] { banc.labo.avancer(1.0, 100); });
-        const double b = chronometrer([&] {
-            QPainter painter(&cible);
-            banc.dessin.peindre(painter, banc.labo, fond, {});
-        });
-        pas.push_back(a);
-        peinture.push_back(b);
-        total.push_back(a + b);
-    }
-    return {mediane(pas), mediane(peinture), mediane(total)};
+    Releves releves;
+    for (int i = 0; i < ticks; ++i)
+        tickDuBanc(releves, banc, cible);
+    return releves.medianes();
 }
 
 // Another program beside the laboratory: spins actifMs of each periodeMs,
@@ -259,22 +275,12 @@ private:
 std::pair<Durees, Durees> mesurerEnAlternance(Banc& a, Banc& b, int ticks)
 {
     QImage cible(1700, 1000, QImage::Format_ARGB32_Premultiplied);
-    std::vector<double> pas[2], peinture[2], total[2];
-    Banc* bancs[2] = {&a, &b};
-    for (int i = 0; i < ticks; ++i)
-        for (int k = 0; k < 2; ++k) {
-            Banc& banc = *bancs[k];
-            const double t1 = chronometrer([&] { banc.labo.avancer(1.0, 100); });
-            const double t2 = chronometrer([&] {
-                QPainter painter(&cible);
-                banc.dessin.peindre(painter, banc.labo, fond, {});
-            });
-            pas[k].push_back(t1);
-            peinture[k].push_back(t2);
-            total[k].push_back(t1 + t2);
-        }
-    return {{mediane(pas[0]), mediane(peinture[0]), mediane(total[0])},
-            {mediane(pas[1]), mediane(peinture[1]), mediane(total[1])}};
+    Releves releves[2];
+    for (int i = 0; i < ticks; ++i) {
+        tickDuBanc(releves[0], a, cible);
+        tickDuBanc(releves[1], b, cible);
+    }
+    return {releves[0].medianes(), releves[1].medianes()};
 }
 
 } // namespace

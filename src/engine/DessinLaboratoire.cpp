@@ -175,7 +175,6 @@ void DessinLaboratoire::lierLignes(int hauteur, Ligne ligne, int premiereRangee,
             ? Bandes {m_bandeDeLigne[premiere], m_bandeDeLigne[derniere]}
             : Bandes {1, 0};
     }
-    m_parLigneMembre.resize(bandes);
 }
 
 // The list is sorted piece by piece, each piece to whichever member is
@@ -188,6 +187,7 @@ void DessinLaboratoire::trierEnSeaux(const std::vector<ParticuleMobile>& particu
     if (m_seaux.size() < static_cast<std::size_t>(m_morceaux * membres))
         m_seaux.resize(m_morceaux * membres);
     m_curseurs.resize(std::max<std::size_t>(m_curseurs.size(), membres));
+    m_parLigneMembre.resize(std::max<std::size_t>(m_parLigneMembre.size(), membres));
     for (int m = 0; m < membres; ++m) {
         m_parLigneMembre[m].assign(hauteurScene, 0);
         m_curseurs[m].resize(membres);
@@ -382,13 +382,14 @@ QImage* DessinLaboratoire::imageEnPlace(QPainter& painter, const QRect& zone)
     QPaintEngine* moteur = painter.paintEngine();
     if (!moteur || moteur->type() != QPaintEngine::Raster || !moteur->paintDevice()
         || moteur->paintDevice()->devType() != QInternal::Image || painter.hasClipping() || painter.opacity() != 1
-        || painter.compositionMode() != QPainter::CompositionMode_SourceOver
-        || moteur->systemClip().rectCount() > 1)
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return nullptr;
     auto* image = static_cast<QImage*>(moteur->paintDevice());
     const bool format = image->format() == QImage::Format_RGB32
         || image->format() == QImage::Format_ARGB32_Premultiplied;
+    // The region the window system asks for, a single rectangle holding the
+    // zone: nothing beside it is written.
     const QRegion systeme = moteur->systemClip();
-    const bool permise = systeme.isEmpty() || systeme.boundingRect().contains(zone);
+    const bool permise = systeme.isEmpty() || (systeme.rectCount() == 1 && systeme.boundingRect().contains(zone));
     return format && permise && image->rect().contains(zone) ? image : nullptr;
 }

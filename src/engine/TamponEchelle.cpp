@@ -14,6 +14,12 @@ namespace {
 constexpr int coteBloc = 8;
 constexpr std::uint64_t blocPlein = ~std::uint64_t(0);
 
+// No stamp reaches further than this from its particle's device pixel.
+int margeAppareil(double echelle)
+{
+    return static_cast<int>(std::ceil(TamponParticules::marge * echelle)) + 2;
+}
+
 int blocsEnLargeur(int largeur)
 {
     return (largeur + coteBloc - 1) / coteBloc;
@@ -23,19 +29,19 @@ int blocsEnLargeur(int largeur)
 
 TamponEchelle::TamponEchelle(double echelle)
     : m_echelle(echelle)
-    , m_marge(static_cast<int>(std::ceil(TamponParticules::marge * echelle)) + 2)
-    , m_margeScene(static_cast<int>(std::ceil(m_marge / echelle)) + 1)
+    , m_margeScene(static_cast<int>(std::ceil(margeAppareil(echelle) / echelle)) + 1)
 {
-    const int cote = 2 * m_marge + 1;
+    const int marge = margeAppareil(echelle);
+    const int cote = 2 * marge + 1;
     QImage essai(cote, cote, QImage::Format_ARGB32_Premultiplied);
     essai.fill(Qt::transparent);
     {
         QPainter painter(&essai);
-        painter.translate(m_marge, m_marge);
+        painter.translate(marge, marge);
         painter.scale(echelle, echelle);
         TamponParticules::peindreUne(painter, 0, 0, Qt::white);
     }
-    m_rangees = TamponParticules::rangeesOpaques(essai, m_marge);
+    m_rangees = TamponParticules::rangeesOpaques(essai, marge);
     if (!m_rangees.empty()) {
         m_haut = m_rangees.front().dy;
         m_bas = m_rangees.back().dy;

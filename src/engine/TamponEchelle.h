@@ -28,9 +28,8 @@ public:
     explicit TamponEchelle(double echelle);
 
     double echelle() const { return m_echelle; }
-    // No stamp reaches further than this from its particle's device pixel,
-    // nor than margeScene() from its particle's pixel in the scene.
-    int marge() const { return m_marge; }
+    // No stamp reaches further than this from its particle's pixel in the
+    // scene.
     int margeScene() const { return m_margeScene; }
     // The stamp's rows, from its particle's device pixel, top to bottom.
     const std::vector<TamponParticules::Rangee>& rangees() const { return m_rangees; }
@@ -69,7 +68,6 @@ private:
     void ecrire(QRgb* bits, int pas, Memoire& memoire, int x, int y, QRgb couleur) const;
 
     double m_echelle;
-    int m_marge;
     int m_margeScene;
     std::vector<TamponParticules::Rangee> m_rangees;
     // The stamp's bounding box, from its particle's device pixel.
