@@ -342,6 +342,7 @@ int main(int argc, char* argv[])
     const auto [quatreCents, quatreCentsSeul] = mesurerEnAlternance(tres, tresSeul, 300);
     const int particules400k = static_cast<int>(tres.labo.particules().size());
     const int actifs400k = tres.labo.equipe().actifs();
+    const int actifsPeinture400k = tres.dessin.equipe().actifs();
 
     // The same beaker as shown on screen, at three scales of the view.
     Durees vue[3];
@@ -394,6 +395,7 @@ int main(int argc, char* argv[])
     std::printf("paint_ms_400k_charge: %.3f\n", charge.first.paint);
     std::printf("threads_used_400k: %d\n", actifs400k);
     std::printf("threads_used_400k_charge: %d\n", actifsCharge);
+    std::printf("paint_threads_used_400k: %d\n", actifsPeinture400k);
     std::printf("literal_paint_ms: %.3f\n", mediane(litteral));
     std::printf("paint_ratio: %.1f\n", mediane(litteral) / mediane(rapide));
     return 0;

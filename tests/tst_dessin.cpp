@@ -4,6 +4,8 @@
 
 #include <QPainter>
 #include <QtTest>
+#include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -527,6 +529,60 @@ private slots:
             QVERIFY(pixelsDe(premiere, couleurs[cachee]) > 0);
             QCOMPARE(pixelsDe(seconde, couleurs[cachee]), 0);
         }
+    }
+
+    // Each band is timed, and the next paint gives fewer rows to a band
+    // that took longer than its particles said. The clock here makes the
+    // band of the calling thread (the first) or the other's take three
+    // times as long: the slow band ends with the smaller share of the
+    // particles. Whatever the limits, the pixels stay the painter's.
+    void bandesSuiventLeurDuree_data()
+    {
+        QTest::addColumn<double>("echelle");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("2") << 2.0;
+    }
+    void bandesSuiventLeurDuree()
+    {
+        QFETCH(double, echelle);
+        LaboratoireTest m({0, 0, 0});
+        colorer(m);
+        m.labo.remplir(Remplissage(true, 2, 150, 25, {0, 1, 2}, {0.25, 0.25, 0.25}));
+        m.ticks(2);
+        const auto& particules = m.labo.particules();
+        double partDeLaPremiere[2];
+        for (int lente : {0, 1}) {
+            DessinLaboratoire dessin(2, 0);
+            const std::thread::id appelant = std::this_thread::get_id();
+            dessin.equipe().setHorloge([appelant, lente] {
+                thread_local qint64 t = 0;
+                const int bande = std::this_thread::get_id() == appelant ? 0 : 1;
+                t += bande == lente ? 3000 : 1000;
+                return t;
+            });
+            const auto peindreUneFois = [&](bool parLePeintre) {
+                QImage image(qRound(1700 * echelle), qRound(1000 * echelle), QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::black);
+                QPainter painter(&image);
+                painter.scale(echelle, echelle);
+                if (parLePeintre)
+                    dessin.peindreParLePeintre(painter, m.labo, gris, {});
+                else
+                    dessin.peindre(painter, m.labo, gris, {});
+                return image;
+            };
+            QImage rapide;
+            for (int peinture = 0; peinture < 6; ++peinture)
+                rapide = peindreUneFois(false);
+            QCOMPARE(pixelsDifferents(rapide, peindreUneFois(true)), 0);
+            const double limite = dessin.limites().at(1) / echelle;
+            partDeLaPremiere[lente] = std::count_if(particules.begin(), particules.end(),
+                                                    [&](const ParticuleMobile& p) { return p.yi() < limite; })
+                / double(particules.size());
+        }
+        // Shared by their particles alone, the first band would have 30-40 %.
+        QVERIFY2(partDeLaPremiere[0] < 0.2 && partDeLaPremiere[1] > 0.6,
+                 qPrintable(QStringLiteral("%1 %2").arg(partDeLaPremiere[0]).arg(partDeLaPremiere[1])));
     }
 
     // A paint clears only the columns the previous one drew in: whatever

@@ -115,9 +115,9 @@ void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoir
     } else {
         trierEnSeaux(particules, couleurs, membres);
         m_saliesBandes.assign(membres, TamponParticules::aucune);
-        m_equipe.repartir([&](int bande, int) {
+        repartirBandes(membres, [&](int bande) {
             peindreBande(cible, bande, membres, laboratoire, fond, effacees);
-        }, membres);
+        });
         for (const TamponParticules::Colonnes& s : m_saliesBandes)
             salies.ajouter(s);
     }
@@ -130,33 +130,90 @@ void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoir
 
 // Most particles lie in the few rows of the beaker: bands of equal height
 // would leave one member all the stamps. The bands share out the rows so
-// that each has about as much to clear and to stamp, a row counting as much
-// as a few particles. The particles counted are the last paint's: the
-// limits only move the work, never a pixel.
+// that each has about as much to clear and to stamp, a row weighing as much
+// as a few particles, each weight times what the row's weight has been
+// costing. The particles counted are the last paint's: the limits only
+// move the work, never a pixel.
 template<typename SceneDeLigne>
 void DessinLaboratoire::limiterBandes(int bandes, int hauteur, SceneDeLigne sceneDeLigne, double partDUneLigne)
 {
+    const double poidsLigne = 32;
+    auto poids = [&](int ligne) {
+        const int y = sceneDeLigne(ligne);
+        return poidsLigne + (y >= 0 && y < hauteurScene && !m_parLigne.empty() ? m_parLigne[y] * partDUneLigne : 0);
+    };
+    suivreLesDurees(hauteur, poids);
     m_limites.assign(bandes + 1, hauteur);
     for (int b = 0; b < bandes; ++b)
         m_limites[b] = Equipe::debutPart(hauteur, b, bandes);
     if (bandes > 1 && !m_parLigne.empty()) {
-        const double poidsLigne = 32;
-        auto poids = [&](int ligne) {
-            const int y = sceneDeLigne(ligne);
-            return poidsLigne + (y >= 0 && y < hauteurScene ? m_parLigne[y] * partDUneLigne : 0);
-        };
         double total = 0;
         for (int ligne = 0; ligne < hauteur; ++ligne)
-            total += poids(ligne);
+            total += poids(ligne) * m_rythmes[ligne];
         double cumul = 0;
         int bande = 1;
         for (int ligne = 0; ligne < hauteur && bande < bandes; ++ligne) {
-            cumul += poids(ligne);
+            cumul += poids(ligne) * m_rythmes[ligne];
             if (cumul >= total * bande / bandes)
                 m_limites[bande++] = ligne + 1;
         }
         std::fill(m_limites.begin() + bande, m_limites.end(), hauteur);
     }
+}
+
+// A count of particles does not say what a band costs: zoomed in, a sparse
+// row's particles each write a whole stamp while a dense row's mostly find
+// their pixels written already; a member may also lose its core to another
+// program. Each band of the last paint shared out is timed, and the rows of
+// a band that took longer than its weight said are made to weigh more,
+// halfway each time, so that a lasting difference is followed and a passing
+// one fades.
+template<typename Poids>
+void DessinLaboratoire::suivreLesDurees(int hauteur, Poids poids)
+{
+    if (static_cast<int>(m_rythmes.size()) != hauteur) {
+        m_rythmes.assign(hauteur, 1.0);
+        m_dureesBandes.clear();
+    }
+    const int bandes = static_cast<int>(m_dureesBandes.size());
+    if (bandes < 2 || static_cast<int>(m_limites.size()) != bandes + 1 || m_limites.back() != hauteur)
+        return;
+    double duree = 0, prevue = 0;
+    for (int b = 0; b < bandes; ++b) {
+        if (m_dureesBandes[b] <= 0)
+            continue;
+        duree += m_dureesBandes[b];
+        for (int ligne = m_limites[b]; ligne < m_limites[b + 1]; ++ligne)
+            prevue += poids(ligne) * m_rythmes[ligne];
+    }
+    if (duree <= 0 || prevue <= 0)
+        return;
+    const double amortissement = 0.5, rythmeExtreme = 16;
+    for (int b = 0; b < bandes; ++b) {
+        if (m_dureesBandes[b] <= 0)
+            continue;
+        double prevueBande = 0;
+        for (int ligne = m_limites[b]; ligne < m_limites[b + 1]; ++ligne)
+            prevueBande += poids(ligne) * m_rythmes[ligne];
+        const double ecart = (m_dureesBandes[b] / duree) / (prevueBande / prevue);
+        const double facteur = 1 + amortissement * (ecart - 1);
+        for (int ligne = m_limites[b]; ligne < m_limites[b + 1]; ++ligne)
+            m_rythmes[ligne] = std::clamp(m_rythmes[ligne] * facteur, 1 / rythmeExtreme, rythmeExtreme);
+    }
+    m_dureesBandes.clear();
+}
+
+template<typename Bande>
+void DessinLaboratoire::repartirBandes(int bandes, Bande bande)
+{
+    m_dureesBandes.assign(bandes, 0);
+    m_equipe.repartir([&](int b, int) {
+        if (m_limites[b] == m_limites[b + 1])
+            return;
+        const qint64 debut = m_equipe.maintenant();
+        bande(b);
+        m_dureesBandes[b] = std::max<qint64>(1, m_equipe.maintenant() - debut);
+    }, bandes);
 }
 
 template<typename Ligne>
@@ -240,16 +297,23 @@ void DessinLaboratoire::trier(int morceau, int membre, int bandes, const std::ve
         if (static_cast<unsigned>(x + marge) >= static_cast<unsigned>(largeurScene + 2 * marge)
             || static_cast<unsigned>(y + marge) >= static_cast<unsigned>(hauteurScene + 2 * marge))
             continue;
-        // A stamp across a band's edge goes to every band it touches.
         // Field by field: a touch built whole and copied would wait on its
         // own narrow stores.
-        const Bandes bandes = bandesDeLigne[y + marge];
-        for (int b = bandes.premiere; b <= bandes.derniere; ++b) {
+        const auto toucher = [&](int b) {
             TamponParticules::Touche* t = curseurs[b]++;
             t->x = static_cast<std::int16_t>(x);
             t->y = static_cast<std::int16_t>(y);
             t->couleur = couleur;
-        }
+        };
+        // Most stamps lie within one band, whose touch is written straight
+        // (through a loop it cost a fifth more); a stamp across a band's
+        // edge goes to every band it touches.
+        const Bandes bandes = bandesDeLigne[y + marge];
+        if (bandes.premiere > bandes.derniere)
+            continue;
+        toucher(bandes.premiere);
+        for (int b = bandes.premiere + 1; b <= bandes.derniere; ++b)
+            toucher(b);
     }
     for (int b = 0; b < bandes; ++b)
         seaux[b].nombre = static_cast<std::size_t>(curseurs[b] - seaux[b].touches.data());
@@ -259,8 +323,6 @@ void DessinLaboratoire::peindreBande(const Cible& cible, int bande, int bandes, 
                                      const QColor& fond, const TamponParticules::Colonnes& effacees)
 {
     const int haut = m_limites[bande];
-    if (haut == m_limites[bande + 1])
-        return;
     QImage image = bandeEffacee(cible, haut, m_limites[bande + 1], laboratoire, fond, effacees);
     for (int morceau = 0; morceau < m_morceaux; ++morceau) {
         const Seau& seau = m_seaux[morceau * bandes + bande];
@@ -348,10 +410,8 @@ void DessinLaboratoire::peindreEchelle(QPainter& painter, const Laboratoire& lab
                tampon.premiereRangee(), tampon.derniereRangee(), tampon.margeScene());
     trierEnSeaux(particules, couleurs, membres);
     m_memoiresEchelle.resize(std::max<std::size_t>(m_memoiresEchelle.size(), membres));
-    m_equipe.repartir([&](int bande, int) {
+    repartirBandes(membres, [&](int bande) {
         const int haut = m_limites[bande], bas = m_limites[bande + 1];
-        if (haut == bas)
-            return;
         QImage image = cible.rangees(haut, bas, zone.width());
         {
             QPainter surBande(&image);
@@ -364,7 +424,7 @@ void DessinLaboratoire::peindreEchelle(QPainter& painter, const Laboratoire& lab
             const Seau& seau = m_seaux[morceau * membres + bande];
             tampon.dessiner(image, seau.touches.data(), seau.touches.data() + seau.nombre, memoire);
         }
-    }, membres);
+    });
     // The device pixels of the zone, back in the painter's coordinates: the
     // image meets the device one pixel to one.
     if (!enPlace)

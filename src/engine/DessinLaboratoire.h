@@ -88,6 +88,11 @@ private:
     // holds.
     template<typename SceneDeLigne>
     void limiterBandes(int bandes, int hauteur, SceneDeLigne sceneDeLigne, double partDUneLigne);
+    template<typename Poids>
+    void suivreLesDurees(int hauteur, Poids poids);
+    // bande(b) for each band b, one a member, each band timed.
+    template<typename Bande>
+    void repartirBandes(int bandes, Bande bande);
     // The bands of rows a stamp touches, by its particle's scene row:
     // ligne(y) is the picture row of scene row y, the stamp's rows from
     // premiereRangee to derniereRangee below it; margeTri, how far outside
@@ -114,6 +119,12 @@ private:
     Equipe m_equipe;
     int m_particulesParBande;
     std::vector<int> m_limites;
+    // What each band of the last paint shared out took, in nanoseconds (0:
+    // a band with no rows), and by row of the picture how much a row's
+    // weight has been costing against the others' since the picture took
+    // its height.
+    std::vector<qint64> m_dureesBandes;
+    std::vector<double> m_rythmes;
     // By picture row, its band.
     std::vector<int> m_bandeDeLigne;
     // By scene row + m_margeTri: the first and last bands a stamp there

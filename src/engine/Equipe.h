@@ -81,9 +81,11 @@ public:
     // the whole team active until it decides; nothing for a team of one.
     void commencerEssai();
 
-    // For the tests: the clock the trial reads, in nanoseconds (a steady
-    // clock by default); and a member made to sleep that long after each
-    // part it takes, as if another program held its core. Set between
+    // The clock the trial reads, in nanoseconds: a steady clock unless a
+    // test set another.
+    qint64 maintenant() const { return m_horloge(); }
+    // For the tests: that clock; and a member made to sleep that long after
+    // each part it takes, as if another program held its core. Set between
     // hand-outs.
     void setHorloge(std::function<qint64()> horloge) { m_horloge = std::move(horloge); }
     void setRalentissement(int membre, int microsecondes);
