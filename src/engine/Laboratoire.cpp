@@ -101,8 +101,10 @@ int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
     for (int part = 0; part <= parts; ++part)
         m_debutsParts[part] = std::min(n, Equipe::debutPart(blocs, part, parts) * tailleBloc);
     m_arriveesMembres.assign(membres, 0);
+    m_membreDesParts.resize(parts);
     m_occupation.commencerZonesReaction(n, parts);
     m_equipe.distribuer(parts, [&](int part, int membre) {
+        m_membreDesParts[part] = membre;
         for (int debut = m_debutsParts[part]; debut < m_debutsParts[part + 1]; debut += tailleBloc) {
             ParticuleMobile* p = m_particules.data() + debut;
             const int nombre = std::min(tailleBloc, n - debut);
@@ -172,11 +174,47 @@ Mouvement::Contexte Laboratoire::contexteMouvement(double f, int niveauAvant) co
     return c;
 }
 
+namespace {
+
 // Gases that reached the surface escape, unless a reaction consumed them
-// in this tick; consumed and escaped particles go; the others are counted
-// on their side. One thread: the pass is bound by memory, and shared out
-// its parts must then close up one after the other, which cost more than
-// the sharing saved (1.3 ms instead of 0.85 at 400,000 on two cores).
+// in this tick; consumed and escaped particles go (the test says true); the
+// others are counted on their side. Through plain pointers: through the
+// vectors, every count written would make the compiler read their
+// addresses again.
+class Tri
+{
+public:
+    Tri(int* becher, int* burette, int* gaz, const int* etats, int ys)
+        : m_becher(becher), m_burette(burette), m_gaz(gaz), m_etats(etats), m_ys(ys)
+    {
+    }
+    bool operator()(ParticuleMobile& p) const
+    {
+        const int e = p.idEspece();
+        if (m_etats[e] == DonneeParticule::Gazeux && !p.aSupprimer() && p.yi() == m_ys + 3) {
+            p.setASupprimer(true);
+            ++m_gaz[e];
+        }
+        if (p.aSupprimer())
+            return true;
+        ++(Geometrie::compteCoteBecher(p.y()) ? m_becher : m_burette)[e];
+        return false;
+    }
+
+private:
+    int* m_becher;
+    int* m_burette;
+    int* m_gaz;
+    const int* m_etats;
+    int m_ys;
+};
+
+} // namespace
+
+// Alone, one pass that closes up the list in place. Shared out, the pass
+// read the parts the other member had just moved out of that member's
+// cache and cost half as much again as alone (1.3 ms against 0.85 at
+// 400,000 on two cores): each member then takes the parts it moved.
 void Laboratoire::supprimerEtCompter(int ys)
 {
     const int especes = m_experience->nombreParticules();
@@ -184,23 +222,71 @@ void Laboratoire::supprimerEtCompter(int ys)
         m_gazDegage.resize(especes, 0);
     m_nombreBecher.assign(especes, 0);
     m_nombreBurette.assign(especes, 0);
-    // Plain pointers: through the vectors, every count written would make
-    // the compiler read their addresses again.
-    int* becher = m_nombreBecher.data();
-    int* burette = m_nombreBurette.data();
-    int* gaz = m_gazDegage.data();
-    const int* etats = m_etats.data();
-    retirerParticules([=](ParticuleMobile& p) {
-        const int e = p.idEspece();
-        if (etats[e] == DonneeParticule::Gazeux && !p.aSupprimer() && p.yi() == ys + 3) {
-            p.setASupprimer(true);
-            ++gaz[e];
+    const int membres = static_cast<int>(m_arriveesMembres.size());
+    if (membres > 1 && static_cast<int>(m_membreDesParts.size()) + 1 == static_cast<int>(m_debutsParts.size())) {
+        supprimerParParts(ys, membres);
+        return;
+    }
+    retirerParticules(Tri(m_nombreBecher.data(), m_nombreBurette.data(), m_gazDegage.data(), m_etats.data(), ys));
+}
+
+// Each member sorts out the parts it moved, counting on its own; the
+// particles the reactions added after the move make a last part, the first
+// member's. The kept ones are then copied, each member its parts, to their
+// places in a second list, which becomes the list: a part's place depends
+// on the parts before it, not on who copies it, so the list keeps its order.
+void Laboratoire::supprimerParParts(int ys, int membres)
+{
+    const int n = static_cast<int>(m_particules.size());
+    const int especes = m_experience->nombreParticules();
+    if (m_debutsParts.back() < n) {
+        m_debutsParts.push_back(n);
+        m_membreDesParts.push_back(0);
+    }
+    const int parts = static_cast<int>(m_membreDesParts.size());
+    m_gardeesParts.assign(parts, 0);
+    m_comptesMembres.resize(membres);
+    for (std::vector<int>& comptes : m_comptesMembres)
+        comptes.assign(3 * especes, 0);
+    m_equipe.repartir([&](int membre, int) {
+        int* comptes = m_comptesMembres[membre].data();
+        const Tri tri(comptes, comptes + especes, comptes + 2 * especes, m_etats.data(), ys);
+        for (int part = 0; part < parts; ++part) {
+            if (m_membreDesParts[part] != membre)
+                continue;
+            int gardees = 0;
+            for (int i = m_debutsParts[part]; i < m_debutsParts[part + 1]; ++i)
+                gardees += !tri(m_particules[i]);
+            m_gardeesParts[part] = gardees;
         }
-        if (p.aSupprimer())
-            return true;
-        ++(Geometrie::compteCoteBecher(p.y()) ? becher : burette)[e];
-        return false;
-    });
+    }, membres);
+    for (const std::vector<int>& comptes : m_comptesMembres)
+        for (int e = 0; e < especes; ++e) {
+            m_nombreBecher[e] += comptes[e];
+            m_nombreBurette[e] += comptes[especes + e];
+            m_gazDegage[e] += comptes[2 * especes + e];
+        }
+    int gardees = 0;
+    for (int part = 0; part < parts; ++part) {
+        const int dans = m_gardeesParts[part];
+        m_gardeesParts[part] = gardees;
+        gardees += dans;
+    }
+    if (gardees == n)
+        return;
+    if (gardees == 0) {
+        m_particules.clear();
+        return;
+    }
+    m_particulesGardees.resize(gardees, m_particules.front());
+    m_equipe.repartir([&](int membre, int) {
+        for (int part = 0; part < parts; ++part)
+            if (m_membreDesParts[part] == membre)
+                std::copy_if(m_particules.begin() + m_debutsParts[part], m_particules.begin() + m_debutsParts[part + 1],
+                             m_particulesGardees.begin() + m_gardeesParts[part],
+                             [](const ParticuleMobile& p) { return !p.aSupprimer(); });
+    }, membres);
+    m_particules.swap(m_particulesGardees);
 }
 
 namespace {

@@ -143,6 +143,7 @@ private:
     Mouvement::Contexte contexteMouvement(double f, int niveauAvant) const;
     int deplacerParBlocs(const Mouvement::Contexte& c);
     void supprimerEtCompter(int ys);
+    void supprimerParParts(int ys, int membres);
     void mesurer();
     void calculerPHDuBecher();
     void publierMesures();
@@ -194,6 +195,13 @@ private:
     static constexpr int partsParMembre = 16;
     std::vector<int> m_debutsParts;
     std::vector<int> m_arriveesMembres;
+    // The member that moved each part, the particles each part keeps, and
+    // by member its counts of the beaker's, the burette's and the escaped
+    // particles of each species, while the tick's removals are shared out;
+    // the list the kept ones are copied to, traded with the list's own.
+    std::vector<int> m_membreDesParts, m_gardeesParts;
+    std::vector<std::vector<int>> m_comptesMembres;
+    std::vector<ParticuleMobile> m_particulesGardees;
     Mouvement m_mouvement;
     Equipe m_equipe;
 };
