@@ -25,6 +25,13 @@ int blocsEnLargeur(int largeur)
     return (largeur + coteBloc - 1) / coteBloc;
 }
 
+// The block of a pixel's row or column, counted from 0 at the first
+// pixel, also for the pixels before it.
+int blocDe(int pixel)
+{
+    return pixel >= 0 ? pixel / coteBloc : -((coteBloc - 1 - pixel) / coteBloc);
+}
+
 } // namespace
 
 TamponEchelle::TamponEchelle(double echelle)
@@ -52,6 +59,24 @@ TamponEchelle::TamponEchelle(double echelle)
             m_droite = std::max(m_droite, r.fin);
         }
     }
+    for (int place = 0; place < coteBloc * coteBloc; ++place) {
+        m_debutMotif[place] = static_cast<int>(m_blocsMotifs.size());
+        const int ox = place % coteBloc, oy = place / coteBloc;
+        for (const TamponParticules::Rangee& r : m_rangees) {
+            const int ligne = oy + r.dy;
+            for (int colonne = ox + r.debut; colonne <= ox + r.fin; ++colonne) {
+                const int dbx = blocDe(colonne), dby = blocDe(ligne);
+                const std::uint64_t bit = std::uint64_t(1) << (coteBloc * (ligne - dby * coteBloc) + colonne - dbx * coteBloc);
+                auto bloc = std::find_if(m_blocsMotifs.begin() + m_debutMotif[place], m_blocsMotifs.end(),
+                                         [&](const Bloc& b) { return b.dbx == dbx && b.dby == dby; });
+                if (bloc == m_blocsMotifs.end())
+                    m_blocsMotifs.push_back({dbx, dby, bit});
+                else
+                    bloc->masque |= bit;
+            }
+        }
+    }
+    m_debutMotif[coteBloc * coteBloc] = static_cast<int>(m_blocsMotifs.size());
 }
 
 int TamponEchelle::pixel(int coordonnee, double echelle, double decalage)
@@ -151,6 +176,36 @@ void TamponEchelle::ecrire(QRgb* bits, int pas, Memoire& memoire, int x, int y, 
     }
 }
 
+// A stamp wholly inside the picture, block by block: a block the stamp
+// covers whole and nothing wrote yet is filled at once, a row at a time;
+// in another, only the pixels no later particle wrote.
+void TamponEchelle::ecrireParBlocs(QRgb* bits, int pas, Memoire& memoire, int x, int y, QRgb couleur) const
+{
+    const int blocsX = blocsEnLargeur(memoire.largeur);
+    const int place = (y % coteBloc) * coteBloc + x % coteBloc;
+    const int bx0 = x / coteBloc, by0 = y / coteBloc;
+    for (int k = m_debutMotif[place]; k < m_debutMotif[place + 1]; ++k) {
+        const Bloc& b = m_blocsMotifs[k];
+        const int bx = bx0 + b.dbx, by = by0 + b.dby;
+        std::uint64_t& deja = memoire.blocs[static_cast<std::size_t>(by) * blocsX + bx];
+        std::uint64_t nouveaux = b.masque & ~deja;
+        if (nouveaux == 0)
+            continue;
+        deja |= b.masque;
+        QRgb* coin = bits + static_cast<std::size_t>(by) * coteBloc * pas + bx * coteBloc;
+        for (int ligne = 0; nouveaux != 0; ++ligne, nouveaux >>= coteBloc) {
+            unsigned rangee = static_cast<unsigned>(nouveaux) & 0xFFu;
+            QRgb* l = coin + static_cast<std::size_t>(ligne) * pas;
+            if (rangee == 0xFFu) {
+                std::fill(l, l + coteBloc, couleur);
+                continue;
+            }
+            for (; rangee != 0; rangee &= rangee - 1)
+                l[__builtin_ctz(rangee)] = couleur;
+        }
+    }
+}
+
 void TamponEchelle::dessiner(QImage& image, const TamponParticules::Touche* debut,
                              const TamponParticules::Touche* fin, Memoire& memoire) const
 {
@@ -184,7 +239,9 @@ void TamponEchelle::dessiner(QImage& image, const TamponParticules::Touche* debu
                 continue;
             origines[cle] = generation;
         }
-        if (!cache(memoire, x, y))
+        if (x + m_gauche >= 0 && x + m_droite < largeur && y + m_haut >= 0 && y + m_bas < hauteur)
+            ecrireParBlocs(bits, pas, memoire, x, y, t->couleur);
+        else if (!cache(memoire, x, y))
             ecrire(bits, pas, memoire, x, y, t->couleur);
     }
 }

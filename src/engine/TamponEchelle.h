@@ -66,6 +66,18 @@ public:
 private:
     bool cache(const Memoire& memoire, int x, int y) const;
     void ecrire(QRgb* bits, int pas, Memoire& memoire, int x, int y, QRgb couleur) const;
+    void ecrireParBlocs(QRgb* bits, int pas, Memoire& memoire, int x, int y, QRgb couleur) const;
+
+    // The stamp cut into the blocks it covers, for a particle's pixel at
+    // each of the 64 places within its block: each block from the
+    // particle's, and the bits of its pixels the stamp covers.
+    struct Bloc {
+        int dbx;
+        int dby;
+        std::uint64_t masque;
+    };
+    std::vector<Bloc> m_blocsMotifs;
+    int m_debutMotif[65] = {};
 
     double m_echelle;
     int m_margeScene;
