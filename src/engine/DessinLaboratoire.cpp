@@ -178,13 +178,15 @@ void DessinLaboratoire::suivreLesDurees(int hauteur, Poids poids)
     const int bandes = static_cast<int>(m_dureesBandes.size());
     if (bandes < 2 || static_cast<int>(m_limites.size()) != bandes + 1 || m_limites.back() != hauteur)
         return;
+    m_prevuesBandes.assign(bandes, 0);
     double duree = 0, prevue = 0;
     for (int b = 0; b < bandes; ++b) {
         if (m_dureesBandes[b] <= 0)
             continue;
-        duree += m_dureesBandes[b];
         for (int ligne = m_limites[b]; ligne < m_limites[b + 1]; ++ligne)
-            prevue += poids(ligne) * m_rythmes[ligne];
+            m_prevuesBandes[b] += poids(ligne) * m_rythmes[ligne];
+        duree += m_dureesBandes[b];
+        prevue += m_prevuesBandes[b];
     }
     if (duree <= 0 || prevue <= 0)
         return;
@@ -192,10 +194,7 @@ void DessinLaboratoire::suivreLesDurees(int hauteur, Poids poids)
     for (int b = 0; b < bandes; ++b) {
         if (m_dureesBandes[b] <= 0)
             continue;
-        double prevueBande = 0;
-        for (int ligne = m_limites[b]; ligne < m_limites[b + 1]; ++ligne)
-            prevueBande += poids(ligne) * m_rythmes[ligne];
-        const double ecart = (m_dureesBandes[b] / duree) / (prevueBande / prevue);
+        const double ecart = (m_dureesBandes[b] / duree) / (m_prevuesBandes[b] / prevue);
         const double facteur = 1 + amortissement * (ecart - 1);
         for (int ligne = m_limites[b]; ligne < m_limites[b + 1]; ++ligne)
             m_rythmes[ligne] = std::clamp(m_rythmes[ligne] * facteur, 1 / rythmeExtreme, rythmeExtreme);

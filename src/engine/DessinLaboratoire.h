@@ -125,6 +125,8 @@ private:
     // its height.
     std::vector<qint64> m_dureesBandes;
     std::vector<double> m_rythmes;
+    // What each band of the last paint shared out was expected to cost.
+    std::vector<double> m_prevuesBandes;
     // By picture row, its band.
     std::vector<int> m_bandeDeLigne;
     // By scene row + m_margeTri: the first and last bands a stamp there
