@@ -245,11 +245,14 @@ void Laboratoire::supprimerParParts(int ys, int membres)
     }
     const int parts = static_cast<int>(m_membreDesParts.size());
     m_gardeesParts.assign(parts, 0);
+    // Each member's counts a cache line away from any other's, which the
+    // other member's every count would otherwise take from it.
+    const int marge = 64 / sizeof(int);
     m_comptesMembres.resize(membres);
     for (std::vector<int>& comptes : m_comptesMembres)
-        comptes.assign(3 * especes, 0);
+        comptes.assign(3 * especes + 2 * marge, 0);
     m_equipe.repartir([&](int membre, int) {
-        int* comptes = m_comptesMembres[membre].data();
+        int* comptes = m_comptesMembres[membre].data() + marge;
         const Tri tri(comptes, comptes + especes, comptes + 2 * especes, m_etats.data(), ys);
         for (int part = 0; part < parts; ++part) {
             if (m_membreDesParts[part] != membre)
@@ -260,12 +263,14 @@ void Laboratoire::supprimerParParts(int ys, int membres)
             m_gardeesParts[part] = gardees;
         }
     }, membres);
-    for (const std::vector<int>& comptes : m_comptesMembres)
+    for (const std::vector<int>& comptesMembre : m_comptesMembres) {
+        const int* comptes = comptesMembre.data() + marge;
         for (int e = 0; e < especes; ++e) {
             m_nombreBecher[e] += comptes[e];
             m_nombreBurette[e] += comptes[especes + e];
             m_gazDegage[e] += comptes[2 * especes + e];
         }
+    }
     int gardees = 0;
     for (int part = 0; part < parts; ++part) {
         const int dans = m_gardeesParts[part];
