@@ -10,6 +10,7 @@
 #include "instruments/Ordinateur.h"
 #include "model/DonneeParticule.h"
 #include "model/Experience.h"
+#include "model/Remplissage.h"
 #include "vue/PanneauProtocole.h"
 #include "vue/VueEchelle.h"
 #include "vue/VueLaboratoire.h"
@@ -505,6 +506,36 @@ private slots:
             d->reject();
             delete d;
         }
+    }
+
+    // The bench is drawn without its background filled first: its own
+    // paint must write every pixel it covers, at every scale, over
+    // whatever the window held (here a colour no picture uses).
+    void scenePeintPartout_data()
+    {
+        QTest::addColumn<double>("echelle");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("0,6") << 0.6;
+        QTest::newRow("2") << 2.0;
+    }
+    void scenePeintPartout()
+    {
+        QFETCH(double, echelle);
+        QVERIFY(vue()->testAttribute(Qt::WA_OpaquePaintEvent));
+        vue()->donneeRemplissageRecu(Remplissage(true, 1, 150, 25, {0}, {0.01}));
+        const QColor marque(255, 0, 255);
+        QImage image(qCeil(1700 * echelle), qCeil(1000 * echelle), QImage::Format_ARGB32_Premultiplied);
+        image.fill(marque);
+        {
+            QPainter painter(&image);
+            painter.scale(echelle, echelle);
+            vue()->render(&painter);
+        }
+        int marques = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                marques += image.pixel(x, y) == marque.rgb();
+        QCOMPARE(marques, 0);
     }
 
 private:

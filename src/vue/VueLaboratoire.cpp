@@ -55,6 +55,10 @@ VueLaboratoire::VueLaboratoire(QList<ParticuleListe*>* lignesEspeces, Experience
     , m_laboratoire(experience)
 {
     setFixedSize(Geometrie::largeurScene, Geometrie::hauteurScene);
+    // The scene's paint writes every pixel of the bench: its background
+    // filled first by the toolkit would be millions of pixels written for
+    // nothing at every tick, zoomed in on a high-density screen.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     creerEnfants();
     programmerBoucle();
