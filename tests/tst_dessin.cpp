@@ -19,6 +19,15 @@ void colorer(LaboratoireTest& m)
         m.experience.particule(e)->setCouleur(couleurs[e]);
 }
 
+// A beaker of some hundred thousand particles of the three coloured
+// species, moved a little: many pieces of the list for each member.
+void remplirDense(LaboratoireTest& m)
+{
+    colorer(m);
+    m.labo.remplir(Remplissage(true, 2, 150, 25, {0, 1, 2}, {0.25, 0.25, 0.25}));
+    m.ticks(2);
+}
+
 // The picture a paint leaves over black. A painter clipped, even to the
 // whole picture, makes the paint go through its own kept picture rather
 // than straight into ours.
@@ -464,9 +473,7 @@ private slots:
         QFETCH(int, fils);
         QFETCH(int, ralenti);
         LaboratoireTest m({0, 0, 0});
-        colorer(m);
-        m.labo.remplir(Remplissage(true, 2, 150, 25, {0, 1, 2}, {0.25, 0.25, 0.25}));
-        m.ticks(2);
+        remplirDense(m);
         // Many pieces of the list for each member.
         QVERIFY(m.labo.particules().size() > 4 * 8192 * static_cast<std::size_t>(fils));
         DessinLaboratoire dessin(fils, 0);
@@ -546,9 +553,7 @@ private slots:
     {
         QFETCH(double, echelle);
         LaboratoireTest m({0, 0, 0});
-        colorer(m);
-        m.labo.remplir(Remplissage(true, 2, 150, 25, {0, 1, 2}, {0.25, 0.25, 0.25}));
-        m.ticks(2);
+        remplirDense(m);
         const auto& particules = m.labo.particules();
         double partDeLaPremiere[2];
         for (int lente : {0, 1}) {

@@ -102,8 +102,6 @@ void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoir
     const Equipe::Tour tour(m_equipe, static_cast<int>(particules.size()), m_particulesParBande);
     const int membres = m_equipe.membresPour(static_cast<int>(particules.size()), m_particulesParBande);
     limiterBandes(membres, hauteurScene, [](int y) { return y; }, 1);
-    lierLignes(hauteurScene, [](int y) { return y; }, m_tampon.premiereRangee(), m_tampon.derniereRangee(),
-               TamponParticules::marge);
     // Outside the columns the last paint drew in, our picture still holds
     // the background: clearing all of it took a tenth of a paint of 100,000
     // particles.
@@ -113,6 +111,8 @@ void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoir
         QImage tout = bandeEffacee(cible, 0, hauteurScene, laboratoire, fond, effacees);
         salies.ajouter(m_tampon.dessiner(tout, particules, couleurs));
     } else {
+        lierLignes(hauteurScene, [](int y) { return y; }, m_tampon.premiereRangee(), m_tampon.derniereRangee(),
+                   TamponParticules::marge);
         trierEnSeaux(particules, couleurs, membres);
         m_saliesBandes.assign(membres, TamponParticules::aucune);
         repartirBandes(membres, [&](int bande) {

@@ -222,8 +222,9 @@ void Laboratoire::supprimerEtCompter(int ys)
         m_gazDegage.resize(especes, 0);
     m_nombreBecher.assign(especes, 0);
     m_nombreBurette.assign(especes, 0);
+    // The members that shared this tick's move.
     const int membres = static_cast<int>(m_arriveesMembres.size());
-    if (membres > 1 && static_cast<int>(m_membreDesParts.size()) + 1 == static_cast<int>(m_debutsParts.size())) {
+    if (membres > 1) {
         supprimerParParts(ys, membres);
         return;
     }

@@ -20,9 +20,10 @@ int margeAppareil(double echelle)
     return static_cast<int>(std::ceil(TamponParticules::marge * echelle)) + 2;
 }
 
-int blocsEnLargeur(int largeur)
+// The blocks across a width or down a height of pixels.
+int blocsSur(int pixels)
 {
-    return (largeur + coteBloc - 1) / coteBloc;
+    return (pixels + coteBloc - 1) / coteBloc;
 }
 
 // The block of a pixel's row or column, counted from 0 at the first
@@ -91,7 +92,7 @@ void TamponEchelle::preparer(Memoire& memoire, const QImage& image, double decal
     const int largeur = image.width(), hauteur = image.height();
     memoire.largeur = largeur;
     memoire.hauteur = hauteur;
-    const int blocsX = blocsEnLargeur(largeur), blocsY = (hauteur + coteBloc - 1) / coteBloc;
+    const int blocsX = blocsSur(largeur), blocsY = blocsSur(hauteur);
     memoire.blocs.assign(static_cast<std::size_t>(blocsX) * blocsY, 0);
     const int colonnesEnTrop = blocsX * coteBloc - largeur, lignesEnTrop = blocsY * coteBloc - hauteur;
     if (colonnesEnTrop > 0) {
@@ -126,67 +127,20 @@ void TamponEchelle::preparer(Memoire& memoire, const QImage& image, double decal
     }
 }
 
-// Every pixel of the stamp's bounding box at (x, y) already written.
-bool TamponEchelle::cache(const Memoire& memoire, int x, int y) const
-{
-    const int blocsX = blocsEnLargeur(memoire.largeur);
-    const int bx0 = std::max(x + m_gauche, 0) / coteBloc;
-    const int bx1 = std::min(x + m_droite, memoire.largeur - 1) / coteBloc;
-    const int by0 = std::max(y + m_haut, 0) / coteBloc;
-    const int by1 = std::min(y + m_bas, memoire.hauteur - 1) / coteBloc;
-    for (int by = by0; by <= by1; ++by)
-        for (int bx = bx0; bx <= bx1; ++bx)
-            if (memoire.blocs[static_cast<std::size_t>(by) * blocsX + bx] != blocPlein)
-                return false;
-    return true;
-}
-
-// The stamp at (x, y), on the pixels no later particle wrote.
+// The stamp at (x, y), block by block, on the pixels no later particle
+// wrote: a block the stamp covers whole and nothing wrote yet is filled at
+// once, a row at a time. Blocks beyond the picture are left out; the
+// pixels of its last blocks that lie beyond it count as written already.
 void TamponEchelle::ecrire(QRgb* bits, int pas, Memoire& memoire, int x, int y, QRgb couleur) const
 {
-    const int largeur = memoire.largeur, hauteur = memoire.hauteur;
-    const int blocsX = blocsEnLargeur(largeur);
-    for (const TamponParticules::Rangee& r : m_rangees) {
-        const int ligne = y + r.dy;
-        if (ligne < 0 || ligne >= hauteur)
-            continue;
-        const int debut = std::max(x + r.debut, 0);
-        const int fin = std::min(x + r.fin, largeur - 1);
-        if (debut > fin)
-            continue;
-        const int decalage = coteBloc * (ligne % coteBloc);
-        std::uint64_t* blocs = memoire.blocs.data() + static_cast<std::size_t>(ligne / coteBloc) * blocsX;
-        QRgb* rang = bits + static_cast<std::size_t>(ligne) * pas;
-        for (int bx = debut / coteBloc; bx <= fin / coteBloc; ++bx) {
-            const int gauche = bx * coteBloc;
-            const int a = std::max(debut, gauche) - gauche, b = std::min(fin, gauche + coteBloc - 1) - gauche;
-            const unsigned segment = (0xFFu >> (coteBloc - 1 - (b - a))) << a;
-            const unsigned deja = static_cast<unsigned>(blocs[bx] >> decalage) & 0xFFu;
-            unsigned nouveaux = segment & ~deja;
-            if (nouveaux == 0)
-                continue;
-            blocs[bx] |= std::uint64_t(segment) << decalage;
-            if (nouveaux == segment) {
-                std::fill(rang + gauche + a, rang + gauche + b + 1, couleur);
-                continue;
-            }
-            for (; nouveaux != 0; nouveaux &= nouveaux - 1)
-                rang[gauche + __builtin_ctz(nouveaux)] = couleur;
-        }
-    }
-}
-
-// A stamp wholly inside the picture, block by block: a block the stamp
-// covers whole and nothing wrote yet is filled at once, a row at a time;
-// in another, only the pixels no later particle wrote.
-void TamponEchelle::ecrireParBlocs(QRgb* bits, int pas, Memoire& memoire, int x, int y, QRgb couleur) const
-{
-    const int blocsX = blocsEnLargeur(memoire.largeur);
-    const int place = (y % coteBloc) * coteBloc + x % coteBloc;
-    const int bx0 = x / coteBloc, by0 = y / coteBloc;
+    const int blocsX = blocsSur(memoire.largeur), blocsY = blocsSur(memoire.hauteur);
+    const int bx0 = blocDe(x), by0 = blocDe(y);
+    const int place = (y - by0 * coteBloc) * coteBloc + x - bx0 * coteBloc;
     for (int k = m_debutMotif[place]; k < m_debutMotif[place + 1]; ++k) {
         const Bloc& b = m_blocsMotifs[k];
         const int bx = bx0 + b.dbx, by = by0 + b.dby;
+        if (bx < 0 || bx >= blocsX || by < 0 || by >= blocsY)
+            continue;
         std::uint64_t& deja = memoire.blocs[static_cast<std::size_t>(by) * blocsX + bx];
         std::uint64_t nouveaux = b.masque & ~deja;
         if (nouveaux == 0)
@@ -239,9 +193,6 @@ void TamponEchelle::dessiner(QImage& image, const TamponParticules::Touche* debu
                 continue;
             origines[cle] = generation;
         }
-        if (x + m_gauche >= 0 && x + m_droite < largeur && y + m_haut >= 0 && y + m_bas < hauteur)
-            ecrireParBlocs(bits, pas, memoire, x, y, t->couleur);
-        else if (!cache(memoire, x, y))
-            ecrire(bits, pas, memoire, x, y, t->couleur);
+        ecrire(bits, pas, memoire, x, y, t->couleur);
     }
 }

@@ -64,9 +64,7 @@ public:
                   Memoire& memoire) const;
 
 private:
-    bool cache(const Memoire& memoire, int x, int y) const;
     void ecrire(QRgb* bits, int pas, Memoire& memoire, int x, int y, QRgb couleur) const;
-    void ecrireParBlocs(QRgb* bits, int pas, Memoire& memoire, int x, int y, QRgb couleur) const;
 
     // The stamp cut into the blocks it covers, for a particle's pixel at
     // each of the 64 places within its block: each block from the
