@@ -105,8 +105,8 @@ QRgb sur(const QColor& couleur, const QColor& fond)
 
 // The picture a paint leaves over black through a painter that scales the
 // scene by echelle on an image of device pixel ratio ratio.
-QImage peindreALEchelle(const Laboratoire& labo, bool parLePeintre, double echelle, double ratio,
-                        const std::vector<bool>& visibles = {}, int fils = 1,
+QImage peindreALEchelle(DessinLaboratoire& dessin, const Laboratoire& labo, bool parLePeintre, double echelle,
+                        double ratio = 1, const std::vector<bool>& visibles = {},
                         QImage::Format format = QImage::Format_ARGB32_Premultiplied)
 {
     const double k = echelle * ratio;
@@ -115,12 +115,19 @@ QImage peindreALEchelle(const Laboratoire& labo, bool parLePeintre, double echel
     image.fill(Qt::black);
     QPainter painter(&image);
     painter.scale(echelle, echelle);
-    DessinLaboratoire dessin(fils, 0);
     if (parLePeintre)
         dessin.peindreParLePeintre(painter, labo, gris, visibles);
     else
         dessin.peindre(painter, labo, gris, visibles);
     return image;
+}
+
+QImage peindreALEchelle(const Laboratoire& labo, bool parLePeintre, double echelle, double ratio,
+                        const std::vector<bool>& visibles = {}, int fils = 1,
+                        QImage::Format format = QImage::Format_ARGB32_Premultiplied)
+{
+    DessinLaboratoire dessin(fils, 0);
+    return peindreALEchelle(dessin, labo, parLePeintre, echelle, ratio, visibles, format);
 }
 
 // The pixels of one of the colours in a that find no pixel of their colour
@@ -455,21 +462,28 @@ private slots:
         QCOMPARE(rapide.pixel(0, 0), QColor(Qt::black).rgb());
     }
 
-    // A dense beaker, its list sorted in many pieces handed out to whichever
-    // member is free: the particles still overlap in list order, as through
-    // the painter, even when a member sleeps after each piece it takes.
+    // A dense beaker shared out among the members: at scale 1 the list in
+    // one piece a member, zoomed in sorted in many pieces handed out to
+    // whichever member is free. The particles still overlap in list order,
+    // as through the painter, even when a member sleeps after each piece
+    // it takes.
     void piecesEgalesAuPeintre_data()
     {
+        QTest::addColumn<double>("echelle");
         QTest::addColumn<int>("fils");
         QTest::addColumn<int>("ralenti");
-        QTest::newRow("deux fils") << 2 << -1;
-        QTest::newRow("trois fils") << 3 << -1;
-        QTest::newRow("deux fils, le second ralenti") << 2 << 1;
-        QTest::newRow("deux fils, le premier ralenti") << 2 << 0;
-        QTest::newRow("trois fils, le dernier ralenti") << 3 << 2;
+        for (double echelle : {1.0, 2.0}) {
+            const QByteArray e = QByteArray::number(echelle) + ", ";
+            QTest::newRow(e + "deux fils") << echelle << 2 << -1;
+            QTest::newRow(e + "trois fils") << echelle << 3 << -1;
+            QTest::newRow(e + "deux fils, le second ralenti") << echelle << 2 << 1;
+            QTest::newRow(e + "deux fils, le premier ralenti") << echelle << 2 << 0;
+            QTest::newRow(e + "trois fils, le dernier ralenti") << echelle << 3 << 2;
+        }
     }
     void piecesEgalesAuPeintre()
     {
+        QFETCH(double, echelle);
         QFETCH(int, fils);
         QFETCH(int, ralenti);
         LaboratoireTest m({0, 0, 0});
@@ -480,14 +494,15 @@ private slots:
         if (ralenti >= 0)
             dessin.equipe().setRalentissement(ralenti, 2000);
         const std::vector<bool> visibles = {true, true, true};
-        const QImage rapide = peindreAvec(dessin, m.labo, false, visibles);
-        QCOMPARE(pixelsDifferents(rapide, peindreAvec(dessin, m.labo, true, visibles)), 0);
+        const QImage rapide = peindreALEchelle(dessin, m.labo, false, echelle, 1, visibles);
+        QCOMPARE(pixelsDifferents(rapide, peindreALEchelle(dessin, m.labo, true, echelle, 1, visibles)), 0);
         for (const QColor& c : couleurs)
             QVERIFY(pixelsDe(rapide, c) > 0);
     }
 
-    // The same painter paints twice: the second time the bands share out
-    // the rows by the particles of the first, so they end elsewhere.
+    // The same painter paints twice: the second time the list is shared
+    // out by the times of the first, and its pieces still cover the list
+    // in order, one a member.
     void deuxPeinturesEgalesAuPeintre_data()
     {
         QTest::addColumn<int>("fils");
@@ -519,7 +534,6 @@ private slots:
         std::vector<bool> visibles = {true, true, true};
         const QImage premiere = peindreAvec(dessin, m.labo, false, visibles);
         QCOMPARE(pixelsDifferents(premiere, peindreAvec(dessin, m.labo, true, visibles)), 0);
-        const std::vector<int> premieresLimites = dessin.limites();
 
         if (!vide) {
             m.ticks(3);
@@ -529,27 +543,31 @@ private slots:
             visibles[cachee] = false;
         const QImage seconde = peindreAvec(dessin, m.labo, false, visibles);
         QCOMPARE(pixelsDifferents(seconde, peindreAvec(dessin, m.labo, true, visibles)), 0);
-        QCOMPARE(int(dessin.limites().size()), fils + 1);
-        if (fils > 1 && !vide)
-            QVERIFY(dessin.limites() != premieresLimites);
+        const std::vector<int>& pieces = dessin.pieces();
+        QCOMPARE(int(pieces.size()), fils + 1);
+        QCOMPARE(pieces.front(), 0);
+        QCOMPARE(pieces.back(), int(m.labo.particules().size()));
+        QVERIFY(std::is_sorted(pieces.begin(), pieces.end()));
         if (cachee >= 0) {
             QVERIFY(pixelsDe(premiere, couleurs[cachee]) > 0);
             QCOMPARE(pixelsDe(seconde, couleurs[cachee]), 0);
         }
     }
 
-    // Each band is timed, and the next paint gives fewer rows to a band
-    // that took longer than its particles said. The clock here makes the
-    // band of the calling thread (the first) or the other's take three
-    // times as long: the slow band ends with the smaller share of the
-    // particles. Whatever the limits, the pixels stay the painter's.
-    void bandesSuiventLeurDuree_data()
+    // Each member's work is timed, and the next paint gives less to a
+    // member that took longer than its share said: at scale 1 a smaller
+    // piece of the list, zoomed in a band of fewer rows. The clock here
+    // makes the work of the calling thread (the first member) or the
+    // other's take three times as long: the slow one ends with the smaller
+    // share of the particles. Whatever the shares, the pixels stay the
+    // painter's.
+    void partageSuitLaDuree_data()
     {
         QTest::addColumn<double>("echelle");
         QTest::newRow("1") << 1.0;
         QTest::newRow("2") << 2.0;
     }
-    void bandesSuiventLeurDuree()
+    void partageSuitLaDuree()
     {
         QFETCH(double, echelle);
         LaboratoireTest m({0, 0, 0});
@@ -565,27 +583,21 @@ private slots:
                 t += bande == lente ? 3000 : 1000;
                 return t;
             });
-            const auto peindreUneFois = [&](bool parLePeintre) {
-                QImage image(qRound(1700 * echelle), qRound(1000 * echelle), QImage::Format_ARGB32_Premultiplied);
-                image.fill(Qt::black);
-                QPainter painter(&image);
-                painter.scale(echelle, echelle);
-                if (parLePeintre)
-                    dessin.peindreParLePeintre(painter, m.labo, gris, {});
-                else
-                    dessin.peindre(painter, m.labo, gris, {});
-                return image;
-            };
             QImage rapide;
             for (int peinture = 0; peinture < 6; ++peinture)
-                rapide = peindreUneFois(false);
-            QCOMPARE(pixelsDifferents(rapide, peindreUneFois(true)), 0);
+                rapide = peindreALEchelle(dessin, m.labo, false, echelle);
+            QCOMPARE(pixelsDifferents(rapide, peindreALEchelle(dessin, m.labo, true, echelle)), 0);
+            if (echelle == 1) {
+                partDeLaPremiere[lente] = dessin.pieces().at(1) / double(particules.size());
+                continue;
+            }
             const double limite = dessin.limites().at(1) / echelle;
             partDeLaPremiere[lente] = std::count_if(particules.begin(), particules.end(),
                                                     [&](const ParticuleMobile& p) { return p.yi() < limite; })
                 / double(particules.size());
         }
-        // Shared by their particles alone, the first band would have 30-40 %.
+        // Shared out evenly, the first piece would have half the list; by
+        // their particles alone, the first band would have 30-40 %.
         QVERIFY2(partDeLaPremiere[0] < 0.2 && partDeLaPremiere[1] > 0.6,
                  qPrintable(QStringLiteral("%1 %2").arg(partDeLaPremiere[0]).arg(partDeLaPremiere[1])));
     }

@@ -11,6 +11,10 @@
 #include <algorithm>
 #include <functional>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int largeurScene = Geometrie::largeurScene, hauteurScene = Geometrie::hauteurScene;
@@ -20,9 +24,9 @@ const TamponParticules::Colonnes toutes {0, 2000};
 
 } // namespace
 
-DessinLaboratoire::DessinLaboratoire(int fils, int particulesParBande)
+DessinLaboratoire::DessinLaboratoire(int fils, int particulesParMembre)
     : m_equipe(fils)
-    , m_particulesParBande(particulesParBande)
+    , m_particulesParMembre(particulesParMembre)
 {
 }
 
@@ -73,11 +77,8 @@ std::vector<QRgb> DessinLaboratoire::couleursVisibles(const Laboratoire& laborat
     return couleurs;
 }
 
-// With one member the particles are stamped straight from the list. With
-// more, the members first sort the pieces of the list into compact touches,
-// one bucket per piece and band of rows; then each member clears its band
-// and stamps the buckets made for it, piece after piece, so in list order.
-// Neither pass streams the whole list more than once.
+// The list is stamped straight into the scene, shared out among the
+// members by pieces (peindreParPieces), read once.
 void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond,
                                 const std::vector<bool>& visibles)
 {
@@ -99,32 +100,138 @@ void DessinLaboratoire::peindre(QPainter& painter, const Laboratoire& laboratoir
     const Cible cible = enPlace ? Cible {*enPlace, decalage} : Cible {m_image, QPoint(0, 0)};
     const std::vector<QRgb> couleurs = couleursVisibles(laboratoire, visibles);
     const std::vector<ParticuleMobile>& particules = laboratoire.particules();
-    const Equipe::Tour tour(m_equipe, static_cast<int>(particules.size()), m_particulesParBande);
-    const int membres = m_equipe.membresPour(static_cast<int>(particules.size()), m_particulesParBande);
-    limiterBandes(membres, hauteurScene, [](int y) { return y; }, 1);
+    const Equipe::Tour tour(m_equipe, static_cast<int>(particules.size()), m_particulesParMembre);
+    const int membres = m_equipe.membresPour(static_cast<int>(particules.size()), m_particulesParMembre);
     // Outside the columns the last paint drew in, our picture still holds
     // the background: clearing all of it took a tenth of a paint of 100,000
     // particles.
     const TamponParticules::Colonnes effacees = !enPlace && fond == m_fondPeint ? m_salies : toutes;
     TamponParticules::Colonnes salies = colonnesSolutions;
-    if (membres == 1) {
-        QImage tout = bandeEffacee(cible, 0, hauteurScene, laboratoire, fond, effacees);
-        salies.ajouter(m_tampon.dessiner(tout, particules, couleurs));
-    } else {
-        lierLignes(hauteurScene, [](int y) { return y; }, m_tampon.premiereRangee(), m_tampon.derniereRangee(),
-                   TamponParticules::marge);
-        trierEnSeaux(particules, couleurs, membres);
-        m_saliesBandes.assign(membres, TamponParticules::aucune);
-        repartirBandes(membres, [&](int bande) {
-            peindreBande(cible, bande, membres, laboratoire, fond, effacees);
-        });
-        for (const TamponParticules::Colonnes& s : m_saliesBandes)
-            salies.ajouter(s);
-    }
+    salies.ajouter(peindreParPieces(cible, laboratoire, fond, effacees, couleurs, membres));
     if (!enPlace) {
         m_fondPeint = fond;
         m_salies = salies;
         painter.drawImage(0, 0, m_image);
+    }
+}
+
+// The list cut into consecutive pieces, one a member. The first member
+// clears the scene and stamps its piece there; each other member stamps
+// its piece into a layer of its own, a picture of the scene holding 0
+// wherever nothing was stamped (a species drawn never has the colour 0).
+// The layers are then laid over the scene in the list's order, the rows
+// shared out, and cleared again where they were written: each pixel ends
+// with the last particle of the list that covers it, as through the
+// painter. Sorting the list into bands of rows first, as the zoomed paint
+// does, cost as much as the second member saved. Each piece is timed, and
+// the next paint shares the list out by what each member managed: the
+// first, who also clears the scene, and a member that lost its core get
+// less. Alone, the one member stamps the whole list into the scene.
+TamponParticules::Colonnes DessinLaboratoire::peindreParPieces(const Cible& cible, const Laboratoire& laboratoire,
+                                                               const QColor& fond,
+                                                               const TamponParticules::Colonnes& effacees,
+                                                               const std::vector<QRgb>& couleurs, int membres)
+{
+    const std::vector<ParticuleMobile>& particules = laboratoire.particules();
+    couperEnPieces(membres, static_cast<int>(particules.size()));
+    if (static_cast<int>(m_calques.size()) < membres - 1)
+        m_calques.resize(membres - 1);
+    for (int k = 0; k < membres - 1; ++k)
+        if (m_calques[k].isNull()) {
+            m_calques[k] = QImage(largeurScene, hauteurScene, QImage::Format_ARGB32_Premultiplied);
+            m_calques[k].fill(0);
+        }
+    m_colonnesPieces.assign(membres, TamponParticules::aucune);
+    m_dureesPieces.assign(membres, 0);
+    m_equipe.repartir([&](int membre, int) {
+        const qint64 debut = m_equipe.maintenant();
+        const ParticuleMobile* p = particules.data();
+        const ParticuleMobile* premiere = p + m_debutsPieces[membre];
+        const ParticuleMobile* fin = p + m_debutsPieces[membre + 1];
+        if (membre == 0) {
+            QImage scene = sceneEffacee(cible, laboratoire, fond, effacees);
+            m_colonnesPieces[0] = m_tampon.dessiner(scene, premiere, fin, couleurs);
+        } else {
+            m_colonnesPieces[membre] = m_tampon.dessiner(m_calques[membre - 1], premiere, fin, couleurs);
+        }
+        m_dureesPieces[membre] = std::max<qint64>(1, m_equipe.maintenant() - debut);
+    }, membres);
+    if (membres > 1) {
+        QImage scene = cible.rangees(0, hauteurScene, largeurScene);
+        m_equipe.repartir([&](int membre, int taille) {
+            const int haut = Equipe::debutPart(hauteurScene, membre, taille);
+            const int bas = Equipe::debutPart(hauteurScene, membre + 1, taille);
+            for (int k = 1; k < membres; ++k)
+                poserCalque(scene, m_calques[k - 1], m_colonnesPieces[k], haut, bas);
+        }, membres);
+    }
+    TamponParticules::Colonnes salies = TamponParticules::aucune;
+    for (const TamponParticules::Colonnes& c : m_colonnesPieces)
+        salies.ajouter(c);
+    return salies;
+}
+
+// Each member's share of the list follows, halfway each time, the share it
+// would have had for all to end together at the speeds of the last paint
+// shared out; the paints of one member alone, as during the team's trial,
+// leave the shares as they were.
+void DessinLaboratoire::couperEnPieces(int membres, int particules)
+{
+    if (membres == 1) {
+        m_debutsPieces = {0, particules};
+        return;
+    }
+    if (static_cast<int>(m_partsPieces.size()) != membres) {
+        m_partsPieces.assign(membres, 1.0 / membres);
+    } else if (static_cast<int>(m_dureesPieces.size()) == membres) {
+        std::vector<double> vitesses(membres);
+        double total = 0;
+        for (int m = 0; m < membres; ++m)
+            total += vitesses[m] = m_partsPieces[m] / m_dureesPieces[m];
+        const double amortissement = 0.5, partMinimale = 0.02;
+        double parts = 0;
+        for (int m = 0; m < membres; ++m)
+            parts += m_partsPieces[m] = std::max(partMinimale, (1 - amortissement) * m_partsPieces[m]
+                                                     + amortissement * vitesses[m] / total);
+        for (double& part : m_partsPieces)
+            part /= parts;
+    }
+    m_debutsPieces.assign(membres + 1, particules);
+    double cumul = 0;
+    for (int m = 0; m < membres; ++m) {
+        m_debutsPieces[m] = std::min(particules, static_cast<int>(std::lround(cumul * particules)));
+        cumul += m_partsPieces[m];
+    }
+}
+
+// The layer's pixels written, over the scene's from row haut to bas,
+// excluded, in the columns its stamps may have touched; the layer is left
+// all 0 there. Written whole rows at a time, with no branch, as vectors.
+void DessinLaboratoire::poserCalque(QImage& scene, QImage& calque, const TamponParticules::Colonnes& colonnes,
+                                    int haut, int bas)
+{
+    const int gauche = std::max(colonnes.gauche, 0), droite = std::min(colonnes.droite, largeurScene);
+    for (int y = haut; y < bas && gauche < droite; ++y) {
+        // Two pictures, never the same memory: said, the loop is vectorised.
+        QRgb* __restrict s = reinterpret_cast<QRgb*>(scene.scanLine(y));
+        QRgb* __restrict c = reinterpret_cast<QRgb*>(calque.scanLine(y));
+        int x = gauche;
+#ifdef __SSE2__
+        const __m128i zero = _mm_setzero_si128();
+        for (; x + 4 <= droite; x += 4) {
+            const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + x));
+            const __m128i vides = _mm_cmpeq_epi32(pixels, zero);
+            const __m128i dessous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(s + x),
+                             _mm_or_si128(pixels, _mm_and_si128(vides, dessous)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(c + x), zero);
+        }
+#endif
+        for (; x < droite; ++x) {
+            const QRgb pixel = c[x];
+            s[x] = pixel != 0 ? pixel : s[x];
+            c[x] = 0;
+        }
     }
 }
 
@@ -318,18 +425,6 @@ void DessinLaboratoire::trier(int morceau, int membre, int bandes, const std::ve
         seaux[b].nombre = static_cast<std::size_t>(curseurs[b] - seaux[b].touches.data());
 }
 
-void DessinLaboratoire::peindreBande(const Cible& cible, int bande, int bandes, const Laboratoire& laboratoire,
-                                     const QColor& fond, const TamponParticules::Colonnes& effacees)
-{
-    const int haut = m_limites[bande];
-    QImage image = bandeEffacee(cible, haut, m_limites[bande + 1], laboratoire, fond, effacees);
-    for (int morceau = 0; morceau < m_morceaux; ++morceau) {
-        const Seau& seau = m_seaux[morceau * bandes + bande];
-        m_saliesBandes[bande].ajouter(
-            m_tampon.dessiner(image, seau.touches.data(), seau.touches.data() + seau.nombre, haut));
-    }
-}
-
 QImage DessinLaboratoire::Cible::rangees(int haut, int bas, int largeur) const
 {
     const qsizetype pas = image.bytesPerLine();
@@ -337,18 +432,16 @@ QImage DessinLaboratoire::Cible::rangees(int haut, int bas, int largeur) const
     return QImage(pixels, largeur, bas - haut, pas, image.format());
 }
 
-// The scene's rows from haut to bas, excluded, cleared in the columns
-// effacees and the solutions drawn.
-QImage DessinLaboratoire::bandeEffacee(const Cible& cible, int haut, int bas, const Laboratoire& laboratoire,
-                                       const QColor& fond, const TamponParticules::Colonnes& effacees)
+// The scene cleared in the columns effacees and the solutions drawn.
+QImage DessinLaboratoire::sceneEffacee(const Cible& cible, const Laboratoire& laboratoire, const QColor& fond,
+                                       const TamponParticules::Colonnes& effacees)
 {
-    QImage bande = cible.rangees(haut, bas, largeurScene);
+    QImage scene = cible.rangees(0, hauteurScene, largeurScene);
     {
-        QPainter surBande(&bande);
-        surBande.translate(0, -haut);
-        dessinerSolutions(surBande, laboratoire, fond, effacees);
+        QPainter surScene(&scene);
+        dessinerSolutions(surScene, laboratoire, fond, effacees);
     }
-    return bande;
+    return scene;
 }
 
 void DessinLaboratoire::peindreParLePeintre(QPainter& painter, const Laboratoire& laboratoire,
@@ -366,9 +459,8 @@ void DessinLaboratoire::peindreParLePeintre(QPainter& painter, const Laboratoire
 // The solutions through a painter at the device's scale over an image of
 // the device pixels the painter may touch, then the particles stamped at
 // that scale; the image is laid 1:1 over those pixels. The list is sorted
-// into buckets by band of rows of the image, as for a paint at scale 1;
-// each member then clears its band and stamps its buckets from the last
-// particle to the first.
+// into buckets by band of rows of the image; each member then clears its
+// band and stamps its buckets from the last particle to the first.
 void DessinLaboratoire::peindreEchelle(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond,
                                        const std::vector<bool>& visibles)
 {
@@ -400,8 +492,8 @@ void DessinLaboratoire::peindreEchelle(QPainter& painter, const Laboratoire& lab
     const TamponEchelle& tampon = *m_tamponEchelle;
     const std::vector<ParticuleMobile>& particules = laboratoire.particules();
     const std::vector<QRgb> couleurs = couleursVisibles(laboratoire, visibles);
-    const Equipe::Tour tour(m_equipe, static_cast<int>(particules.size()), m_particulesParBande);
-    const int membres = m_equipe.membresPour(static_cast<int>(particules.size()), m_particulesParBande);
+    const Equipe::Tour tour(m_equipe, static_cast<int>(particules.size()), m_particulesParMembre);
+    const int membres = m_equipe.membresPour(static_cast<int>(particules.size()), m_particulesParMembre);
     const double decalageX = t.dx() - zone.x(), decalageY = t.dy() - zone.y();
     const auto sceneDeLigne = [&](int ligne) { return static_cast<int>(std::floor((ligne + 0.5 - decalageY) / k)); };
     limiterBandes(membres, zone.height(), sceneDeLigne, 1 / k);

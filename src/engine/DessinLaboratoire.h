@@ -24,16 +24,16 @@ class QPainter;
 class DessinLaboratoire
 {
 public:
-    // fils: the threads that share the picture by bands of rows, 0 for one
-    // per core the process may run on, then a trial that may keep one
-    // (Equipe); a band is worth a thread from particulesParBande particles
-    // on (0: always).
-    explicit DessinLaboratoire(int fils = 0, int particulesParBande = 65536);
+    // fils: the threads that share the picture, at scale 1 by pieces of the
+    // list, zoomed by bands of rows; 0 for one per core the process may run
+    // on, then a trial that may keep one (Equipe). A member is worth a
+    // thread from particulesParMembre particles on (0: always).
+    explicit DessinLaboratoire(int fils = 0, int particulesParMembre = 65536);
 
     // visibles[s]: species s is drawn; a species past the end is drawn.
     // The particles are written into an image as stamps of the pixels the
-    // painter would give them; each band of rows draws its particles in
-    // list order, so overlaps come out as through the painter.
+    // painter would give them, overlapping in list order as through the
+    // painter.
     // Through a painter that scales (a zoomed view, a device pixel ratio
     // above 1), the scene is drawn at the device's pixels over the part the
     // painter may touch, the particles stamped at that scale (TamponEchelle):
@@ -45,8 +45,11 @@ public:
     void peindreParLePeintre(QPainter& painter, const Laboratoire& laboratoire, const QColor& fond,
                              const std::vector<bool>& visibles) const;
 
-    // The bands of rows of the last paint: band b from limites()[b] to
-    // limites()[b + 1], excluded.
+    // The pieces of the list of the last paint at scale 1: the member m
+    // stamped the particles from pieces()[m] to pieces()[m + 1], excluded.
+    const std::vector<int>& pieces() const { return m_debutsPieces; }
+    // The bands of rows of the last zoomed paint: band b from limites()[b]
+    // to limites()[b + 1], excluded.
     const std::vector<int>& limites() const { return m_limites; }
     // The team that shares a paint, for the tests' hooks.
     Equipe& equipe() { return m_equipe; }
@@ -74,6 +77,13 @@ private:
         // detached before the bands share it.
         QImage rangees(int haut, int bas, int largeur) const;
     };
+
+    TamponParticules::Colonnes peindreParPieces(const Cible& cible, const Laboratoire& laboratoire,
+                                                const QColor& fond, const TamponParticules::Colonnes& effacees,
+                                                const std::vector<QRgb>& couleurs, int membres);
+    void couperEnPieces(int membres, int particules);
+    static void poserCalque(QImage& scene, QImage& calque, const TamponParticules::Colonnes& colonnes, int haut,
+                            int bas);
 
     static QColor sur(const QColor& couleur, const QColor& fond);
     static QImage* imageEnPlace(QPainter& painter, const QRect& zone);
@@ -104,10 +114,8 @@ private:
     void trier(int morceau, int membre, int bandes, const std::vector<ParticuleMobile>& particules,
                const std::vector<QRgb>& couleurs);
     // effacees: the columns given the background again.
-    void peindreBande(const Cible& cible, int bande, int bandes, const Laboratoire& laboratoire,
-                      const QColor& fond, const TamponParticules::Colonnes& effacees);
-    static QImage bandeEffacee(const Cible& cible, int haut, int bas, const Laboratoire& laboratoire,
-                               const QColor& fond, const TamponParticules::Colonnes& effacees);
+    static QImage sceneEffacee(const Cible& cible, const Laboratoire& laboratoire, const QColor& fond,
+                               const TamponParticules::Colonnes& effacees);
 
     TamponParticules m_tampon;
     QImage m_image;
@@ -117,7 +125,7 @@ private:
     std::unique_ptr<TamponEchelle> m_tamponEchelle;
     std::vector<TamponEchelle::Memoire> m_memoiresEchelle; // one a band
     Equipe m_equipe;
-    int m_particulesParBande;
+    int m_particulesParMembre;
     std::vector<int> m_limites;
     // What each band of the last paint shared out took, in nanoseconds (0:
     // a band with no rows), and by row of the picture how much a row's
@@ -148,11 +156,19 @@ private:
     // The visible particles by row at the last paint shared out, empty
     // before.
     std::vector<int> m_parLigne;
+    // The paint at scale 1 shared out: each member's piece of the list,
+    // from m_debutsPieces[m] to m_debutsPieces[m + 1]; its share, what it
+    // took (in nanoseconds) and the columns it stamped, at the last paint;
+    // the layers of the members beyond the first.
+    std::vector<int> m_debutsPieces;
+    std::vector<double> m_partsPieces;
+    std::vector<qint64> m_dureesPieces;
+    std::vector<TamponParticules::Colonnes> m_colonnesPieces;
+    std::vector<QImage> m_calques;
     // What the last paint left: its background, and the columns it drew
     // anything else in (the solutions' always among them).
     QColor m_fondPeint;
     TamponParticules::Colonnes m_salies = TamponParticules::aucune;
-    std::vector<TamponParticules::Colonnes> m_saliesBandes;
 };
 
 #endif

@@ -90,34 +90,23 @@ inline void TamponParticules::dessinerUne(const Cible& c, int x, int y, QRgb cou
         dessinerCoupee(c, x, y, couleur);
 }
 
-TamponParticules::Colonnes TamponParticules::dessiner(QImage& image, const std::vector<ParticuleMobile>& particules,
-                                                      const std::vector<QRgb>& couleurs, int haut) const
+TamponParticules::Colonnes TamponParticules::dessiner(QImage& image, const ParticuleMobile* debut,
+                                                      const ParticuleMobile* fin,
+                                                      const std::vector<QRgb>& couleurs) const
 {
     const Cible c = cible(image);
     const int especes = static_cast<int>(couleurs.size());
     int gauche = aucune.gauche, droite = aucune.droite;
-    for (const ParticuleMobile& p : particules) {
+    for (const ParticuleMobile* q = debut; q != fin; ++q) {
+        const ParticuleMobile& p = *q;
         const int e = p.idEspece();
         const QRgb couleur = e < especes ? couleurs[e] : 0;
         if (couleur == 0)
             continue;
         const int x = p.xi();
-        dessinerUne(c, x, p.yi() - haut, couleur);
+        dessinerUne(c, x, p.yi(), couleur);
         gauche = std::min(gauche, x);
         droite = std::max(droite, x);
-    }
-    return touchees(gauche, droite);
-}
-
-TamponParticules::Colonnes TamponParticules::dessiner(QImage& image, const Touche* debut, const Touche* fin,
-                                                      int haut) const
-{
-    const Cible c = cible(image);
-    int gauche = aucune.gauche, droite = aucune.droite;
-    for (const Touche* t = debut; t != fin; ++t) {
-        dessinerUne(c, t->x, t->y - haut, t->couleur);
-        gauche = std::min(gauche, int(t->x));
-        droite = std::max(droite, int(t->x));
     }
     return touchees(gauche, droite);
 }

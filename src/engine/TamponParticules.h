@@ -47,13 +47,11 @@ public:
     // xi-2..xi+2, yi-2..yi+2, then the square xi-1..xi+2, yi-1..yi+2.
     static void peindreUne(QPainter& painter, int xi, int yi, const QColor& couleur);
 
-    // image: 32-bit, premultiplied or not, holding the scene's rows from
-    // haut down; couleurs: the opaque colour of each species, 0 for a
-    // species not drawn.
-    Colonnes dessiner(QImage& image, const std::vector<ParticuleMobile>& particules,
-                      const std::vector<QRgb>& couleurs, int haut = 0) const;
-    // The same for particles already sorted out, in their order.
-    Colonnes dessiner(QImage& image, const Touche* debut, const Touche* fin, int haut) const;
+    // image: 32-bit, premultiplied or not, the scene's size; the particles
+    // from debut to fin, in their order; couleurs: the opaque colour of
+    // each species, 0 for a species not drawn.
+    Colonnes dessiner(QImage& image, const ParticuleMobile* debut, const ParticuleMobile* fin,
+                      const std::vector<QRgb>& couleurs) const;
 
     // The rows a stamp covers, from its particle's row: premiereRangee()
     // to derniereRangee(), included.
