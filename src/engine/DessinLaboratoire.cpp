@@ -157,12 +157,16 @@ TamponParticules::Colonnes DessinLaboratoire::peindreParPieces(const Cible& cibl
         m_dureesPieces[membre] = std::max<qint64>(1, m_equipe.maintenant() - debut);
     }, membres);
     if (membres > 1) {
-        QImage scene = cible.rangees(0, hauteurScene, largeurScene);
+        // The pictures' pixels taken here, once: QImage's own access to them
+        // counts its calls, which members may not do at once.
+        QImage imageScene = cible.rangees(0, hauteurScene, largeurScene);
+        const Pixels scene {reinterpret_cast<QRgb*>(imageScene.bits()), imageScene.bytesPerLine()};
+        std::vector<Pixels> calques;
+        for (int k = 0; k < membres - 1; ++k)
+            calques.push_back({reinterpret_cast<QRgb*>(m_calques[k].bits()), m_calques[k].bytesPerLine()});
         m_equipe.repartir([&](int membre, int taille) {
-            const int haut = Equipe::debutPart(hauteurScene, membre, taille);
-            const int bas = Equipe::debutPart(hauteurScene, membre + 1, taille);
             for (int k = 1; k < membres; ++k)
-                poserCalque(scene, m_calques[k - 1], m_colonnesPieces[k], haut, bas);
+                poserCalque(scene, calques[k - 1], m_colonnesPieces[k], membre, taille);
         }, membres);
     }
     TamponParticules::Colonnes salies = TamponParticules::aucune;
@@ -204,35 +208,43 @@ void DessinLaboratoire::couperEnPieces(int membres, int particules)
     }
 }
 
-// The layer's pixels written, over the scene's from row haut to bas,
-// excluded, in the columns its stamps may have touched; the layer is left
-// all 0 there. Written whole rows at a time, with no branch, as vectors.
-void DessinLaboratoire::poserCalque(QImage& scene, QImage& calque, const TamponParticules::Colonnes& colonnes,
-                                    int haut, int bas)
+// The layer's pixels written over the scene's, in the columns its stamps
+// may have touched, and the layer left all 0 there. The member takes its
+// blocks of a few rows in turn with the others: the layers' pixels lie
+// mostly in the beaker's rows, which the halves of the picture would give
+// one member alone. Four pixels at a time, with no branch but past four
+// the layer left empty, as it mostly is above the beaker.
+void DessinLaboratoire::poserCalque(const Pixels& scene, const Pixels& calque,
+                                    const TamponParticules::Colonnes& colonnes, int membre, int membres)
 {
+    constexpr int lignesParBloc = 8;
     const int gauche = std::max(colonnes.gauche, 0), droite = std::min(colonnes.droite, largeurScene);
-    for (int y = haut; y < bas && gauche < droite; ++y) {
-        // Two pictures, never the same memory: said, the loop is vectorised.
-        QRgb* __restrict s = reinterpret_cast<QRgb*>(scene.scanLine(y));
-        QRgb* __restrict c = reinterpret_cast<QRgb*>(calque.scanLine(y));
-        int x = gauche;
+    if (gauche >= droite)
+        return;
+    for (int bloc = membre * lignesParBloc; bloc < hauteurScene; bloc += membres * lignesParBloc)
+        for (int y = bloc; y < std::min(bloc + lignesParBloc, hauteurScene); ++y) {
+            QRgb* s = scene.ligne(y);
+            QRgb* c = calque.ligne(y);
+            int x = gauche;
 #ifdef __SSE2__
-        const __m128i zero = _mm_setzero_si128();
-        for (; x + 4 <= droite; x += 4) {
-            const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + x));
-            const __m128i vides = _mm_cmpeq_epi32(pixels, zero);
-            const __m128i dessous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(s + x),
-                             _mm_or_si128(pixels, _mm_and_si128(vides, dessous)));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(c + x), zero);
-        }
+            const __m128i zero = _mm_setzero_si128();
+            for (; x + 4 <= droite; x += 4) {
+                const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + x));
+                const __m128i vides = _mm_cmpeq_epi32(pixels, zero);
+                if (_mm_movemask_epi8(vides) == 0xffff)
+                    continue;
+                const __m128i dessous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(s + x),
+                                 _mm_or_si128(pixels, _mm_and_si128(vides, dessous)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(c + x), zero);
+            }
 #endif
-        for (; x < droite; ++x) {
-            const QRgb pixel = c[x];
-            s[x] = pixel != 0 ? pixel : s[x];
-            c[x] = 0;
+            for (; x < droite; ++x) {
+                const QRgb pixel = c[x];
+                s[x] = pixel != 0 ? pixel : s[x];
+                c[x] = 0;
+            }
         }
-    }
 }
 
 // Most particles lie in the few rows of the beaker: bands of equal height

@@ -82,8 +82,14 @@ private:
                                                 const QColor& fond, const TamponParticules::Colonnes& effacees,
                                                 const std::vector<QRgb>& couleurs, int membres);
     void couperEnPieces(int membres, int particules);
-    static void poserCalque(QImage& scene, QImage& calque, const TamponParticules::Colonnes& colonnes, int haut,
-                            int bas);
+    // A picture's pixels and the bytes from one row to the next.
+    struct Pixels {
+        QRgb* bits;
+        qsizetype pas;
+        QRgb* ligne(int y) const { return reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(bits) + y * pas); }
+    };
+    static void poserCalque(const Pixels& scene, const Pixels& calque, const TamponParticules::Colonnes& colonnes,
+                            int membre, int membres);
 
     static QColor sur(const QColor& couleur, const QColor& fond);
     static QImage* imageEnPlace(QPainter& painter, const QRect& zone);
