@@ -159,8 +159,8 @@ private:
     // Each member's place in its piece's buckets while it sorts.
     std::vector<std::vector<TamponParticules::Touche*>> m_curseurs;
     std::vector<std::vector<int>> m_parLigneMembre;
-    // The visible particles by row at the last paint shared out, empty
-    // before.
+    // The visible particles by row at the last zoomed paint shared out,
+    // empty before.
     std::vector<int> m_parLigne;
     // The paint at scale 1 shared out: each member's piece of the list,
     // from m_debutsPieces[m] to m_debutsPieces[m + 1]; its share, what it

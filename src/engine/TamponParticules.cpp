@@ -21,10 +21,6 @@ TamponParticules::TamponParticules()
     }
     m_rangees = rangeesOpaques(essai, marge);
     m_formeUsuelle = estFormeUsuelle(m_rangees);
-    if (!m_rangees.empty()) {
-        m_premiereRangee = m_rangees.front().dy;
-        m_derniereRangee = m_rangees.back().dy;
-    }
 }
 
 std::vector<TamponParticules::Rangee> TamponParticules::rangeesOpaques(const QImage& essai, int marge)

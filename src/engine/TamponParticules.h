@@ -53,11 +53,6 @@ public:
     Colonnes dessiner(QImage& image, const ParticuleMobile* debut, const ParticuleMobile* fin,
                       const std::vector<QRgb>& couleurs) const;
 
-    // The rows a stamp covers, from its particle's row: premiereRangee()
-    // to derniereRangee(), included.
-    int premiereRangee() const { return m_premiereRangee; }
-    int derniereRangee() const { return m_derniereRangee; }
-
     // One row of a stamp: the columns debut to fin, included, dy rows from
     // its particle's row.
     struct Rangee {
@@ -84,8 +79,6 @@ private:
     void dessinerCoupee(const Cible& cible, int x, int y, QRgb couleur) const;
 
     std::vector<Rangee> m_rangees;
-    int m_premiereRangee = 0;
-    int m_derniereRangee = -1;
     // The painter gave the shape the fast path writes out.
     bool m_formeUsuelle = false;
 };
