@@ -425,11 +425,20 @@ private slots:
 
     // The same seed gives the same laboratory, particle for particle, with
     // one thread or several: more than a few blocks of particles, every
-    // state, a reaction, the tap and a gas escaping.
+    // state, a reaction, the tap and a gas escaping; or a gas that a quick
+    // reaction consumes, some of it at the surface in the tick it would
+    // escape, where it goes once.
+    void memesResultatsQuelQueSoitLeNombreDeFils_data()
+    {
+        QTest::addColumn<bool>("gazReactif");
+        QTest::newRow("produits et gaz degage") << false;
+        QTest::newRow("gaz consomme a la surface") << true;
+    }
     void memesResultatsQuelQueSoitLeNombreDeFils()
     {
+        QFETCH(bool, gazReactif);
         struct Essai {
-            explicit Essai(int fils) : labo(&experience, fils)
+            Essai(int fils, bool gazReactif) : labo(&experience, fils)
             {
                 const int etats[] = {DonneeParticule::Aqueux, DonneeParticule::Aqueux, DonneeParticule::Solide,
                                      DonneeParticule::Gazeux};
@@ -441,21 +450,32 @@ private slots:
                     experience.ajouterParticule(espece);
                 }
                 DonneeReaction r(0);
-                r.ajouterReactif(1, experience.particule(0));
-                r.ajouterReactif(1, experience.particule(1));
-                r.ajouterProduit(1, experience.particule(2));
-                r.ajouterProduit(1, experience.particule(3));
-                r.setFacteurPreExponentiel(40);
-                r.setEnergieThermique(20e3);
+                if (gazReactif) {
+                    r.ajouterReactif(1, experience.particule(0));
+                    r.ajouterReactif(1, experience.particule(3));
+                    r.ajouterProduit(1, experience.particule(1));
+                    r.setFacteurPreExponentiel(40);
+                } else {
+                    r.ajouterReactif(1, experience.particule(0));
+                    r.ajouterReactif(1, experience.particule(1));
+                    r.ajouterProduit(1, experience.particule(2));
+                    r.ajouterProduit(1, experience.particule(3));
+                    r.setFacteurPreExponentiel(40);
+                    r.setEnergieThermique(20e3);
+                }
                 experience.ajouterReaction(r);
                 labo.setGraine(7);
-                labo.remplir(Remplissage(true, 2, 200, 25, {0, 1}, {0.2, 0.1}));
-                labo.remplir(Remplissage(false, 1, 20, 30, {1}, {0.05}));
+                if (gazReactif) {
+                    labo.remplir(Remplissage(true, 2, 200, 25, {0, 3}, {0.2, 0.2}));
+                } else {
+                    labo.remplir(Remplissage(true, 2, 200, 25, {0, 1}, {0.2, 0.1}));
+                    labo.remplir(Remplissage(false, 1, 20, 30, {1}, {0.05}));
+                }
             }
             Experience experience;
             Laboratoire labo;
         };
-        Essai un(1), deux(2), trois(3);
+        Essai un(1, gazReactif), deux(2, gazReactif), trois(3, gazReactif);
         QCOMPARE(un.labo.fils(), 1);
         QCOMPARE(deux.labo.fils(), 2);
         // Enough particles for three members to share every part of the tick.

@@ -80,6 +80,16 @@ void Laboratoire::publierMesures()
     m_mesures.absorbances = m_absorbances;
 }
 
+namespace {
+
+// A gas that reached the surface escapes at the end of the tick.
+bool gazEnSurface(const ParticuleMobile& p, const int* etats, int ys)
+{
+    return etats[p.idEspece()] == DonneeParticule::Gazeux && p.yi() == ys + 3;
+}
+
+} // namespace
+
 // Each block of particles draws from a stream of its own, seeded in block
 // order: a particle's move depends on its block, not on the member of the
 // team that moves it. The blocks are handed out in parts of a few, one part
@@ -102,6 +112,8 @@ int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
         m_debutsParts[part] = std::min(n, Equipe::debutPart(blocs, part, parts) * tailleBloc);
     m_arriveesMembres.assign(membres, 0);
     m_membreDesParts.resize(parts);
+    m_enSurfaceParts.assign(parts, 0);
+    const bool gaz = std::find(m_etats.begin(), m_etats.end(), DonneeParticule::Gazeux) != m_etats.end();
     m_occupation.commencerZonesReaction(n, parts);
     m_equipe.distribuer(parts, [&](int part, int membre) {
         m_membreDesParts[part] = membre;
@@ -110,6 +122,10 @@ int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
             const int nombre = std::min(tailleBloc, n - debut);
             m_arriveesMembres[membre] += m_mouvement.deplacer(p, p + nombre, m_etats, c, m_grainesBlocs[debut / tailleBloc]);
             m_occupation.compterZonesReaction(p, p + nombre, debut, part);
+            if (gaz)
+                m_enSurfaceParts[part] += static_cast<int>(std::count_if(p, p + nombre, [&](const ParticuleMobile& q) {
+                    return gazEnSurface(q, m_etats.data(), c.ys);
+                }));
         }
     }, membres);
     m_occupation.placerZonesReaction(m_debutsParts, m_equipe);
@@ -191,7 +207,7 @@ public:
     bool operator()(ParticuleMobile& p) const
     {
         const int e = p.idEspece();
-        if (m_etats[e] == DonneeParticule::Gazeux && !p.aSupprimer() && p.yi() == m_ys + 3) {
+        if (!p.aSupprimer() && gazEnSurface(p, m_etats, m_ys)) {
             p.setASupprimer(true);
             ++m_gaz[e];
         }
@@ -211,10 +227,10 @@ private:
 
 } // namespace
 
-// Alone, one pass that closes up the list in place. Shared out, the pass
-// read the parts the other member had just moved out of that member's
-// cache and cost half as much again as alone (1.3 ms against 0.85 at
-// 400,000 on two cores): each member then takes the parts it moved.
+// Alone, one pass that closes up the list in place. Shared out, each
+// member closes up the parts it moved, in the same single pass
+// (supprimerParParts): two passes, the second copying the whole list to
+// another, cost more than one thread alone.
 void Laboratoire::supprimerEtCompter(int ys)
 {
     const int especes = m_experience->nombreParticules();
@@ -231,11 +247,17 @@ void Laboratoire::supprimerEtCompter(int ys)
     retirerParticules(Tri(m_nombreBecher.data(), m_nombreBurette.data(), m_gazDegage.data(), m_etats.data(), ys));
 }
 
-// Each member sorts out the parts it moved, counting on its own; the
-// particles the reactions added after the move make a last part, the first
-// member's. The kept ones are then copied, each member its parts, to their
-// places in a second list, which becomes the list: a part's place depends
-// on the parts before it, not on who copies it, so the list keeps its order.
+// Each member sorts out the parts it moved, counting on its own, and
+// writes each kept particle straight to its place in the list closed up;
+// the particles the reactions added after the move make a last part, the
+// first member's. A part's place depends on how many particles the parts
+// before it lose, known before the pass: the gases the move left at the
+// surface, counted part by part as they moved, and the particles the
+// reactions consumed (a gas among them counted once). The kept particles
+// of a part that land before the part's own first place, over particles
+// another member may not have read yet, wait in a side list until every
+// member is done; the others move down within their own part, to places
+// already read. The list keeps its order, whoever took which part.
 void Laboratoire::supprimerParParts(int ys, int membres)
 {
     const int n = static_cast<int>(m_particules.size());
@@ -243,8 +265,27 @@ void Laboratoire::supprimerParParts(int ys, int membres)
     if (m_debutsParts.back() < n) {
         m_debutsParts.push_back(n);
         m_membreDesParts.push_back(0);
+        m_enSurfaceParts.push_back(0);
     }
     const int parts = static_cast<int>(m_membreDesParts.size());
+    m_perduesAvant.assign(parts + 1, 0);
+    for (int part = 0; part < parts; ++part)
+        m_perduesAvant[part + 1] = m_enSurfaceParts[part];
+    for (int i : m_reactions.indicesConsommes())
+        if (!gazEnSurface(m_particules[i], m_etats.data(), ys)) {
+            const auto suivante = std::upper_bound(m_debutsParts.begin(), m_debutsParts.end(), i);
+            ++m_perduesAvant[suivante - m_debutsParts.begin()];
+        }
+    // m_perduesAvant[part]: lost by the parts before; m_debutsAttente[part]:
+    // where its particles that land before its first place wait.
+    m_debutsAttente.assign(parts + 1, 0);
+    for (int part = 0; part < parts; ++part) {
+        m_perduesAvant[part + 1] += m_perduesAvant[part];
+        const int taille = m_debutsParts[part + 1] - m_debutsParts[part];
+        m_debutsAttente[part + 1] = m_debutsAttente[part] + std::min(taille, m_perduesAvant[part]);
+    }
+    if (m_enAttente.size() < static_cast<std::size_t>(m_debutsAttente.back()))
+        m_enAttente.resize(m_debutsAttente.back(), m_particules.front());
     m_gardeesParts.assign(parts, 0);
     // Each member's counts a cache line away from any other's, which the
     // other member's every count would otherwise take from it.
@@ -255,12 +296,20 @@ void Laboratoire::supprimerParParts(int ys, int membres)
     m_equipe.repartir([&](int membre, int) {
         int* comptes = m_comptesMembres[membre].data() + marge;
         const Tri tri(comptes, comptes + especes, comptes + 2 * especes, m_etats.data(), ys);
+        ParticuleMobile* liste = m_particules.data();
         for (int part = 0; part < parts; ++part) {
             if (m_membreDesParts[part] != membre)
                 continue;
+            const int avant = m_perduesAvant[part];
+            ParticuleMobile* place = liste + m_debutsParts[part] - avant;
+            ParticuleMobile* attente = m_enAttente.data() + m_debutsAttente[part];
             int gardees = 0;
-            for (int i = m_debutsParts[part]; i < m_debutsParts[part + 1]; ++i)
-                gardees += !tri(m_particules[i]);
+            for (int i = m_debutsParts[part]; i < m_debutsParts[part + 1]; ++i) {
+                if (tri(liste[i]))
+                    continue;
+                (gardees < avant ? attente[gardees] : place[gardees]) = liste[i];
+                ++gardees;
+            }
             m_gardeesParts[part] = gardees;
         }
     }, membres);
@@ -272,27 +321,23 @@ void Laboratoire::supprimerParParts(int ys, int membres)
             m_gazDegage[e] += comptes[2 * especes + e];
         }
     }
-    int gardees = 0;
-    for (int part = 0; part < parts; ++part) {
-        const int dans = m_gardeesParts[part];
-        m_gardeesParts[part] = gardees;
-        gardees += dans;
-    }
-    if (gardees == n)
-        return;
-    if (gardees == 0) {
-        m_particules.clear();
-        return;
-    }
-    m_particulesGardees.resize(gardees, m_particules.front());
+    // Each part lost what was counted for it (the last one's losses, if
+    // any, touch no other part): the sort and the counts above mark and
+    // count the same particles.
+    for (int part = 0; part + 1 < parts; ++part)
+        Q_ASSERT(m_gardeesParts[part] + m_perduesAvant[part + 1] - m_perduesAvant[part]
+                 == m_debutsParts[part + 1] - m_debutsParts[part]);
     m_equipe.repartir([&](int membre, int) {
         for (int part = 0; part < parts; ++part)
-            if (m_membreDesParts[part] == membre)
-                std::copy_if(m_particules.begin() + m_debutsParts[part], m_particules.begin() + m_debutsParts[part + 1],
-                             m_particulesGardees.begin() + m_gardeesParts[part],
-                             [](const ParticuleMobile& p) { return !p.aSupprimer(); });
+            if (m_membreDesParts[part] == membre) {
+                const int enAttente = std::min(m_gardeesParts[part], m_perduesAvant[part]);
+                std::copy_n(m_enAttente.begin() + m_debutsAttente[part], enAttente,
+                            m_particules.begin() + m_debutsParts[part] - m_perduesAvant[part]);
+            }
     }, membres);
-    m_particules.swap(m_particulesGardees);
+    m_particules.erase(m_particules.begin() + m_debutsParts[parts - 1] - m_perduesAvant[parts - 1]
+                           + m_gardeesParts[parts - 1],
+                       m_particules.end());
 }
 
 namespace {

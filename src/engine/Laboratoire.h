@@ -195,13 +195,16 @@ private:
     static constexpr int partsParMembre = 16;
     std::vector<int> m_debutsParts;
     std::vector<int> m_arriveesMembres;
-    // The member that moved each part, the particles each part keeps, and
-    // by member its counts of the beaker's, the burette's and the escaped
-    // particles of each species, while the tick's removals are shared out;
-    // the list the kept ones are copied to, traded with the list's own.
-    std::vector<int> m_membreDesParts, m_gardeesParts;
+    // The member that moved each part, the gases it left at the surface,
+    // the particles it keeps, and by member its counts of the beaker's, the
+    // burette's and the escaped particles of each species, while the tick's
+    // removals are shared out; by part the particles the parts before it
+    // lose, and where in the side list its kept particles that land before
+    // its first place wait.
+    std::vector<int> m_membreDesParts, m_enSurfaceParts, m_gardeesParts;
     std::vector<std::vector<int>> m_comptesMembres;
-    std::vector<ParticuleMobile> m_particulesGardees;
+    std::vector<int> m_perduesAvant, m_debutsAttente;
+    std::vector<ParticuleMobile> m_enAttente;
     Mouvement m_mouvement;
     Equipe m_equipe;
 };

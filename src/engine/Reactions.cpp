@@ -168,6 +168,7 @@ double Reactions::reagir(const Experience& experience, Occupation& occupation,
                          double temperature, double pH, double volume, double f, qint64 plafond)
 {
     m_retenues = false;
+    m_indicesConsommes.clear();
     // The particles alive: those in the list less those consumed so far.
     qint64 consommees = 0;
 
@@ -265,6 +266,7 @@ int Reactions::consommer(Occupation& occupation, std::vector<ParticuleMobile>& p
         ParticuleMobile& p = particules[liste[n]];
         if (!p.aSupprimer()) {
             p.setASupprimer(true);
+            m_indicesConsommes.push_back(liste[n]);
             ++pris;
         }
     }

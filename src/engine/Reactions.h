@@ -59,6 +59,9 @@ public:
     qint64 crees(int espece) const { return lire(m_crees, espece); }
     qint64 consommees(int espece) const { return lire(m_consommees, espece); }
     qint64 declenchements(int reaction) const { return lire(m_declenchements, reaction); }
+    // Where in the list the particles the last reagir consumed lie, each
+    // once, in the order they were taken.
+    const std::vector<int>& indicesConsommes() const { return m_indicesConsommes; }
 
 private:
     static constexpr int zones = Geometrie::zonesReactionCote * Geometrie::zonesReactionCote;
@@ -94,6 +97,7 @@ private:
     std::vector<qint64> m_crees;
     std::vector<qint64> m_consommees;
     std::vector<qint64> m_declenchements;
+    std::vector<int> m_indicesConsommes;
     bool m_retenues = false;
 };
 
