@@ -449,18 +449,17 @@ private slots:
                     espece.setAbsorbanceRouge(0.5);
                     experience.ajouterParticule(espece);
                 }
+                // The first species with the gas (3) or with the second.
                 DonneeReaction r(0);
+                r.ajouterReactif(1, experience.particule(0));
+                r.setFacteurPreExponentiel(40);
                 if (gazReactif) {
-                    r.ajouterReactif(1, experience.particule(0));
                     r.ajouterReactif(1, experience.particule(3));
                     r.ajouterProduit(1, experience.particule(1));
-                    r.setFacteurPreExponentiel(40);
                 } else {
-                    r.ajouterReactif(1, experience.particule(0));
                     r.ajouterReactif(1, experience.particule(1));
                     r.ajouterProduit(1, experience.particule(2));
                     r.ajouterProduit(1, experience.particule(3));
-                    r.setFacteurPreExponentiel(40);
                     r.setEnergieThermique(20e3);
                 }
                 experience.ajouterReaction(r);
