@@ -113,7 +113,9 @@ int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
     m_arriveesMembres.assign(membres, 0);
     m_membreDesParts.resize(parts);
     m_enSurfaceParts.assign(parts, 0);
-    const bool gaz = std::find(m_etats.begin(), m_etats.end(), DonneeParticule::Gazeux) != m_etats.end();
+    // Only the shared removals need the gases at the surface by part.
+    const bool gaz = membres > 1
+        && std::find(m_etats.begin(), m_etats.end(), DonneeParticule::Gazeux) != m_etats.end();
     m_occupation.commencerZonesReaction(n, parts);
     m_equipe.distribuer(parts, [&](int part, int membre) {
         m_membreDesParts[part] = membre;
