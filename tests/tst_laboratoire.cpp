@@ -623,6 +623,44 @@ private slots:
         QCOMPARE(equipe.actifs(), actifs);
     }
 
+    // The parts of a hand-out cover the work in order, none larger than
+    // asked, shrinking toward the end where each member has one-item parts
+    // left to take; few more than the largest parts would make.
+    void decoupageEnParts_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("membres");
+        QTest::addColumn<int>("tailleMax");
+
+        QTest::newRow("400 000 particules, deux membres") << 98 << 2 << 4;
+        QTest::newRow("quatre membres") << 300 << 4 << 4;
+        QTest::newRow("peu de blocs") << 10 << 2 << 4;
+        QTest::newRow("moins de blocs que de membres") << 3 << 4 << 4;
+        QTest::newRow("un bloc") << 1 << 2 << 4;
+        QTest::newRow("parts d'un bloc au plus") << 50 << 3 << 1;
+    }
+    void decoupageEnParts()
+    {
+        QFETCH(int, n);
+        QFETCH(int, membres);
+        QFETCH(int, tailleMax);
+
+        std::vector<int> debuts {7, 7, 7};
+        Equipe::decouper(n, membres, tailleMax, debuts);
+        QCOMPARE(debuts.front(), 0);
+        QCOMPARE(debuts.back(), n);
+        const int parts = static_cast<int>(debuts.size()) - 1;
+        for (int part = 0; part < parts; ++part) {
+            const int taille = debuts[part + 1] - debuts[part];
+            QVERIFY(taille >= 1 && taille <= tailleMax);
+            if (part > 0)
+                QVERIFY(taille <= debuts[part] - debuts[part - 1]);
+        }
+        for (int part = parts - std::min(n, 2 * membres); part < parts; ++part)
+            QCOMPARE(debuts[part + 1] - debuts[part], 1);
+        QVERIFY(parts <= (n + tailleMax - 1) / tailleMax + 4 * membres);
+    }
+
     // A team built for the machine takes one member per core the process
     // may run on, not per core of the machine.
     void membresSelonLAffinite()

@@ -6,27 +6,52 @@
 #ifdef __linux__
 #include <sched.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace {
-
-// A tick hands out work a few times in a millisecond: a waiting member first
-// watches for it a little while before it sleeps, since waking a sleeping
-// thread takes longer than most shares of work.
-const int toursDAttente = 20000;
-
-template<typename Condition>
-bool attendreUnPeu(Condition condition)
-{
-    for (int tour = 0; tour < toursDAttente; ++tour)
-        if (condition())
-            return true;
-    return false;
-}
 
 qint64 horlogeStable()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// A tick hands out work five times, with up to a few tenths of a
+// millisecond of work on one thread in between (the reactions, the sums of
+// the counts), and waking a sleeping thread takes 50 to 200 microseconds
+// here, as long as a share of work: a waiting member watches for the next
+// share that long before it sleeps, and goes to sleep at once when the
+// round of work ends (Equipe::Tour).
+constexpr qint64 attenteActiveNs = 600000;
+// Watches between two readings of the clock.
+constexpr int regardsParLecture = 64;
+
+// Tells the processor the thread only waits: the core's other work (the
+// other hardware thread, or another virtual processor on the same core)
+// runs the faster for it.
+inline void patienter()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+template<typename Condition>
+bool attendreUnPeu(Condition condition)
+{
+    const qint64 fin = horlogeStable() + attenteActiveNs;
+    do {
+        for (int regard = 0; regard < regardsParLecture; ++regard) {
+            if (condition())
+                return true;
+            patienter();
+        }
+    } while (horlogeStable() < fin);
+    return false;
 }
 
 qint64 mediane(std::vector<qint64> durees)
@@ -141,6 +166,17 @@ void Equipe::distribuer(int parts, const std::function<void(int, int)>& tache, i
     }, membres);
 }
 
+// A part takes a share of what is left, twice as many parts as members:
+// the parts shrink as the work runs out, each member has some to take
+// until the end, and the last ones are of one item.
+void Equipe::decouper(int n, int membres, int tailleMax, std::vector<int>& debuts)
+{
+    debuts.clear();
+    for (int debut = 0; debut < n; debut += std::clamp((n - debut) / (2 * membres), 1, tailleMax))
+        debuts.push_back(debut);
+    debuts.push_back(n);
+}
+
 void Equipe::setRalentissement(int membre, int microsecondes)
 {
     m_membreRalenti = microsecondes > 0 ? membre : -1;
@@ -150,8 +186,9 @@ void Equipe::setRalentissement(int membre, int microsecondes)
 void Equipe::travailler(int membre)
 {
     unsigned vue = 0;
+    unsigned reposVu = 0;
     for (;;) {
-        attendreUnPeu([&] { return m_generation.load() != vue; });
+        attendreUnPeu([&] { return m_generation.load() != vue || m_repos.load() != reposVu; });
         const std::function<void(int, int)>* tache;
         int membres;
         {
@@ -160,6 +197,7 @@ void Equipe::travailler(int membre)
             if (m_arret)
                 return;
             vue = m_generation.load();
+            reposVu = m_repos.load();
             tache = m_tache;
             membres = m_membres;
         }
@@ -191,6 +229,7 @@ Equipe::Tour::Tour(Equipe& equipe, int travail, int parMembre)
 
 Equipe::Tour::~Tour()
 {
+    ++m_equipe.m_repos;
     if (m_compte)
         m_equipe.mesurerTour(m_equipe.m_actifs == 1, m_equipe.m_horloge() - m_debut);
 }

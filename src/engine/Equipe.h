@@ -51,17 +51,24 @@ public:
     // free. membres: as for repartir.
     void distribuer(int parts, const std::function<void(int part, int membre)>& tache, int membres = 0);
 
+    // Cuts n items into parts for distribuer, in order: parts of at most
+    // tailleMax items, smaller toward the end down to one item, so that the
+    // member that takes the last part keeps the others waiting for little.
+    // debuts gets each part's first item, then n.
+    static void decouper(int n, int membres, int tailleMax, std::vector<int>& debuts);
+
     // Item i of n goes to member i * taille / n: contiguous shares, in order.
     static int debutPart(int n, int membre, int taille)
     {
         return static_cast<int>(static_cast<long long>(n) * membre / taille);
     }
 
-    // One round of work (a tick, a paint), timed for the trial while it is
-    // on: a round with travail items, worth the whole team at parMembre
-    // items each, counts; the trial runs its rounds by turns with the whole
-    // team and with one member, and after toursDEssai of each keeps the
-    // faster by their medians. Outside the trial a round changes nothing.
+    // One round of work (a tick, a paint). Between the hand-outs of a round
+    // the members wait awake for the next; at its end they go to sleep.
+    // While the trial is on a round is timed: a round with travail items,
+    // worth the whole team at parMembre items each, counts; the trial runs
+    // its rounds by turns with the whole team and with one member, and
+    // after toursDEssai of each keeps the faster by their medians.
     class Tour
     {
     public:
@@ -101,6 +108,8 @@ private:
     int m_membres = 0;
     std::atomic<unsigned> m_generation {0};
     std::atomic<int> m_restants {0};
+    // One more at the end of each round: the waiting members stop watching.
+    std::atomic<unsigned> m_repos {0};
     bool m_arret = false;
 
     int m_actifs = 1;

@@ -104,12 +104,16 @@ int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
         graine = m_generateur.generate64();
     const int membres = m_equipe.membresPour(n, 4 * tailleBloc);
     // Several parts a member, so that a slowed one leaves more to the
-    // others; not one a block, since each part has its own table of
-    // reaction-zone counts to clear and add up.
-    const int parts = membres == 1 ? 1 : std::min(blocs, partsParMembre * membres);
-    m_debutsParts.resize(parts + 1);
-    for (int part = 0; part <= parts; ++part)
-        m_debutsParts[part] = std::min(n, Equipe::debutPart(blocs, part, parts) * tailleBloc);
+    // others, down to one block at the end; not one block each throughout,
+    // since each part has its own table of reaction-zone counts to clear
+    // and add up.
+    if (membres == 1)
+        m_debutsParts.assign({0, blocs});
+    else
+        Equipe::decouper(blocs, membres, blocsParPartMax, m_debutsParts);
+    const int parts = static_cast<int>(m_debutsParts.size()) - 1;
+    for (int& debut : m_debutsParts)
+        debut = std::min(n, debut * tailleBloc);
     m_arriveesMembres.assign(membres, 0);
     m_membreDesParts.resize(parts);
     m_enSurfaceParts.assign(parts, 0);

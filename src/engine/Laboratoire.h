@@ -192,7 +192,7 @@ private:
     static constexpr int tailleBloc = 4096;
     TirageAleatoire m_alea;
     std::vector<quint64> m_grainesBlocs;
-    static constexpr int partsParMembre = 16;
+    static constexpr int blocsParPartMax = 4;
     std::vector<int> m_debutsParts;
     std::vector<int> m_arriveesMembres;
     // The member that moved each part, the gases it left at the surface,
