@@ -94,7 +94,8 @@ bool gazEnSurface(const ParticuleMobile& p, const int* etats, int ys)
 // order: a particle's move depends on its block, not on the member of the
 // team that moves it. The blocks are handed out in parts of a few, one part
 // at a time to whichever member is free; the reaction zones of a part are
-// counted as soon as it has moved, while it is still in the cache.
+// counted and its lists sorted as soon as it has moved, while it is still
+// in the cache.
 int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
 {
     const int n = static_cast<int>(m_particules.size());
@@ -106,11 +107,9 @@ int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
     // Several parts a member, so that a slowed one leaves more to the
     // others, down to one block at the end; not one block each throughout,
     // since each part has its own table of reaction-zone counts to clear
-    // and add up.
-    if (membres == 1)
-        m_debutsParts.assign({0, blocs});
-    else
-        Equipe::decouper(blocs, membres, blocsParPartMax, m_debutsParts);
+    // and add up. Cut alike for one member: a part's reaction-zone lists
+    // are sorted while the part is still in the cache.
+    Equipe::decouper(blocs, membres, blocsParPartMax, m_debutsParts);
     const int parts = static_cast<int>(m_debutsParts.size()) - 1;
     for (int& debut : m_debutsParts)
         debut = std::min(n, debut * tailleBloc);
@@ -133,8 +132,9 @@ int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
                     return gazEnSurface(q, m_etats.data(), c.ys);
                 }));
         }
+        m_occupation.placerZonesReaction(m_debutsParts[part], m_debutsParts[part + 1], part);
     }, membres);
-    m_occupation.placerZonesReaction(m_debutsParts, m_equipe);
+    m_occupation.totaliserZonesReaction();
     int arrivees = 0;
     for (int a : m_arriveesMembres)
         arrivees += a;

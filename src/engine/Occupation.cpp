@@ -20,7 +20,9 @@ void Occupation::redimensionner(int especes)
     m_solides.assign(especes * cellulesX * cellulesY, 0);
     m_solidesComptes = false;
     m_comptesReaction.assign(especes * zonesReaction, 0);
-    m_debutsReaction.assign(especes * zonesReaction + 1, 0);
+    m_taillesReaction.assign(especes * zonesReaction, 0);
+    m_debutsPartsReaction.clear();
+    m_premiersParts.clear();
 }
 
 void Occupation::vider(std::vector<int>& table, bool& compte)
@@ -180,23 +182,26 @@ void Occupation::choisirZonesDenses(TirageAleatoire& alea)
     }
 }
 
-// A counting sort shared out by the contiguous parts of the list the team
-// moved: the part's keys are counted right after it moved, whichever member
-// moved it; the places follow from the counts in the parts' order, and each
-// part's indices are written to them, so every list keeps the particles in
-// list order whoever wrote which part.
+// A counting sort by part: each part's keys are counted right after it
+// moved, whichever member moved it, then its indices are written in its own
+// stretch of the lists, the same length as the part and at the same place
+// (particles outside the box leave it short); only the counts are added up
+// afterwards. A zone's list read part after part is in list order, however
+// the list was cut.
 void Occupation::commencerZonesReaction(int particules, int parts)
 {
     m_clesReaction.resize(particules);
-    m_placesParts.resize(parts);
-    for (std::vector<int>& comptes : m_placesParts)
-        comptes.assign(m_comptesReaction.size(), 0);
+    m_particulesReaction.resize(particules);
+    m_premiersParts.resize(parts);
+    m_debutsPartsReaction.resize(parts);
+    for (std::vector<int>& debuts : m_debutsPartsReaction)
+        debuts.assign(m_comptesReaction.size() + 1, 0);
 }
 
 void Occupation::compterZonesReaction(const ParticuleMobile* debut, const ParticuleMobile* fin, int premier,
                                       int part)
 {
-    int* comptes = m_placesParts[part].data();
+    int* comptes = m_debutsPartsReaction[part].data() + 1;
     int* cles = m_clesReaction.data() + premier;
     for (const ParticuleMobile* p = debut; p != fin; ++p, ++cles) {
         int cle = -1;
@@ -208,33 +213,27 @@ void Occupation::compterZonesReaction(const ParticuleMobile* debut, const Partic
     }
 }
 
-void Occupation::placerZonesReaction(const std::vector<int>& debutsParts, Equipe& equipe)
+void Occupation::placerZonesReaction(int debut, int fin, int part)
 {
-    const std::size_t cles = m_comptesReaction.size();
-    std::fill(m_comptesReaction.begin(), m_comptesReaction.end(), 0);
-    for (const std::vector<int>& comptes : m_placesParts)
-        for (std::size_t k = 0; k < cles; ++k)
-            m_comptesReaction[k] += comptes[k];
-    int debut = 0;
-    for (std::size_t k = 0; k < cles; ++k) {
-        m_debutsReaction[k] = debut;
-        debut += m_comptesReaction[k];
-    }
-    m_debutsReaction.back() = debut;
-    // Part after part, each key's next place: the counts become the places
-    // where each part's particles of that key begin.
-    m_curseursReaction.assign(m_debutsReaction.begin(), m_debutsReaction.end() - 1);
-    for (std::vector<int>& places : m_placesParts)
-        for (std::size_t k = 0; k < cles; ++k) {
-            const int nombre = places[k];
-            places[k] = m_curseursReaction[k];
-            m_curseursReaction[k] += nombre;
-        }
-    m_particulesReaction.resize(debut);
-    equipe.distribuer(static_cast<int>(m_placesParts.size()), [&](int part, int) {
-        std::vector<int>& places = m_placesParts[part];
-        for (int k = debutsParts[part]; k < debutsParts[part + 1]; ++k)
-            if (m_clesReaction[k] >= 0)
-                m_particulesReaction[places[m_clesReaction[k]]++] = k;
-    });
+    m_premiersParts[part] = debut;
+    std::vector<int>& debuts = m_debutsPartsReaction[part];
+    for (std::size_t k = 1; k < debuts.size(); ++k)
+        debuts[k] += debuts[k - 1];
+    // Each key's start moves on as its particles are written, to where the
+    // next key begins: shifted back by one key afterwards.
+    int* liste = m_particulesReaction.data() + debut;
+    for (int k = debut; k < fin; ++k)
+        if (m_clesReaction[k] >= 0)
+            liste[debuts[m_clesReaction[k]]++] = k;
+    std::copy_backward(debuts.begin(), debuts.end() - 2, debuts.end() - 1);
+    debuts[0] = 0;
+}
+
+void Occupation::totaliserZonesReaction()
+{
+    std::fill(m_taillesReaction.begin(), m_taillesReaction.end(), 0);
+    for (const std::vector<int>& debuts : m_debutsPartsReaction)
+        for (std::size_t k = 0; k < m_taillesReaction.size(); ++k)
+            m_taillesReaction[k] += debuts[k + 1] - debuts[k];
+    m_comptesReaction = m_taillesReaction;
 }

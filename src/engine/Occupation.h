@@ -51,12 +51,15 @@ public:
                                Equipe& equipe);
     void choisirZonesDenses(TirageAleatoire& alea);
     // The particles' lists by species and 12-pixel zone are built while the
-    // team moves them: the list is cut into contiguous parts, in order,
-    // part q from debutsParts[q]; the keys of each part are counted as soon
-    // as it has moved (by whichever member), then the lists are placed.
+    // team moves them, part by part of the list (contiguous, in order): as
+    // soon as a part has moved, by whichever member, the keys of its
+    // particles are counted, block by block, then the part's own lists are
+    // sorted into its own stretch of the lists; a zone's list is the parts'
+    // lists one after the other. Then the counts are added up.
     void commencerZonesReaction(int particules, int parts);
     void compterZonesReaction(const ParticuleMobile* debut, const ParticuleMobile* fin, int premier, int part);
-    void placerZonesReaction(const std::vector<int>& debutsParts, Equipe& equipe);
+    void placerZonesReaction(int debut, int fin, int part);
+    void totaliserZonesReaction();
 
     static bool dansZones(int i, int j) { return i >= 0 && i < zonesX && j >= 0 && j < zonesY; }
     int zone(int espece, int i, int j) const
@@ -99,19 +102,26 @@ public:
     }
 
     // Particles of the beaker box by species and 12-pixel zone, as indices
-    // into the particle list, in list order.
+    // into the particle list, in list order: by part of the list, each
+    // part's list in list order.
     int compteReaction(int espece, int zone) const
     {
         return m_comptesReaction[espece * zonesReaction + zone];
     }
-    const int* particulesReaction(int espece, int zone) const
-    {
-        return m_particulesReaction.data() + m_debutsReaction[espece * zonesReaction + zone];
-    }
     int tailleListeReaction(int espece, int zone) const
     {
-        const int k = espece * zonesReaction + zone;
-        return m_debutsReaction[k + 1] - m_debutsReaction[k];
+        return m_taillesReaction[espece * zonesReaction + zone];
+    }
+    int partsReaction() const { return static_cast<int>(m_debutsPartsReaction.size()); }
+    const int* particulesReaction(int part, int espece, int zone) const
+    {
+        return m_particulesReaction.data() + m_premiersParts[part]
+            + m_debutsPartsReaction[part][espece * zonesReaction + zone];
+    }
+    int tailleListeReaction(int part, int espece, int zone) const
+    {
+        const int* debuts = m_debutsPartsReaction[part].data() + espece * zonesReaction + zone;
+        return debuts[1] - debuts[0];
     }
     // Particles consumed by a reaction leave the zone's count, not its list.
     void retirerReaction(int espece, int zone, int nombre)
@@ -150,15 +160,18 @@ private:
     std::vector<int> m_bandes;
     std::vector<int> m_solides;
     bool m_solidesComptes = false;
-    std::vector<int> m_comptesReaction, m_debutsReaction;
+    // By key (species and zone): the particles left to react, and the
+    // lists' lengths.
+    std::vector<int> m_comptesReaction, m_taillesReaction;
     std::vector<int> m_particulesReaction;
     std::vector<int> m_clesReaction; // species and zone of each particle, -1 outside the box
     // Members beyond the first: their counts before the move.
     std::vector<Comptes> m_partiels;
-    // Per part of the list, per species and 12-pixel zone, how many of its
-    // particles there are, then where they go.
-    std::vector<std::vector<int>> m_placesParts;
-    std::vector<int> m_curseursReaction;
+    // Per part of the list: its first particle, and by key where its list
+    // begins within the part's stretch of the lists (counted one place on,
+    // then summed up; one more for the end).
+    std::vector<int> m_premiersParts;
+    std::vector<std::vector<int>> m_debutsPartsReaction;
 };
 
 #endif

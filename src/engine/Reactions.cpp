@@ -259,15 +259,17 @@ int Reactions::consommer(Occupation& occupation, std::vector<ParticuleMobile>& p
 {
     if (nombre <= 0)
         return 0;
-    const int* liste = occupation.particulesReaction(espece, zone);
-    const int taille = occupation.tailleListeReaction(espece, zone);
     int pris = 0;
-    for (int n = 0; n < taille && pris < nombre; ++n) {
-        ParticuleMobile& p = particules[liste[n]];
-        if (!p.aSupprimer()) {
-            p.setASupprimer(true);
-            m_indicesConsommes.push_back(liste[n]);
-            ++pris;
+    for (int part = 0; part < occupation.partsReaction() && pris < nombre; ++part) {
+        const int* liste = occupation.particulesReaction(part, espece, zone);
+        const int taille = occupation.tailleListeReaction(part, espece, zone);
+        for (int n = 0; n < taille && pris < nombre; ++n) {
+            ParticuleMobile& p = particules[liste[n]];
+            if (!p.aSupprimer()) {
+                p.setASupprimer(true);
+                m_indicesConsommes.push_back(liste[n]);
+                ++pris;
+            }
         }
     }
     // What was taken, so that a shortfall shows in the balance.
