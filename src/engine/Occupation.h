@@ -44,9 +44,43 @@ public:
     void redimensionner(int especes);
     int especes() const { return m_especes; }
 
-    // The counts are shared out among the team by pieces of the list and
-    // added up afterwards: the tables come out the same whatever the team's
-    // size and whichever member counted which piece.
+    // Counts particles into one member's tables of the counts before the
+    // move: by species, zones of the beaker, bands of the burette and cells
+    // of the solid grid.
+    class Compteur
+    {
+    public:
+        Compteur(int* zones, int* bandes, int* solides, bool& solidesComptes, const int* etats, int especes)
+            : m_zones(zones), m_bandes(bandes), m_solides(solides), m_solidesComptes(&solidesComptes)
+            , m_etats(etats), m_especes(especes)
+        {
+        }
+        void compter(const ParticuleMobile& p) const;
+
+    private:
+        int* m_zones;
+        int* m_bandes;
+        int* m_solides;
+        bool* m_solidesComptes;
+        const int* m_etats;
+        int m_especes;
+    };
+
+    // The counts before the move. The tick's removals take them as they
+    // keep each particle, for the next tick: commencerComptes for that many
+    // members, each counting with its compteur, then finirComptes. A tick
+    // counts afresh, shared out among the team by pieces of the list, when
+    // they were not taken or were forgotten since (oublierComptes: the list
+    // changed between two ticks). Added up, the tables come out the same
+    // whatever the team's size and whichever member counted which particle.
+    void commencerComptes(int membres);
+    Compteur compteur(int membre, const std::vector<int>& etats);
+    void finirComptes();
+    void oublierComptes() { m_comptesPrets = false; }
+    bool comptesPrets() const { return m_comptesPrets; }
+    // The counts taken by the removals, if any, are those of the particles
+    // as they are now (a check for the tests and the debug builds).
+    bool comptesAJour(const std::vector<ParticuleMobile>& particules, const std::vector<int>& etats) const;
     void compterAvantMouvement(const std::vector<ParticuleMobile>& particules, const std::vector<int>& etats,
                                Equipe& equipe);
     void choisirZonesDenses(TirageAleatoire& alea);
@@ -138,8 +172,6 @@ private:
         std::vector<int> zones, bandes, solides;
         bool solidesComptes = false;
     };
-    void compterPart(const ParticuleMobile* debut, const ParticuleMobile* fin, const std::vector<int>& etats,
-                     int* zones, int* comptesBandes, int* solides, bool& solidesComptes) const;
     static void vider(std::vector<int>& table, bool& compte);
     void ajouterPartiels();
     void calculerDerivesDesZones();
@@ -160,6 +192,7 @@ private:
     std::vector<int> m_bandes;
     std::vector<int> m_solides;
     bool m_solidesComptes = false;
+    bool m_comptesPrets = false;
     // By key (species and zone): the particles left to react, and the
     // lists' lengths.
     std::vector<int> m_comptesReaction, m_taillesReaction;
