@@ -65,26 +65,6 @@ void Occupation::finirComptes()
     m_comptesPrets = true;
 }
 
-void Occupation::Compteur::compter(const ParticuleMobile& p) const
-{
-    const int e = p.idEspece();
-    if (e >= m_especes)
-        return;
-    if (p.y() >= Geometrie::buretteHaut && !Geometrie::compteCoteBecher(p.y()))
-        ++m_bandes[e * bandes + indice(p.y() - Geometrie::buretteHaut, Geometrie::tailleZone)];
-    if (!Geometrie::dansBoiteBecher(p.x(), p.y()))
-        return;
-    ++m_zones[(e * zonesX + zoneX(p.x())) * zonesY + zoneY(p.y())];
-    if (m_etats[e] != DonneeParticule::Solide)
-        return;
-    const int gx = arrondi(p.x()) - Geometrie::becherGauche;
-    const int gy = arrondi(p.y()) - Geometrie::becherHaut;
-    if (gx < 0 || gx >= cellulesX || gy < 0 || gy >= cellulesY)
-        return;
-    ++m_solides[(e * cellulesX + gx) * cellulesY + gy];
-    *m_solidesComptes = true;
-}
-
 // Counted afresh, handed out piece by piece, unless the last tick's
 // removals counted the particles as they kept them; in a debug build those
 // are checked against a count afresh.

@@ -3,6 +3,7 @@
 
 #include "engine/Geometrie.h"
 #include "engine/ParticuleMobile.h"
+#include "model/DonneeParticule.h"
 
 #include <vector>
 
@@ -55,7 +56,26 @@ public:
             , m_etats(etats), m_especes(especes)
         {
         }
-        void compter(const ParticuleMobile& p) const;
+        // Inline: called for every particle the removals keep.
+        void compter(const ParticuleMobile& p) const
+        {
+            const int e = p.idEspece();
+            if (e >= m_especes)
+                return;
+            if (p.y() >= Geometrie::buretteHaut && !Geometrie::compteCoteBecher(p.y()))
+                ++m_bandes[e * bandes + indice(p.y() - Geometrie::buretteHaut, Geometrie::tailleZone)];
+            if (!Geometrie::dansBoiteBecher(p.x(), p.y()))
+                return;
+            ++m_zones[(e * zonesX + zoneX(p.x())) * zonesY + zoneY(p.y())];
+            if (m_etats[e] != DonneeParticule::Solide)
+                return;
+            const int gx = arrondi(p.x()) - Geometrie::becherGauche;
+            const int gy = arrondi(p.y()) - Geometrie::becherHaut;
+            if (gx < 0 || gx >= cellulesX || gy < 0 || gy >= cellulesY)
+                return;
+            ++m_solides[(e * cellulesX + gx) * cellulesY + gy];
+            *m_solidesComptes = true;
+        }
 
     private:
         int* m_zones;
