@@ -623,53 +623,6 @@ private slots:
         QCOMPARE(equipe.actifs(), actifs);
     }
 
-    // Each tick's removals count the particles they keep for the next
-    // tick's move; whatever changes the list between two ticks makes the
-    // next one count afresh. A solid fills the solid grid, an aqueous
-    // species the burette's bands.
-    void comptesOubliesEntreDeuxTicks_data()
-    {
-        QTest::addColumn<int>("changement");
-        QTest::newRow("becher rempli") << 0;
-        QTest::newRow("burette remplie") << 1;
-        QTest::newRow("particule ajoutee") << 2;
-        QTest::newRow("laboratoire vide") << 3;
-        QTest::newRow("espece disparue") << 4;
-    }
-    void comptesOubliesEntreDeuxTicks()
-    {
-        QFETCH(int, changement);
-        LaboratoireTest m({DonneeParticule::Aqueux, DonneeParticule::Solide});
-        m.labo.remplir(Remplissage(true, 1, 100, 25, {0, 1}, {0.01, 0.01}));
-        m.remplirBurette(20, 0.02);
-        m.ticks(3);
-        QVERIFY(m.labo.occupation().comptesPrets());
-        QVERIFY(m.labo.comptesAJour());
-        switch (changement) {
-        case 0:
-            m.remplirBecher(50, 0.02, 1);
-            break;
-        case 1:
-            m.remplirBurette(10, 0.05);
-            break;
-        case 2:
-            m.labo.ajouterParticule(Geometrie::becherGauche + 30, Geometrie::becherHaut + 100, m.experience.particule(1));
-            break;
-        case 3:
-            m.labo.vider();
-            break;
-        default: {
-            Experience une;
-            une.ajouterParticule(*m.experience.particule(0));
-            m.experience = une;
-            m.labo.relierEspeces();
-        }
-        }
-        QVERIFY(m.labo.comptesAJour());
-        m.ticks(2);
-        QVERIFY(m.labo.comptesAJour());
-    }
-
     // The parts of a hand-out cover the work in order, none larger than
     // asked, shrinking toward the end where each member has one-item parts
     // left to take; few more than the largest parts would make.

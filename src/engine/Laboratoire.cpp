@@ -149,7 +149,6 @@ void Laboratoire::preparerEspeces()
     if (m_experience->revision() == m_revisionEspeces && especes == m_occupation.especes())
         return;
     m_revisionEspeces = m_experience->revision();
-    m_occupation.oublierComptes();
     m_etats.resize(especes);
     for (int e = 0; e < especes; ++e)
         m_etats[e] = m_experience->particule(e)->etat();
@@ -207,8 +206,8 @@ namespace {
 class Tri
 {
 public:
-    Tri(int* becher, int* burette, int* gaz, const int* etats, int ys, const Occupation::Compteur& compteur)
-        : m_becher(becher), m_burette(burette), m_gaz(gaz), m_etats(etats), m_ys(ys), m_compteur(compteur)
+    Tri(int* becher, int* burette, int* gaz, const int* etats, int ys)
+        : m_becher(becher), m_burette(burette), m_gaz(gaz), m_etats(etats), m_ys(ys)
     {
     }
     bool operator()(ParticuleMobile& p) const
@@ -221,7 +220,6 @@ public:
         if (p.aSupprimer())
             return true;
         ++(Geometrie::compteCoteBecher(p.y()) ? m_becher : m_burette)[e];
-        m_compteur.compter(p);
         return false;
     }
 
@@ -231,8 +229,6 @@ private:
     int* m_gaz;
     const int* m_etats;
     int m_ys;
-    // The next tick's counts before the move, of the particles kept.
-    Occupation::Compteur m_compteur;
 };
 
 } // namespace
@@ -250,13 +246,11 @@ void Laboratoire::supprimerEtCompter(int ys)
     m_nombreBurette.assign(especes, 0);
     // The members that shared this tick's move.
     const int membres = static_cast<int>(m_arriveesMembres.size());
-    m_occupation.commencerComptes(membres);
-    if (membres > 1)
+    if (membres > 1) {
         supprimerParParts(ys, membres);
-    else
-        retirerParticules(Tri(m_nombreBecher.data(), m_nombreBurette.data(), m_gazDegage.data(), m_etats.data(), ys,
-                              m_occupation.compteur(0, m_etats)));
-    m_occupation.finirComptes();
+        return;
+    }
+    retirerParticules(Tri(m_nombreBecher.data(), m_nombreBurette.data(), m_gazDegage.data(), m_etats.data(), ys));
 }
 
 // Each member sorts out the parts it moved, counting on its own, and
@@ -307,8 +301,7 @@ void Laboratoire::supprimerParParts(int ys, int membres)
         comptes.assign(3 * especes + 2 * marge, 0);
     m_equipe.repartir([&](int membre, int) {
         int* comptes = m_comptesMembres[membre].data() + marge;
-        const Tri tri(comptes, comptes + especes, comptes + 2 * especes, m_etats.data(), ys,
-                      m_occupation.compteur(membre, m_etats));
+        const Tri tri(comptes, comptes + especes, comptes + 2 * especes, m_etats.data(), ys);
         ParticuleMobile* liste = m_particules.data();
         for (int part = 0; part < parts; ++part) {
             if (m_membreDesParts[part] != membre)
@@ -442,7 +435,6 @@ void Laboratoire::calculerPHDuBecher()
 void Laboratoire::vider()
 {
     m_particules.clear();
-    m_occupation.oublierComptes();
     m_volumeBecher = m_volumeBurette = 0;
     m_temperatureBecher = m_temperatureBurette = 0;
     m_reactions.oublierAvancements();
@@ -459,7 +451,6 @@ void Laboratoire::relierEspeces()
     retirerParticules([especes](const ParticuleMobile& p) { return p.idEspece() >= especes; });
     for (ParticuleMobile& p : m_particules)
         p.setEspece(m_experience->particule(p.idEspece()));
-    m_occupation.oublierComptes();
 }
 
 // ---------------------------------------------------------------- filling
@@ -472,7 +463,6 @@ bool Laboratoire::remplir(const Remplissage& remplir)
         remplirBecher(remplir);
     else
         remplirBurette(remplir);
-    m_occupation.oublierComptes();
     m_plafondAtteint = false;
     return true;
 }

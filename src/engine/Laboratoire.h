@@ -81,7 +81,6 @@ public:
     {
         if (static_cast<qint64>(m_particules.size()) < m_plafond)
             m_particules.emplace_back(x, y, espece);
-        m_occupation.oublierComptes();
     }
 
     // pH from the excess of oxonium over hydroxide (mol/L), as after a
@@ -100,9 +99,6 @@ public:
     int compteBecher() const { return m_compteBecher; }
     bool zonesReactionPretes() const { return m_zonesReactionPretes; }
     const Occupation& occupation() const { return m_occupation; }
-    // The counts the next tick takes from this one's removals, if any, are
-    // those of the particles as they are (for the tests).
-    bool comptesAJour() const { return m_occupation.comptesAJour(m_particules, m_etats); }
     int fils() const { return m_equipe.taille(); }
     // The team that shares a tick's work, for the tests' hooks.
     Equipe& equipe() { return m_equipe; }
@@ -161,8 +157,6 @@ private:
     QRandomGenerator m_generateur;
     // The description's revision the species' tables were made for.
     quint64 m_revisionEspeces = 0;
-    // Whatever changes the list between two ticks makes the next tick count
-    // its particles afresh (Occupation::oublierComptes).
     std::vector<ParticuleMobile> m_particules;
     qint64 m_plafond = plafondParticulesDefaut;
     bool m_plafondAtteint = false;

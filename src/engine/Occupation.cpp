@@ -19,7 +19,6 @@ void Occupation::redimensionner(int especes)
     m_bandes.assign(especes * bandes, 0);
     m_solides.assign(especes * cellulesX * cellulesY, 0);
     m_solidesComptes = false;
-    m_comptesPrets = false;
     m_comptesReaction.assign(especes * zonesReaction, 0);
     m_taillesReaction.assign(especes * zonesReaction, 0);
     m_debutsPartsReaction.clear();
@@ -34,11 +33,16 @@ void Occupation::vider(std::vector<int>& table, bool& compte)
     compte = false;
 }
 
-void Occupation::commencerComptes(int membres)
+// Zones, burette bands and solid cells, all taken before the particles move,
+// in one pass over each part of the list.
+void Occupation::compterAvantMouvement(const std::vector<ParticuleMobile>& particules,
+                                       const std::vector<int>& etats, Equipe& equipe)
 {
     std::fill(m_zones.begin(), m_zones.end(), 0);
     std::fill(m_bandes.begin(), m_bandes.end(), 0);
     vider(m_solides, m_solidesComptes);
+    const int n = static_cast<int>(particules.size());
+    const int membres = equipe.membresPour(n, parMembre);
     m_partiels.resize(membres - 1);
     for (Comptes& c : m_partiels) {
         c.zones.assign(m_zones.size(), 0);
@@ -49,56 +53,45 @@ void Occupation::commencerComptes(int membres)
         }
         vider(c.solides, c.solidesComptes);
     }
-}
-
-Occupation::Compteur Occupation::compteur(int membre, const std::vector<int>& etats)
-{
-    if (membre == 0)
-        return Compteur(m_zones.data(), m_bandes.data(), m_solides.data(), m_solidesComptes, etats.data(), m_especes);
-    Comptes& c = m_partiels[membre - 1];
-    return Compteur(c.zones.data(), c.bandes.data(), c.solides.data(), c.solidesComptes, etats.data(), m_especes);
-}
-
-void Occupation::finirComptes()
-{
+    // Handed out piece by piece: a member's counts are its own, and added
+    // up they are the same whichever pieces it took.
+    const int morceaux = (n + tailleMorceau - 1) / tailleMorceau;
+    equipe.distribuer(morceaux, [&](int morceau, int membre) {
+        const ParticuleMobile* debut = particules.data() + morceau * tailleMorceau;
+        const ParticuleMobile* fin = particules.data() + std::min(n, (morceau + 1) * tailleMorceau);
+        if (membre == 0) {
+            compterPart(debut, fin, etats, m_zones.data(), m_bandes.data(), m_solides.data(), m_solidesComptes);
+        } else {
+            Comptes& c = m_partiels[membre - 1];
+            compterPart(debut, fin, etats, c.zones.data(), c.bandes.data(), c.solides.data(), c.solidesComptes);
+        }
+    }, membres);
     ajouterPartiels();
-    m_comptesPrets = true;
-}
-
-// Counted afresh, handed out piece by piece, unless the last tick's
-// removals counted the particles as they kept them; in a debug build those
-// are checked against a count afresh.
-void Occupation::compterAvantMouvement(const std::vector<ParticuleMobile>& particules,
-                                       const std::vector<int>& etats, Equipe& equipe)
-{
-    if (!m_comptesPrets) {
-        const int n = static_cast<int>(particules.size());
-        const int membres = equipe.membresPour(n, parMembre);
-        commencerComptes(membres);
-        const int morceaux = (n + tailleMorceau - 1) / tailleMorceau;
-        equipe.distribuer(morceaux, [&](int morceau, int membre) {
-            const Compteur c = compteur(membre, etats);
-            const ParticuleMobile* fin = particules.data() + std::min(n, (morceau + 1) * tailleMorceau);
-            for (const ParticuleMobile* p = particules.data() + morceau * tailleMorceau; p != fin; ++p)
-                c.compter(*p);
-        }, membres);
-        ajouterPartiels();
-    }
-    Q_ASSERT(comptesAJour(particules, etats));
-    m_comptesPrets = false;
     calculerDerivesDesZones();
 }
 
-bool Occupation::comptesAJour(const std::vector<ParticuleMobile>& particules, const std::vector<int>& etats) const
+void Occupation::compterPart(const ParticuleMobile* debut, const ParticuleMobile* fin,
+                             const std::vector<int>& etats, int* zones, int* comptesBandes, int* solides,
+                             bool& solidesComptes) const
 {
-    if (!m_comptesPrets)
-        return true;
-    std::vector<int> zones(m_zones.size()), comptesBandes(m_bandes.size()), solides(m_solides.size());
-    bool solidesComptes = false;
-    const Compteur c(zones.data(), comptesBandes.data(), solides.data(), solidesComptes, etats.data(), m_especes);
-    for (const ParticuleMobile& p : particules)
-        c.compter(p);
-    return zones == m_zones && comptesBandes == m_bandes && solides == m_solides;
+    for (const ParticuleMobile* p = debut; p != fin; ++p) {
+        const int e = p->idEspece();
+        if (e >= m_especes)
+            continue;
+        if (p->y() >= Geometrie::buretteHaut && !Geometrie::compteCoteBecher(p->y()))
+            ++comptesBandes[e * bandes + indice(p->y() - Geometrie::buretteHaut, Geometrie::tailleZone)];
+        if (!Geometrie::dansBoiteBecher(p->x(), p->y()))
+            continue;
+        ++zones[(e * zonesX + zoneX(p->x())) * zonesY + zoneY(p->y())];
+        if (etats[e] != DonneeParticule::Solide)
+            continue;
+        const int gx = arrondi(p->x()) - Geometrie::becherGauche;
+        const int gy = arrondi(p->y()) - Geometrie::becherHaut;
+        if (gx < 0 || gx >= cellulesX || gy < 0 || gy >= cellulesY)
+            continue;
+        ++solides[(e * cellulesX + gx) * cellulesY + gy];
+        solidesComptes = true;
+    }
 }
 
 // Integer sums: the order of the members changes nothing.

@@ -3,7 +3,6 @@
 
 #include "engine/Geometrie.h"
 #include "engine/ParticuleMobile.h"
-#include "model/DonneeParticule.h"
 
 #include <vector>
 
@@ -45,62 +44,9 @@ public:
     void redimensionner(int especes);
     int especes() const { return m_especes; }
 
-    // Counts particles into one member's tables of the counts before the
-    // move: by species, zones of the beaker, bands of the burette and cells
-    // of the solid grid.
-    class Compteur
-    {
-    public:
-        Compteur(int* zones, int* bandes, int* solides, bool& solidesComptes, const int* etats, int especes)
-            : m_zones(zones), m_bandes(bandes), m_solides(solides), m_solidesComptes(&solidesComptes)
-            , m_etats(etats), m_especes(especes)
-        {
-        }
-        // Inline: called for every particle the removals keep.
-        void compter(const ParticuleMobile& p) const
-        {
-            const int e = p.idEspece();
-            if (e >= m_especes)
-                return;
-            if (p.y() >= Geometrie::buretteHaut && !Geometrie::compteCoteBecher(p.y()))
-                ++m_bandes[e * bandes + indice(p.y() - Geometrie::buretteHaut, Geometrie::tailleZone)];
-            if (!Geometrie::dansBoiteBecher(p.x(), p.y()))
-                return;
-            ++m_zones[(e * zonesX + zoneX(p.x())) * zonesY + zoneY(p.y())];
-            if (m_etats[e] != DonneeParticule::Solide)
-                return;
-            const int gx = arrondi(p.x()) - Geometrie::becherGauche;
-            const int gy = arrondi(p.y()) - Geometrie::becherHaut;
-            if (gx < 0 || gx >= cellulesX || gy < 0 || gy >= cellulesY)
-                return;
-            ++m_solides[(e * cellulesX + gx) * cellulesY + gy];
-            *m_solidesComptes = true;
-        }
-
-    private:
-        int* m_zones;
-        int* m_bandes;
-        int* m_solides;
-        bool* m_solidesComptes;
-        const int* m_etats;
-        int m_especes;
-    };
-
-    // The counts before the move. The tick's removals take them as they
-    // keep each particle, for the next tick: commencerComptes for that many
-    // members, each counting with its compteur, then finirComptes. A tick
-    // counts afresh, shared out among the team by pieces of the list, when
-    // they were not taken or were forgotten since (oublierComptes: the list
-    // changed between two ticks). Added up, the tables come out the same
-    // whatever the team's size and whichever member counted which particle.
-    void commencerComptes(int membres);
-    Compteur compteur(int membre, const std::vector<int>& etats);
-    void finirComptes();
-    void oublierComptes() { m_comptesPrets = false; }
-    bool comptesPrets() const { return m_comptesPrets; }
-    // The counts taken by the removals, if any, are those of the particles
-    // as they are now (a check for the tests and the debug builds).
-    bool comptesAJour(const std::vector<ParticuleMobile>& particules, const std::vector<int>& etats) const;
+    // The counts are shared out among the team by pieces of the list and
+    // added up afterwards: the tables come out the same whatever the team's
+    // size and whichever member counted which piece.
     void compterAvantMouvement(const std::vector<ParticuleMobile>& particules, const std::vector<int>& etats,
                                Equipe& equipe);
     void choisirZonesDenses(TirageAleatoire& alea);
@@ -192,6 +138,8 @@ private:
         std::vector<int> zones, bandes, solides;
         bool solidesComptes = false;
     };
+    void compterPart(const ParticuleMobile* debut, const ParticuleMobile* fin, const std::vector<int>& etats,
+                     int* zones, int* comptesBandes, int* solides, bool& solidesComptes) const;
     static void vider(std::vector<int>& table, bool& compte);
     void ajouterPartiels();
     void calculerDerivesDesZones();
@@ -212,7 +160,6 @@ private:
     std::vector<int> m_bandes;
     std::vector<int> m_solides;
     bool m_solidesComptes = false;
-    bool m_comptesPrets = false;
     // By key (species and zone): the particles left to react, and the
     // lists' lengths.
     std::vector<int> m_comptesReaction, m_taillesReaction;
