@@ -18,7 +18,7 @@ qint64 horlogeStable()
                std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// A tick hands out work five times, with up to a few tenths of a
+// A tick hands out work four times, with up to a few tenths of a
 // millisecond of work on one thread in between (the reactions, the sums of
 // the counts), and waking a sleeping thread takes 50 to 200 microseconds
 // here, as long as a share of work: a waiting member watches for the next
