@@ -8,6 +8,10 @@
 // of 30 %) while the 400,000 are timed with the laboratory's own team and
 // with a single thread, a tick of each in turns so that both see the same
 // load; the quiet 400,000 are timed the same way, in turns, without it.
+// The _pair ones time a one-thread laboratory of 400,000 while another ticks
+// beside it on a second core: pair_ratio_400k, twice its tick alone over its
+// tick beside the other, is what two cores give two works that share
+// nothing but the caches and the memory, the ceiling of the team's ratio.
 // The _vue figures time the same 400,000 as shown on screen: the
 // laboratory's widget in its scaled view (VueEchelle) at 0.6, 1.0 and 2.0
 // (the last at a device pixel ratio of 2), a view of 1600 x 940 (a
@@ -20,6 +24,7 @@
 #include "DossierBanc.h"
 
 #include "engine/DessinLaboratoire.h"
+#include "engine/Equipe.h"
 #include "engine/Laboratoire.h"
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
@@ -283,6 +288,27 @@ std::pair<Durees, Durees> mesurerEnAlternance(Banc& a, Banc& b, int ticks)
     return {releves[0].medianes(), releves[1].medianes()};
 }
 
+// A one-thread laboratory alone, then beside a second one that ticks at the
+// same time on another core, a tick of each in turns: two laboratories that
+// share nothing but the machine's caches and memory. Twice the tick alone
+// over the tick beside the other is what two cores give two independent
+// works, the most a team of two threads can give one.
+std::pair<Durees, Durees> mesurerSeulEtEnPaire(Banc& a, Banc& b, int ticks)
+{
+    QImage cibles[2] = {QImage(1700, 1000, QImage::Format_ARGB32_Premultiplied),
+                        QImage(1700, 1000, QImage::Format_ARGB32_Premultiplied)};
+    Banc* bancs[2] = {&a, &b};
+    Equipe paire(2);
+    Releves seul, enPaire, autre;
+    for (int i = 0; i < ticks; ++i) {
+        tickDuBanc(seul, a, cibles[0]);
+        paire.repartir([&](int membre, int) {
+            tickDuBanc(membre == 0 ? enPaire : autre, *bancs[membre], cibles[membre]);
+        });
+    }
+    return {seul.medianes(), enPaire.medianes()};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -344,6 +370,14 @@ int main(int argc, char* argv[])
     const int actifs400k = tres.labo.equipe().actifs();
     const int actifsPeinture400k = tres.dessin.equipe().actifs();
 
+    // Two one-thread laboratories side by side: what the machine allows.
+    std::pair<Durees, Durees> paire;
+    {
+        Banc seulA(4.0, 1);
+        Banc seulB(4.0, 1);
+        paire = mesurerSeulEtEnPaire(seulA, seulB, 300);
+    }
+
     // The same beaker as shown on screen, at three scales of the view.
     Durees vue[3];
     {
@@ -393,6 +427,8 @@ int main(int argc, char* argv[])
     std::printf("tick_ms_400k_1t_charge: %.3f\n", charge.second.tick);
     std::printf("step_ms_400k_charge: %.3f\n", charge.first.step);
     std::printf("paint_ms_400k_charge: %.3f\n", charge.first.paint);
+    std::printf("tick_ms_400k_1t_pair: %.3f\n", paire.second.tick);
+    std::printf("pair_ratio_400k: %.2f\n", 2 * paire.first.tick / paire.second.tick);
     std::printf("threads_used_400k: %d\n", actifs400k);
     std::printf("threads_used_400k_charge: %d\n", actifsCharge);
     std::printf("paint_threads_used_400k: %d\n", actifsPeinture400k);

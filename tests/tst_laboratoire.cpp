@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <thread>
 
 #ifdef __linux__
 #include <sched.h>
@@ -623,9 +624,11 @@ private slots:
         QCOMPARE(equipe.actifs(), actifs);
     }
 
-    // The parts of a hand-out cover the work in order, none larger than
-    // asked, shrinking toward the end where each member has one-item parts
-    // left to take; few more than the largest parts would make.
+    // The parts of a hand-out cover the work in order, a share a member as
+    // Equipe::debutPart cuts it, none larger than asked, shrinking toward
+    // the end of each share, where the share's last items are one-item
+    // parts for another member to take; few more than the largest parts
+    // would make.
     void decoupageEnParts_data()
     {
         QTest::addColumn<int>("n");
@@ -637,6 +640,7 @@ private slots:
         QTest::newRow("peu de blocs") << 10 << 2 << 4;
         QTest::newRow("moins de blocs que de membres") << 3 << 4 << 4;
         QTest::newRow("un bloc") << 1 << 2 << 4;
+        QTest::newRow("un membre") << 40 << 1 << 4;
         QTest::newRow("parts d'un bloc au plus") << 50 << 3 << 1;
     }
     void decoupageEnParts()
@@ -645,20 +649,101 @@ private slots:
         QFETCH(int, membres);
         QFETCH(int, tailleMax);
 
-        std::vector<int> debuts {7, 7, 7};
-        Equipe::decouper(n, membres, tailleMax, debuts);
+        std::vector<int> debuts {7, 7, 7}, partages {3, 3};
+        Equipe::decouper(n, membres, tailleMax, debuts, partages);
         QCOMPARE(debuts.front(), 0);
         QCOMPARE(debuts.back(), n);
         const int parts = static_cast<int>(debuts.size()) - 1;
-        for (int part = 0; part < parts; ++part) {
-            const int taille = debuts[part + 1] - debuts[part];
-            QVERIFY(taille >= 1 && taille <= tailleMax);
-            if (part > 0)
-                QVERIFY(taille <= debuts[part] - debuts[part - 1]);
+        QCOMPARE(int(partages.size()), membres + 1);
+        QCOMPARE(partages.front(), 0);
+        QCOMPARE(partages.back(), parts);
+        for (int m = 0; m < membres; ++m) {
+            const int premier = Equipe::debutPart(n, m, membres), fin = Equipe::debutPart(n, m + 1, membres);
+            if (premier == fin) {
+                QCOMPARE(partages[m + 1], partages[m]);
+                continue;
+            }
+            QCOMPARE(debuts[partages[m]], premier);
+            QCOMPARE(debuts[partages[m + 1]], fin);
+            for (int part = partages[m]; part < partages[m + 1]; ++part) {
+                const int taille = debuts[part + 1] - debuts[part];
+                QVERIFY(taille >= 1 && taille <= tailleMax);
+                if (part > partages[m])
+                    QVERIFY(taille <= debuts[part] - debuts[part - 1]);
+            }
+            for (int part = partages[m + 1] - std::min(fin - premier, 2 * membres); part < partages[m + 1]; ++part)
+                QCOMPARE(debuts[part + 1] - debuts[part], 1);
         }
-        for (int part = parts - std::min(n, 2 * membres); part < parts; ++part)
-            QCOMPARE(debuts[part + 1] - debuts[part], 1);
-        QVERIFY(parts <= (n + tailleMax - 1) / tailleMax + 4 * membres);
+        QVERIFY(parts <= (n + tailleMax - 1) / tailleMax + membres * (4 * membres + 2));
+    }
+
+    // Each member takes the parts of its own share from the front, in
+    // order, then helps with the others' from their end; every part is
+    // done once. The members wait in their first part until all have
+    // started, or the first awake would take every share before the others
+    // wake. With nobody slowed a member may still take over the end of
+    // another's share; with one slowed, the others take some of its.
+    void partsPrisesDansSaProprePart_data()
+    {
+        QTest::addColumn<int>("membres");
+        QTest::addColumn<int>("ralenti");
+
+        QTest::newRow("deux membres") << 2 << -1;
+        QTest::newRow("trois membres") << 3 << -1;
+        QTest::newRow("deux membres, le second ralenti") << 2 << 1;
+        QTest::newRow("trois membres, le premier ralenti") << 3 << 0;
+    }
+    void partsPrisesDansSaProprePart()
+    {
+        QFETCH(int, membres);
+        QFETCH(int, ralenti);
+
+        Equipe equipe(membres);
+        // A slowed member sleeps long after each part: the others have all
+        // the time they need to come for its share.
+        if (ralenti >= 0)
+            equipe.setRalentissement(ralenti, 20000);
+        const std::vector<int> partages = membres == 2 ? std::vector<int> {0, 6, 10} : std::vector<int> {0, 4, 9, 12};
+        std::vector<std::vector<int>> prises(membres);
+        std::vector<std::atomic<int>> faites(partages.back());
+        std::atomic<int> demarres {0};
+        equipe.distribuer(partages, [&](int part, int membre) {
+            prises[membre].push_back(part);
+            ++faites[part];
+            if (prises[membre].size() > 1)
+                return;
+            ++demarres;
+            while (demarres.load() < membres)
+                std::this_thread::yield();
+        });
+        for (const std::atomic<int>& f : faites)
+            QCOMPARE(f.load(), 1);
+        const auto partageDe = [&](int part) {
+            return static_cast<int>(std::upper_bound(partages.begin(), partages.end(), part) - partages.begin()) - 1;
+        };
+        for (int m = 0; m < membres; ++m) {
+            // Its own share first, from the front, in order; the first part
+            // of its share is always its own.
+            const std::vector<int>& p = prises[m];
+            QVERIFY(!p.empty());
+            QCOMPARE(p.front(), partages[m]);
+            std::size_t k = 0;
+            for (; k < p.size() && partageDe(p[k]) == m; ++k)
+                QCOMPARE(p[k], partages[m] + static_cast<int>(k));
+            // Then the others' parts, each share's from its end.
+            for (std::size_t i = k; i < p.size(); ++i) {
+                QVERIFY(partageDe(p[i]) != m);
+                for (std::size_t j = k; j < i; ++j)
+                    if (partageDe(p[j]) == partageDe(p[i]))
+                        QVERIFY(p[j] > p[i]);
+            }
+        }
+        if (ralenti >= 0) {
+            const int aLui = partages[ralenti + 1] - partages[ralenti];
+            const auto siennes = std::count_if(prises[ralenti].begin(), prises[ralenti].end(),
+                                               [&](int part) { return partageDe(part) == ralenti; });
+            QVERIFY2(siennes < aLui, "the others took none of the slowed member's parts");
+        }
     }
 
     // A team built for the machine takes one member per core the process

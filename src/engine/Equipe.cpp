@@ -54,6 +54,20 @@ bool attendreUnPeu(Condition condition)
     return false;
 }
 
+// A share's parts left, from debut to fin, in one word.
+quint64 paquet(int debut, int fin)
+{
+    return (quint64(quint32(debut)) << 32) | quint32(fin);
+}
+int debutDe(quint64 reste)
+{
+    return static_cast<int>(reste >> 32);
+}
+int finDe(quint64 reste)
+{
+    return static_cast<int>(quint32(reste));
+}
+
 qint64 mediane(std::vector<qint64> durees)
 {
     std::nth_element(durees.begin(), durees.begin() + durees.size() / 2, durees.end());
@@ -86,6 +100,7 @@ Equipe::Equipe(int membres)
     const bool pourLaMachine = membres <= 0;
     if (pourLaMachine)
         membres = coeursDisponibles();
+    m_restes = std::make_unique<Reste[]>(membres);
     for (int m = 1; m < membres; ++m)
         m_fils.emplace_back(&Equipe::travailler, this, m);
     m_actifs = membres;
@@ -143,22 +158,37 @@ void Equipe::repartir(const std::function<void(int, int)>& tache, int membres)
     m_fin.wait(verrou, [this] { return m_restants.load() == 0; });
 }
 
-// The counter only hands out numbers: what a part reads and writes is
-// ordered by the start and the end of the hand-out, as for repartir.
 void Equipe::distribuer(int parts, const std::function<void(int, int)>& tache, int membres)
 {
     membres = std::min(membres <= 0 || membres > m_actifs ? m_actifs : membres, std::max(1, parts));
-    // Alone, the parts are taken in their order without the counter: a team
-    // of one costs what a plain loop costs.
+    m_partages.resize(membres + 1);
+    for (int m = 0; m <= membres; ++m)
+        m_partages[m] = debutPart(parts, m, membres);
+    distribuer(m_partages, tache);
+}
+
+// On this kind of machine a core that writes a line another core has read
+// waits for the other's copy to go: writing a list another member last
+// read took four times as long as writing one it read itself. Each member
+// keeps to its share, the same from one hand-out to the next, and only the
+// parts a slowed member leaves change hands. The shares' counters only hand
+// out numbers: what a part reads and writes is ordered by the start and the
+// end of the hand-out, as for repartir.
+void Equipe::distribuer(const std::vector<int>& partages, const std::function<void(int, int)>& tache)
+{
+    const int membres = static_cast<int>(partages.size()) - 1;
+    Q_ASSERT(membres >= 1 && membres <= taille());
+    // Alone, the parts are taken in their order: a team of one costs what a
+    // plain loop costs.
     if (membres == 1) {
-        for (int part = 0; part < parts; ++part)
+        for (int part = partages.front(); part < partages.back(); ++part)
             tache(part, 0);
         return;
     }
-    std::atomic<int> suivante {0};
+    for (int m = 0; m < membres; ++m)
+        m_restes[m].debutEtFin.store(paquet(partages[m], partages[m + 1]), std::memory_order_relaxed);
     repartir([&](int membre, int) {
-        for (int part = suivante.fetch_add(1, std::memory_order_relaxed); part < parts;
-             part = suivante.fetch_add(1, std::memory_order_relaxed)) {
+        for (int part = prochainePart(membre, membres); part >= 0; part = prochainePart(membre, membres)) {
             tache(part, membre);
             if (membre == m_membreRalenti)
                 std::this_thread::sleep_for(std::chrono::microseconds(m_ralentissement));
@@ -166,14 +196,48 @@ void Equipe::distribuer(int parts, const std::function<void(int, int)>& tache, i
     }, membres);
 }
 
-// A part takes a share of what is left, twice as many parts as members:
-// the parts shrink as the work runs out, each member has some to take
-// until the end, and the last ones are of one item.
-void Equipe::decouper(int n, int membres, int tailleMax, std::vector<int>& debuts)
+int Equipe::prochainePart(int membre, int membres)
+{
+    std::atomic<quint64>& propre = m_restes[membre].debutEtFin;
+    quint64 reste = propre.load(std::memory_order_relaxed);
+    while (debutDe(reste) < finDe(reste))
+        if (propre.compare_exchange_weak(reste, paquet(debutDe(reste) + 1, finDe(reste)), std::memory_order_relaxed))
+            return debutDe(reste);
+    for (;;) {
+        int plusLongue = -1, plus = 0;
+        for (int m = 0; m < membres; ++m) {
+            const quint64 r = m_restes[m].debutEtFin.load(std::memory_order_relaxed);
+            if (finDe(r) - debutDe(r) > plus) {
+                plus = finDe(r) - debutDe(r);
+                plusLongue = m;
+            }
+        }
+        if (plusLongue < 0)
+            return -1;
+        std::atomic<quint64>& autre = m_restes[plusLongue].debutEtFin;
+        reste = autre.load(std::memory_order_relaxed);
+        while (debutDe(reste) < finDe(reste))
+            if (autre.compare_exchange_weak(reste, paquet(debutDe(reste), finDe(reste) - 1), std::memory_order_relaxed))
+                return finDe(reste) - 1;
+    }
+}
+
+// Each share is cut alone: a part takes a share of what is left of it,
+// twice as many parts as members, so the parts shrink toward the share's
+// end, where another member may come to take them, and the last ones are
+// of one item.
+void Equipe::decouper(int n, int membres, int tailleMax, std::vector<int>& debuts, std::vector<int>& partages)
 {
     debuts.clear();
-    for (int debut = 0; debut < n; debut += std::clamp((n - debut) / (2 * membres), 1, tailleMax))
-        debuts.push_back(debut);
+    partages.clear();
+    for (int m = 0; m < membres; ++m) {
+        partages.push_back(static_cast<int>(debuts.size()));
+        const int fin = debutPart(n, m + 1, membres);
+        for (int debut = debutPart(n, m, membres); debut < fin;
+             debut += std::clamp((fin - debut) / (2 * membres), 1, tailleMax))
+            debuts.push_back(debut);
+    }
+    partages.push_back(static_cast<int>(debuts.size()));
     debuts.push_back(n);
 }
 

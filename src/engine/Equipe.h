@@ -5,15 +5,17 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 // A fixed team of threads sharing out the work of a tick. repartir runs a
 // task once for each member (the calling thread is member 0) and returns
-// when all are done. distribuer hands out numbered parts of a work one at a
-// time, from a shared counter, to whichever member is free: a member that
-// loses its core for a while (another program runs beside) takes fewer
+// when all are done. distribuer hands out numbered parts of a work: each
+// member takes the parts of its own share, one at a time and in order, then
+// takes over the others' from the end of their shares, so that a member
+// that loses its core for a while (another program runs beside) takes fewer
 // parts instead of holding the others up. Which member does a part then
 // depends on timing, so a part's result must depend on the part alone.
 // Built on the standard library's threads, whose every synchronisation the
@@ -47,15 +49,22 @@ public:
     // membres: how many members take part, 0 for all the active ones.
     void repartir(const std::function<void(int membre, int taille)>& tache, int membres = 0);
     // Runs tache(part, membre) for each part from 0 to parts - 1, each part
-    // once, the parts taken in increasing order by whichever member is
-    // free. membres: as for repartir.
+    // once. Member m's share is the parts from debutPart(parts, m, membres)
+    // to the next member's: the same share of a list for each hand-out of a
+    // tick, so that a member mostly writes what it read last, which the
+    // other cores do not hold. membres: as for repartir.
     void distribuer(int parts, const std::function<void(int part, int membre)>& tache, int membres = 0);
+    // The same with the shares given: member m's runs from part partages[m]
+    // to partages[m + 1], one share a member.
+    void distribuer(const std::vector<int>& partages, const std::function<void(int part, int membre)>& tache);
 
-    // Cuts n items into parts for distribuer, in order: parts of at most
-    // tailleMax items, smaller toward the end down to one item, so that the
-    // member that takes the last part keeps the others waiting for little.
-    // debuts gets each part's first item, then n.
-    static void decouper(int n, int membres, int tailleMax, std::vector<int>& debuts);
+    // Cuts n items into parts for distribuer, in order, a share a member as
+    // debutPart cuts them: parts of at most tailleMax items, smaller toward
+    // the end of each share down to one item, so that a member taking over
+    // the end of another's share keeps it waiting for little. debuts gets
+    // each part's first item, then n; partages each share's first part,
+    // then the number of parts.
+    static void decouper(int n, int membres, int tailleMax, std::vector<int>& debuts, std::vector<int>& partages);
 
     // Item i of n goes to member i * taille / n: contiguous shares, in order.
     static int debutPart(int n, int membre, int taille)
@@ -100,6 +109,21 @@ public:
 private:
     void travailler(int membre);
     void mesurerTour(bool seul, qint64 duree);
+    // Member's next part: the next of its own share, or else the last left
+    // of the share with most left; -1 when none is left.
+    int prochainePart(int membre, int membres);
+
+    // Each share's parts not yet taken, from debut to fin (fin - debut, never
+    // below 0, is what is left), the two in one word so that the share's
+    // owner, taking from the front, and another member, taking from the
+    // end, never both take the last; a cache line each, since the owner
+    // changes its own at every part.
+    struct alignas(64) Reste {
+        std::atomic<quint64> debutEtFin {0};
+    };
+    std::unique_ptr<Reste[]> m_restes;
+    // The shares of the last distribuer given a number of parts.
+    std::vector<int> m_partages;
 
     std::vector<std::thread> m_fils;
     std::mutex m_verrou;

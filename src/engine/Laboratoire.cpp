@@ -105,11 +105,13 @@ int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
         graine = m_generateur.generate64();
     const int membres = m_equipe.membresPour(n, 4 * tailleBloc);
     // Several parts a member, so that a slowed one leaves more to the
-    // others, down to one block at the end; not one block each throughout,
-    // since each part has its own table of reaction-zone counts to clear
-    // and add up. Cut alike for one member: a part's reaction-zone lists
-    // are sorted while the part is still in the cache.
-    Equipe::decouper(blocs, membres, blocsParPartMax, m_debutsParts);
+    // others, down to one block at the end of each member's share; not one
+    // block each throughout, since each part has its own table of
+    // reaction-zone counts to clear and add up. Cut alike for one member: a
+    // part's reaction-zone lists are sorted while the part is still in the
+    // cache. The shares are the count's, block for piece.
+    static_assert(tailleBloc == Occupation::tailleMorceau, "each member moves the share it counted");
+    Equipe::decouper(blocs, membres, blocsParPartMax, m_debutsParts, m_partagesParts);
     const int parts = static_cast<int>(m_debutsParts.size()) - 1;
     for (int& debut : m_debutsParts)
         debut = std::min(n, debut * tailleBloc);
@@ -120,7 +122,7 @@ int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
     const bool gaz = membres > 1
         && std::find(m_etats.begin(), m_etats.end(), DonneeParticule::Gazeux) != m_etats.end();
     m_occupation.commencerZonesReaction(n, parts);
-    m_equipe.distribuer(parts, [&](int part, int membre) {
+    m_equipe.distribuer(m_partagesParts, [&](int part, int membre) {
         m_membreDesParts[part] = membre;
         for (int debut = m_debutsParts[part]; debut < m_debutsParts[part + 1]; debut += tailleBloc) {
             ParticuleMobile* p = m_particules.data() + debut;
@@ -133,7 +135,7 @@ int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
                 }));
         }
         m_occupation.placerZonesReaction(m_debutsParts[part], m_debutsParts[part + 1], part);
-    }, membres);
+    });
     m_occupation.totaliserZonesReaction();
     int arrivees = 0;
     for (int a : m_arriveesMembres)

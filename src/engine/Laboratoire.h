@@ -194,6 +194,9 @@ private:
     std::vector<quint64> m_grainesBlocs;
     static constexpr int blocsParPartMax = 4;
     std::vector<int> m_debutsParts;
+    // Each member's share of those parts: its first part, then the number
+    // of parts.
+    std::vector<int> m_partagesParts;
     std::vector<int> m_arriveesMembres;
     // The member that moved each part, the gases it left at the surface,
     // the particles it keeps, and by member its counts of the beaker's, the

@@ -15,6 +15,9 @@ class TirageAleatoire;
 class Occupation
 {
 public:
+    // The pieces the counts are handed out by.
+    static constexpr int tailleMorceau = 4096;
+
     static constexpr int zonesX = Geometrie::zonesX, zonesY = Geometrie::zonesY;
     static constexpr int zonesReactionCote = Geometrie::zonesReactionCote;
     static constexpr int bandes = Geometrie::bandesBurette;
@@ -148,8 +151,6 @@ private:
     static constexpr int zonesReaction = zonesReactionCote * zonesReactionCote;
     // Below that many particles a member costs more to wake than it saves.
     static constexpr int parMembre = 16384;
-    // The pieces the counts are handed out by.
-    static constexpr int tailleMorceau = 4096;
 
     int m_especes = 0;
     std::vector<int> m_zones;
