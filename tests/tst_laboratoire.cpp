@@ -1,6 +1,7 @@
 #include "LaboratoireTest.h"
 #include "engine/Equipe.h"
 #include "engine/Geometrie.h"
+#include "engine/Partage.h"
 #include "model/DonneeReaction.h"
 
 #include <QtTest>
@@ -12,6 +13,8 @@
 #ifdef __linux__
 #include <sched.h>
 #endif
+
+Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
@@ -505,10 +508,11 @@ private slots:
         }
     }
 
-    // The tick's work is handed out part by part to whichever member is
-    // free: a member made to sleep after each part it takes does fewer,
-    // and the laboratory still comes out particle for particle as with one
-    // thread; so with a trial that ends on one member.
+    // The tick's work is shared out part by part: a member made to sleep
+    // after each part it takes does fewer, the others taking over its
+    // share, whose part of the list shrinks from tick to tick, and the
+    // laboratory still comes out particle for particle as with one thread;
+    // so with a trial that ends on one member.
     void memeLaboratoireQuelQueSoitLePartage_data()
     {
         QTest::addColumn<int>("fils");
@@ -548,6 +552,13 @@ private slots:
         partage.avancer(ticks);
         QVERIFY(seul.labo.gazDegage().at(3) > 0);
         comparer(seul, partage);
+        // The slowed member's share of the list went to the others.
+        const std::vector<int>& bornes = partage.labo.partage();
+        QCOMPARE(int(bornes.size()), essai ? 2 : fils + 1);
+        if (ralenti >= 0) {
+            const int sienne = bornes[ralenti + 1] - bornes[ralenti];
+            QVERIFY2(sienne * fils < bornes.back() / 2, qPrintable(QString::number(sienne)));
+        }
         if (essai) {
             QVERIFY(!partage.labo.equipe().essaiEnCours());
             QCOMPARE(partage.labo.equipe().actifs(), 1);
@@ -624,33 +635,32 @@ private slots:
         QCOMPARE(equipe.actifs(), actifs);
     }
 
-    // The parts of a hand-out cover the work in order, a share a member as
-    // Equipe::debutPart cuts it, none larger than asked, shrinking toward
-    // the end of each share, where the share's last items are one-item
-    // parts for another member to take; few more than the largest parts
-    // would make.
+    // The parts of a hand-out cover the work in order, a share a member,
+    // none larger than asked, shrinking toward the end of each share, where
+    // the share's last items are one-item parts for another member to
+    // take; few more than the largest parts would make.
     void decoupageEnParts_data()
     {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<int>("membres");
+        QTest::addColumn<std::vector<int>>("bornes");
         QTest::addColumn<int>("tailleMax");
 
-        QTest::newRow("400 000 particules, deux membres") << 98 << 2 << 4;
-        QTest::newRow("quatre membres") << 300 << 4 << 4;
-        QTest::newRow("peu de blocs") << 10 << 2 << 4;
-        QTest::newRow("moins de blocs que de membres") << 3 << 4 << 4;
-        QTest::newRow("un bloc") << 1 << 2 << 4;
-        QTest::newRow("un membre") << 40 << 1 << 4;
-        QTest::newRow("parts d'un bloc au plus") << 50 << 3 << 1;
+        QTest::newRow("400 000 particules, deux membres") << std::vector<int> {0, 49, 98} << 4;
+        QTest::newRow("parts inegales") << std::vector<int> {0, 30, 98} << 4;
+        QTest::newRow("quatre membres") << std::vector<int> {0, 75, 150, 225, 300} << 4;
+        QTest::newRow("peu de blocs") << std::vector<int> {0, 5, 10} << 4;
+        QTest::newRow("membres sans part") << std::vector<int> {0, 0, 1, 2, 3} << 4;
+        QTest::newRow("un bloc") << std::vector<int> {0, 0, 1} << 4;
+        QTest::newRow("un membre") << std::vector<int> {0, 40} << 4;
+        QTest::newRow("parts d'un bloc au plus") << std::vector<int> {0, 16, 33, 50} << 1;
     }
     void decoupageEnParts()
     {
-        QFETCH(int, n);
-        QFETCH(int, membres);
+        QFETCH(std::vector<int>, bornes);
         QFETCH(int, tailleMax);
 
+        const int membres = static_cast<int>(bornes.size()) - 1, n = bornes.back();
         std::vector<int> debuts {7, 7, 7}, partages {3, 3};
-        Equipe::decouper(n, membres, tailleMax, debuts, partages);
+        Equipe::decouper(bornes, tailleMax, debuts, partages);
         QCOMPARE(debuts.front(), 0);
         QCOMPARE(debuts.back(), n);
         const int parts = static_cast<int>(debuts.size()) - 1;
@@ -658,7 +668,7 @@ private slots:
         QCOMPARE(partages.front(), 0);
         QCOMPARE(partages.back(), parts);
         for (int m = 0; m < membres; ++m) {
-            const int premier = Equipe::debutPart(n, m, membres), fin = Equipe::debutPart(n, m + 1, membres);
+            const int premier = bornes[m], fin = bornes[m + 1];
             if (premier == fin) {
                 QCOMPARE(partages[m + 1], partages[m]);
                 continue;
@@ -675,6 +685,38 @@ private slots:
                 QCOMPARE(debuts[part + 1] - debuts[part], 1);
         }
         QVERIFY(parts <= (n + tailleMax - 1) / tailleMax + membres * (4 * membres + 2));
+    }
+
+    // A team's shares of a list start even and move, at each measure,
+    // halfway toward what each member managed in its time; a member that
+    // managed nothing keeps a little, so that it is measured again; a cut
+    // for one member alone (the trial) leaves the shares as they were.
+    void partageSuitCeQueChacunAFait()
+    {
+        Partage partage;
+        QCOMPARE(partage.couper(100, 2), (std::vector<int> {0, 50, 100}));
+        // The first did 75 of the 100 in the time the second did 25: its
+        // share moves from a half halfway to three quarters.
+        partage.mesurer({75, 25}, {10, 10});
+        QCOMPARE(partage.couper(100, 2), (std::vector<int> {0, 63, 100}));
+        // Alone, nothing moves; a measure of that cut is not taken.
+        QCOMPARE(partage.couper(100, 1), (std::vector<int> {0, 100}));
+        partage.mesurer({100}, {10});
+        QCOMPARE(partage.couper(100, 2), (std::vector<int> {0, 63, 100}));
+        // Speeds, not counts: the same work in a third of the time.
+        partage.mesurer({50, 50}, {30, 10});
+        QCOMPARE(partage.couper(1000, 2), (std::vector<int> {0, 438, 1000}));
+        // The second did nothing: it keeps at least 2 %.
+        for (int mesure = 0; mesure < 20; ++mesure) {
+            partage.couper(1000, 2);
+            partage.mesurer({1000, 0}, {10, 10});
+        }
+        QCOMPARE(partage.couper(1000, 2), (std::vector<int> {0, 980, 1000}));
+        // Three members, from even.
+        Partage trois;
+        QCOMPARE(trois.couper(90, 3), (std::vector<int> {0, 30, 60, 90}));
+        trois.mesurer({30, 30, 0}, {1, 1, 1});
+        QCOMPARE(trois.couper(90, 3), (std::vector<int> {0, 38, 75, 90}));
     }
 
     // Each member takes the parts of its own share from the front, in

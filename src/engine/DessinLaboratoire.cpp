@@ -133,7 +133,7 @@ TamponParticules::Colonnes DessinLaboratoire::peindreParPieces(const Cible& cibl
                                                                const std::vector<QRgb>& couleurs, int membres)
 {
     const std::vector<ParticuleMobile>& particules = laboratoire.particules();
-    couperEnPieces(membres, static_cast<int>(particules.size()));
+    const std::vector<int>& debuts = m_partagePieces.couper(static_cast<int>(particules.size()), membres);
     if (static_cast<int>(m_calques.size()) < membres - 1)
         m_calques.resize(membres - 1);
     for (int k = 0; k < membres - 1; ++k)
@@ -146,16 +146,20 @@ TamponParticules::Colonnes DessinLaboratoire::peindreParPieces(const Cible& cibl
     m_equipe.repartir([&](int membre, int) {
         const qint64 debut = m_equipe.maintenant();
         const ParticuleMobile* p = particules.data();
-        const ParticuleMobile* premiere = p + m_debutsPieces[membre];
-        const ParticuleMobile* fin = p + m_debutsPieces[membre + 1];
+        const ParticuleMobile* premiere = p + debuts[membre];
+        const ParticuleMobile* fin = p + debuts[membre + 1];
         if (membre == 0) {
             QImage scene = sceneEffacee(cible, laboratoire, fond, effacees);
             m_colonnesPieces[0] = m_tampon.dessiner(scene, premiere, fin, couleurs);
         } else {
             m_colonnesPieces[membre] = m_tampon.dessiner(m_calques[membre - 1], premiere, fin, couleurs);
         }
-        m_dureesPieces[membre] = std::max<qint64>(1, m_equipe.maintenant() - debut);
+        m_dureesPieces[membre] = m_equipe.maintenant() - debut;
     }, membres);
+    m_faitsPieces.resize(membres);
+    for (int m = 0; m < membres; ++m)
+        m_faitsPieces[m] = debuts[m + 1] - debuts[m];
+    m_partagePieces.mesurer(m_faitsPieces, m_dureesPieces);
     if (membres > 1) {
         // The pictures' pixels taken here, once: QImage's own access to them
         // counts its calls, which members may not do at once.
@@ -173,39 +177,6 @@ TamponParticules::Colonnes DessinLaboratoire::peindreParPieces(const Cible& cibl
     for (const TamponParticules::Colonnes& c : m_colonnesPieces)
         salies.ajouter(c);
     return salies;
-}
-
-// Each member's share of the list follows, halfway each time, the share it
-// would have had for all to end together at the speeds of the last paint
-// shared out; the paints of one member alone, as during the team's trial,
-// leave the shares as they were.
-void DessinLaboratoire::couperEnPieces(int membres, int particules)
-{
-    if (membres == 1) {
-        m_debutsPieces = {0, particules};
-        return;
-    }
-    if (static_cast<int>(m_partsPieces.size()) != membres) {
-        m_partsPieces.assign(membres, 1.0 / membres);
-    } else if (static_cast<int>(m_dureesPieces.size()) == membres) {
-        std::vector<double> vitesses(membres);
-        double total = 0;
-        for (int m = 0; m < membres; ++m)
-            total += vitesses[m] = m_partsPieces[m] / m_dureesPieces[m];
-        const double amortissement = 0.5, partMinimale = 0.02;
-        double parts = 0;
-        for (int m = 0; m < membres; ++m)
-            parts += m_partsPieces[m] = std::max(partMinimale, (1 - amortissement) * m_partsPieces[m]
-                                                     + amortissement * vitesses[m] / total);
-        for (double& part : m_partsPieces)
-            part /= parts;
-    }
-    m_debutsPieces.assign(membres + 1, particules);
-    double cumul = 0;
-    for (int m = 0; m < membres; ++m) {
-        m_debutsPieces[m] = std::min(particules, static_cast<int>(std::lround(cumul * particules)));
-        cumul += m_partsPieces[m];
-    }
 }
 
 // The layer's pixels written over the scene's, in the columns its stamps

@@ -2,6 +2,7 @@
 #define DESSINLABORATOIRE_H
 
 #include "engine/Equipe.h"
+#include "engine/Partage.h"
 #include "engine/TamponEchelle.h"
 #include "engine/TamponParticules.h"
 
@@ -47,7 +48,7 @@ public:
 
     // The pieces of the list of the last paint at scale 1: the member m
     // stamped the particles from pieces()[m] to pieces()[m + 1], excluded.
-    const std::vector<int>& pieces() const { return m_debutsPieces; }
+    const std::vector<int>& pieces() const { return m_partagePieces.debuts(); }
     // The bands of rows of the last zoomed paint: band b from limites()[b]
     // to limites()[b + 1], excluded.
     const std::vector<int>& limites() const { return m_limites; }
@@ -81,7 +82,6 @@ private:
     TamponParticules::Colonnes peindreParPieces(const Cible& cible, const Laboratoire& laboratoire,
                                                 const QColor& fond, const TamponParticules::Colonnes& effacees,
                                                 const std::vector<QRgb>& couleurs, int membres);
-    void couperEnPieces(int membres, int particules);
     // A picture's pixels and the bytes from one row to the next.
     struct Pixels {
         QRgb* bits;
@@ -162,12 +162,12 @@ private:
     // The visible particles by row at the last zoomed paint shared out,
     // empty before.
     std::vector<int> m_parLigne;
-    // The paint at scale 1 shared out: each member's piece of the list,
-    // from m_debutsPieces[m] to m_debutsPieces[m + 1]; its share, what it
-    // took (in nanoseconds) and the columns it stamped, at the last paint;
-    // the layers of the members beyond the first.
-    std::vector<int> m_debutsPieces;
-    std::vector<double> m_partsPieces;
+    // The paint at scale 1 shared out: each member's piece of the list, and
+    // at the last paint how many particles it stamped, what it took (in
+    // nanoseconds) and the columns it stamped; the layers of the members
+    // beyond the first.
+    Partage m_partagePieces;
+    std::vector<int> m_faitsPieces;
     std::vector<qint64> m_dureesPieces;
     std::vector<TamponParticules::Colonnes> m_colonnesPieces;
     std::vector<QImage> m_calques;

@@ -226,19 +226,20 @@ int Equipe::prochainePart(int membre, int membres)
 // twice as many parts as members, so the parts shrink toward the share's
 // end, where another member may come to take them, and the last ones are
 // of one item.
-void Equipe::decouper(int n, int membres, int tailleMax, std::vector<int>& debuts, std::vector<int>& partages)
+void Equipe::decouper(const std::vector<int>& bornes, int tailleMax, std::vector<int>& debuts,
+                      std::vector<int>& partages)
 {
+    const int membres = static_cast<int>(bornes.size()) - 1;
     debuts.clear();
     partages.clear();
     for (int m = 0; m < membres; ++m) {
         partages.push_back(static_cast<int>(debuts.size()));
-        const int fin = debutPart(n, m + 1, membres);
-        for (int debut = debutPart(n, m, membres); debut < fin;
-             debut += std::clamp((fin - debut) / (2 * membres), 1, tailleMax))
+        const int fin = bornes[m + 1];
+        for (int debut = bornes[m]; debut < fin; debut += std::clamp((fin - debut) / (2 * membres), 1, tailleMax))
             debuts.push_back(debut);
     }
     partages.push_back(static_cast<int>(debuts.size()));
-    debuts.push_back(n);
+    debuts.push_back(bornes.back());
 }
 
 void Equipe::setRalentissement(int membre, int microsecondes)

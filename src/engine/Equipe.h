@@ -58,13 +58,15 @@ public:
     // to partages[m + 1], one share a member.
     void distribuer(const std::vector<int>& partages, const std::function<void(int part, int membre)>& tache);
 
-    // Cuts n items into parts for distribuer, in order, a share a member as
-    // debutPart cuts them: parts of at most tailleMax items, smaller toward
-    // the end of each share down to one item, so that a member taking over
-    // the end of another's share keeps it waiting for little. debuts gets
-    // each part's first item, then n; partages each share's first part,
-    // then the number of parts.
-    static void decouper(int n, int membres, int tailleMax, std::vector<int>& debuts, std::vector<int>& partages);
+    // Cuts items into parts for distribuer, in order, a share a member:
+    // member m's from item bornes[m] to bornes[m + 1]. Parts of at most
+    // tailleMax items, smaller toward the end of each share down to one
+    // item, so that a member taking over the end of another's share keeps
+    // it waiting for little. debuts gets each part's first item, then the
+    // last share's end; partages each share's first part, then the number
+    // of parts.
+    static void decouper(const std::vector<int>& bornes, int tailleMax, std::vector<int>& debuts,
+                         std::vector<int>& partages);
 
     // Item i of n goes to member i * taille / n: contiguous shares, in order.
     static int debutPart(int n, int membre, int taille)

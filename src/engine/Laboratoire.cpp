@@ -46,7 +46,7 @@ int Laboratoire::avancer(double f, int robinet)
     const int niveauAvant = Geometrie::niveauBurette(m_volumeBurette, m_facteurBurette);
     robinet = ecoulerRobinet(f, robinet);
 
-    m_occupation.compterAvantMouvement(m_particules, m_etats, m_equipe);
+    m_occupation.compterAvantMouvement(m_particules, m_etats, m_equipe, couperEnBlocs());
     m_occupation.choisirZonesDenses(m_alea);
     m_reactions.calculerAvancements(*m_experience, m_occupation, m_particules, m_temperatureBecher, m_pH);
     if (m_zonesReactionPretes)
@@ -90,6 +90,15 @@ bool gazEnSurface(const ParticuleMobile& p, const int* etats, int ys)
 
 } // namespace
 
+// Each member's share of the list, in blocks, the count's and the move's:
+// a member counts what it then moves.
+const std::vector<int>& Laboratoire::couperEnBlocs()
+{
+    static_assert(tailleBloc == Occupation::tailleMorceau, "the count's pieces are the move's blocks");
+    const int n = static_cast<int>(m_particules.size());
+    return m_partage.couper((n + tailleBloc - 1) / tailleBloc, m_equipe.membresPour(n, 4 * tailleBloc));
+}
+
 // Each block of particles draws from a stream of its own, seeded in block
 // order: a particle's move depends on its block, not on the member of the
 // team that moves it. The blocks are handed out in parts of a few, one part
@@ -103,15 +112,16 @@ int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
     m_grainesBlocs.resize(blocs);
     for (quint64& graine : m_grainesBlocs)
         graine = m_generateur.generate64();
-    const int membres = m_equipe.membresPour(n, 4 * tailleBloc);
     // Several parts a member, so that a slowed one leaves more to the
     // others, down to one block at the end of each member's share; not one
     // block each throughout, since each part has its own table of
     // reaction-zone counts to clear and add up. Cut alike for one member: a
     // part's reaction-zone lists are sorted while the part is still in the
-    // cache. The shares are the count's, block for piece.
-    static_assert(tailleBloc == Occupation::tailleMorceau, "each member moves the share it counted");
-    Equipe::decouper(blocs, membres, blocsParPartMax, m_debutsParts, m_partagesParts);
+    // cache.
+    const std::vector<int>& bornes = m_partage.debuts();
+    Q_ASSERT(bornes.back() == blocs);
+    const int membres = static_cast<int>(bornes.size()) - 1;
+    Equipe::decouper(bornes, blocsParPartMax, m_debutsParts, m_partagesParts);
     const int parts = static_cast<int>(m_debutsParts.size()) - 1;
     for (int& debut : m_debutsParts)
         debut = std::min(n, debut * tailleBloc);
@@ -122,6 +132,12 @@ int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
     const bool gaz = membres > 1
         && std::find(m_etats.begin(), m_etats.end(), DonneeParticule::Gazeux) != m_etats.end();
     m_occupation.commencerZonesReaction(n, parts);
+    // The blocks each member moved, all in the same time, the hand-out's: a
+    // member that woke late, lost its core for a while or had the costlier
+    // stretch of the list left some of its share to the others, and gets
+    // less of the list at the next tick.
+    m_blocsMembres.assign(membres, 0);
+    m_dureesMembres.assign(membres, 1);
     m_equipe.distribuer(m_partagesParts, [&](int part, int membre) {
         m_membreDesParts[part] = membre;
         for (int debut = m_debutsParts[part]; debut < m_debutsParts[part + 1]; debut += tailleBloc) {
@@ -135,7 +151,9 @@ int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
                 }));
         }
         m_occupation.placerZonesReaction(m_debutsParts[part], m_debutsParts[part + 1], part);
+        m_blocsMembres[membre] += (m_debutsParts[part + 1] - m_debutsParts[part] + tailleBloc - 1) / tailleBloc;
     });
+    m_partage.mesurer(m_blocsMembres, m_dureesMembres);
     m_occupation.totaliserZonesReaction();
     int arrivees = 0;
     for (int a : m_arriveesMembres)

@@ -6,6 +6,7 @@
 #include "engine/Mesures.h"
 #include "engine/Mouvement.h"
 #include "engine/Occupation.h"
+#include "engine/Partage.h"
 #include "engine/ParticuleMobile.h"
 #include "engine/Reactions.h"
 #include "engine/TirageAleatoire.h"
@@ -102,6 +103,9 @@ public:
     int fils() const { return m_equipe.taille(); }
     // The team that shares a tick's work, for the tests' hooks.
     Equipe& equipe() { return m_equipe; }
+    // The blocks of 4,096 particles each member counted and moved from at
+    // the last tick: member m's from partage()[m] to partage()[m + 1].
+    const std::vector<int>& partage() const { return m_partage.debuts(); }
     const Reactions& reactions() const { return m_reactions; }
 
     // Measures of the last tick, published once a tick for the instruments.
@@ -141,6 +145,7 @@ private:
     void preparerEspeces();
     int ecoulerRobinet(double f, int robinet);
     Mouvement::Contexte contexteMouvement(double f, int niveauAvant) const;
+    const std::vector<int>& couperEnBlocs();
     int deplacerParBlocs(const Mouvement::Contexte& c);
     void supprimerEtCompter(int ys);
     void supprimerParParts(int ys, int membres);
@@ -193,9 +198,14 @@ private:
     TirageAleatoire m_alea;
     std::vector<quint64> m_grainesBlocs;
     static constexpr int blocsParPartMax = 4;
+    // Each member's share of the list in blocks, which follows how much of
+    // the list each moved.
+    Partage m_partage;
+    std::vector<int> m_blocsMembres;
+    std::vector<qint64> m_dureesMembres;
+    // The move's parts, their first particles, then the list's end; each
+    // member's share of them: its first part, then the number of parts.
     std::vector<int> m_debutsParts;
-    // Each member's share of those parts: its first part, then the number
-    // of parts.
     std::vector<int> m_partagesParts;
     std::vector<int> m_arriveesMembres;
     // The member that moved each part, the gases it left at the surface,

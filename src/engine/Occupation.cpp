@@ -36,13 +36,15 @@ void Occupation::vider(std::vector<int>& table, bool& compte)
 // Zones, burette bands and solid cells, all taken before the particles move,
 // in one pass over each part of the list.
 void Occupation::compterAvantMouvement(const std::vector<ParticuleMobile>& particules,
-                                       const std::vector<int>& etats, Equipe& equipe)
+                                       const std::vector<int>& etats, Equipe& equipe,
+                                       const std::vector<int>& partages)
 {
     std::fill(m_zones.begin(), m_zones.end(), 0);
     std::fill(m_bandes.begin(), m_bandes.end(), 0);
     vider(m_solides, m_solidesComptes);
     const int n = static_cast<int>(particules.size());
-    const int membres = equipe.membresPour(n, parMembre);
+    const int membres = static_cast<int>(partages.size()) - 1;
+    Q_ASSERT(partages.back() == (n + tailleMorceau - 1) / tailleMorceau);
     m_partiels.resize(membres - 1);
     for (Comptes& c : m_partiels) {
         c.zones.assign(m_zones.size(), 0);
@@ -55,8 +57,7 @@ void Occupation::compterAvantMouvement(const std::vector<ParticuleMobile>& parti
     }
     // Handed out piece by piece: a member's counts are its own, and added
     // up they are the same whichever pieces it took.
-    const int morceaux = (n + tailleMorceau - 1) / tailleMorceau;
-    equipe.distribuer(morceaux, [&](int morceau, int membre) {
+    equipe.distribuer(partages, [&](int morceau, int membre) {
         const ParticuleMobile* debut = particules.data() + morceau * tailleMorceau;
         const ParticuleMobile* fin = particules.data() + std::min(n, (morceau + 1) * tailleMorceau);
         if (membre == 0) {
@@ -65,7 +66,7 @@ void Occupation::compterAvantMouvement(const std::vector<ParticuleMobile>& parti
             Comptes& c = m_partiels[membre - 1];
             compterPart(debut, fin, etats, c.zones.data(), c.bandes.data(), c.solides.data(), c.solidesComptes);
         }
-    }, membres);
+    });
     ajouterPartiels();
     calculerDerivesDesZones();
 }

@@ -47,11 +47,13 @@ public:
     void redimensionner(int especes);
     int especes() const { return m_especes; }
 
-    // The counts are shared out among the team by pieces of the list and
-    // added up afterwards: the tables come out the same whatever the team's
-    // size and whichever member counted which piece.
+    // The counts are shared out among the team by pieces of the list of
+    // tailleMorceau particles, member m's share from piece partages[m] to
+    // partages[m + 1], and added up afterwards: the tables come out the
+    // same whatever the team's size and whichever member counted which
+    // piece.
     void compterAvantMouvement(const std::vector<ParticuleMobile>& particules, const std::vector<int>& etats,
-                               Equipe& equipe);
+                               Equipe& equipe, const std::vector<int>& partages);
     void choisirZonesDenses(TirageAleatoire& alea);
     // The particles' lists by species and 12-pixel zone are built while the
     // team moves them, part by part of the list (contiguous, in order): as
@@ -149,8 +151,6 @@ private:
     double gradientHorsTable(int espece, int i, int j, Voisin voisin) const;
 
     static constexpr int zonesReaction = zonesReactionCote * zonesReactionCote;
-    // Below that many particles a member costs more to wake than it saves.
-    static constexpr int parMembre = 16384;
 
     int m_especes = 0;
     std::vector<int> m_zones;
