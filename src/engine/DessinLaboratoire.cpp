@@ -323,8 +323,9 @@ void DessinLaboratoire::lierLignes(int hauteur, Ligne ligne, int premiereRangee,
     }
 }
 
-// The list is sorted piece by piece, each piece to whichever member is
-// free: a member slowed by another program takes fewer.
+// The list is sorted piece by piece, each member taking those of its share,
+// then the others' left over: a member slowed by another program takes
+// fewer.
 void DessinLaboratoire::trierEnSeaux(const std::vector<ParticuleMobile>& particules,
                                      const std::vector<QRgb>& couleurs, int membres)
 {

@@ -101,10 +101,10 @@ const std::vector<int>& Laboratoire::couperEnBlocs()
 
 // Each block of particles draws from a stream of its own, seeded in block
 // order: a particle's move depends on its block, not on the member of the
-// team that moves it. The blocks are handed out in parts of a few, one part
-// at a time to whichever member is free; the reaction zones of a part are
-// counted and its lists sorted as soon as it has moved, while it is still
-// in the cache.
+// team that moves it. The blocks are handed out in parts of a few, each
+// member taking those of its share one at a time, then the others' left
+// over; the reaction zones of a part are counted and its lists sorted as
+// soon as it has moved, while it is still in the cache.
 int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
 {
     const int n = static_cast<int>(m_particules.size());
