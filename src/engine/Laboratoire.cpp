@@ -132,12 +132,6 @@ int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
     const bool gaz = membres > 1
         && std::find(m_etats.begin(), m_etats.end(), DonneeParticule::Gazeux) != m_etats.end();
     m_occupation.commencerZonesReaction(n, parts);
-    // The blocks each member moved, all in the same time, the hand-out's: a
-    // member that woke late, lost its core for a while or had the costlier
-    // stretch of the list left some of its share to the others, and gets
-    // less of the list at the next tick.
-    m_blocsMembres.assign(membres, 0);
-    m_dureesMembres.assign(membres, 1);
     m_equipe.distribuer(m_partagesParts, [&](int part, int membre) {
         m_membreDesParts[part] = membre;
         for (int debut = m_debutsParts[part]; debut < m_debutsParts[part + 1]; debut += tailleBloc) {
@@ -151,9 +145,16 @@ int Laboratoire::deplacerParBlocs(const Mouvement::Contexte& c)
                 }));
         }
         m_occupation.placerZonesReaction(m_debutsParts[part], m_debutsParts[part + 1], part);
-        m_blocsMembres[membre] += (m_debutsParts[part + 1] - m_debutsParts[part] + tailleBloc - 1) / tailleBloc;
     });
-    m_partage.mesurer(m_blocsMembres, m_dureesMembres);
+    // The blocks each member moved, all in the same time, the hand-out's: a
+    // member that woke late, lost its core for a while or had the costlier
+    // stretch of the list left some of its share to the others, and gets
+    // less of the list at the next tick.
+    m_blocsMembres.assign(membres, 0);
+    for (int part = 0; part < parts; ++part)
+        m_blocsMembres[m_membreDesParts[part]]
+            += (m_debutsParts[part + 1] - m_debutsParts[part] + tailleBloc - 1) / tailleBloc;
+    m_partage.mesurer(m_blocsMembres);
     m_occupation.totaliserZonesReaction();
     int arrivees = 0;
     for (int a : m_arriveesMembres)

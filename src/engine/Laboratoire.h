@@ -202,7 +202,6 @@ private:
     // the list each moved.
     Partage m_partage;
     std::vector<int> m_blocsMembres;
-    std::vector<qint64> m_dureesMembres;
     // The move's parts, their first particles, then the list's end; each
     // member's share of them: its first part, then the number of parts.
     std::vector<int> m_debutsParts;

@@ -31,20 +31,34 @@ const std::vector<int>& Partage::couper(int n, int membres)
 
 void Partage::mesurer(const std::vector<int>& faits, const std::vector<qint64>& durees)
 {
-    const int membres = static_cast<int>(m_parts.size());
-    if (static_cast<int>(m_debuts.size()) != membres + 1 || static_cast<int>(faits.size()) != membres
-        || static_cast<int>(durees.size()) != membres)
+    if (durees.size() != faits.size())
         return;
-    std::vector<double> vitesses(membres);
+    m_vitesses.resize(faits.size());
+    for (std::size_t m = 0; m < faits.size(); ++m)
+        m_vitesses[m] = faits[m] / double(std::max<qint64>(1, durees[m]));
+    suivreVitesses();
+}
+
+void Partage::mesurer(const std::vector<int>& faits)
+{
+    m_vitesses.assign(faits.begin(), faits.end());
+    suivreVitesses();
+}
+
+void Partage::suivreVitesses()
+{
+    const int membres = static_cast<int>(m_parts.size());
+    if (static_cast<int>(m_debuts.size()) != membres + 1 || static_cast<int>(m_vitesses.size()) != membres)
+        return;
     double total = 0;
-    for (int m = 0; m < membres; ++m)
-        total += vitesses[m] = faits[m] / double(std::max<qint64>(1, durees[m]));
+    for (double vitesse : m_vitesses)
+        total += vitesse;
     if (total <= 0)
         return;
     double parts = 0;
     for (int m = 0; m < membres; ++m)
         parts += m_parts[m] = std::max(partMinimale, (1 - amortissement) * m_parts[m]
-                                           + amortissement * vitesses[m] / total);
+                                           + amortissement * m_vitesses[m] / total);
     for (double& part : m_parts)
         part /= parts;
 }

@@ -20,10 +20,16 @@ public:
     // What each member of the last cut did (items) and took (any unit of
     // time): the speeds the next cut follows. Ignored after a cut for one.
     void mesurer(const std::vector<int>& faits, const std::vector<qint64>& durees);
+    // The same, every member having worked the same time.
+    void mesurer(const std::vector<int>& faits);
 
 private:
+    // Moves the parts halfway toward the speeds in m_vitesses.
+    void suivreVitesses();
+
     std::vector<double> m_parts;
     std::vector<int> m_debuts;
+    std::vector<double> m_vitesses;
 };
 
 #endif
