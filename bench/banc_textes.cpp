@@ -1,7 +1,8 @@
 // Times the dialogs that lay out a text from a file, fed one word of N
 // characters: the save dialog with it as the simulation's description, the
 // manual with it as a page, the tour with it as a page's text and as its
-// title. Each figure is the time from building the dialog to its first
+// title, the protocol panel with it as the simulation's description and as
+// its name. Each figure is the time from building the dialog to its first
 // paint. Prints one figure a line as "name: value".
 //
 //   ondivar-bench-textes [--longueurs N ...]   (default: 100000 1040000)
@@ -11,6 +12,7 @@
 #include "library/DialogSauvegardeSimulation.h"
 #include "files/Dossiers.h"
 #include "model/Experience.h"
+#include "vue/PanneauProtocole.h"
 
 #include <QApplication>
 #include <QDir>
@@ -81,6 +83,19 @@ int main(int argc, char* argv[])
         std::printf("tour_text_ms_%d: %.0f\n", n, chronometrer([] { return new DialogPriseEnMain; }));
         ecrire(QStringLiteral("data/assets/aide/priseEnMain.txt"), mot + "\nTexte\n<NEXT>\n");
         std::printf("tour_title_ms_%d: %.0f\n", n, chronometrer([] { return new DialogPriseEnMain; }));
+        std::fflush(stdout);
+
+        const auto panneau = [](const QString& nom, const QString& description) {
+            auto* p = new PanneauProtocole;
+            p->resize(300, 600);
+            p->setProtocole(nom, description);
+            return p;
+        };
+        std::printf("protocol_text_ms_%d: %.0f\n", n,
+            chronometrer([&] { return panneau(QStringLiteral("Essai"), QString::fromLatin1(mot)); }));
+        std::fflush(stdout);
+        std::printf("protocol_title_ms_%d: %.0f\n", n,
+            chronometrer([&] { return panneau(QString::fromLatin1(mot), QStringLiteral("Texte")); }));
         std::fflush(stdout);
     }
     return 0;

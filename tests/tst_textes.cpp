@@ -6,6 +6,7 @@
 #include "library/TexteCourt.h"
 #include "library/ZoneTexteBornee.h"
 #include "model/Experience.h"
+#include "vue/PanneauProtocole.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -203,6 +205,35 @@ private slots:
         QVERIFY(titre->wordWrap());
         // However long the title, the window keeps to the screen.
         QVERIFY(dialogue.width() < 2000);
+    }
+
+    // The protocol panel beside the laboratory shows the loaded simulation's
+    // name and description as the other views do: a word longer than a page
+    // as its description, or as its name, lays out cut and broken.
+    void protocole_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("partout");
+        QTest::newRow("mot de deux pages") << QString(2 * TexteCourt::longueurPage, QLatin1Char('a')) << true;
+        QTest::newRow("mot de 600") << texteDe("mot de 600") << true;
+        QTest::newRow("mots ordinaires") << texteDe("mots ordinaires") << false;
+    }
+    void protocole()
+    {
+        QFETCH(QString, texte);
+        QFETCH(bool, partout);
+        PanneauProtocole panneau;
+        panneau.resize(300, 600);
+        panneau.setProtocole(texte, texte);
+        panneau.show();
+        QApplication::processEvents();
+        auto* boite = panneau.findChild<QTextBrowser*>("protocoleTexte");
+        verifierMiseEnPage(panneau.texte(), boite->wordWrapMode());
+        QCOMPARE(boite->wordWrapMode() == QTextOption::WrapAnywhere, partout);
+        QCOMPARE(panneau.texte(), TexteCourt::couper(texte, TexteCourt::longueurPage));
+        const QString titre = panneau.titre();
+        QCOMPARE(QString(titre).remove(QChar(0x200B)), QStringLiteral("Protocole : ") + TexteCourt::nom(texte));
+        QVERIFY(TexteCourt::plusLongMot(titre) <= TexteCourt::longueurMotTitre + 1);
     }
 
 private:

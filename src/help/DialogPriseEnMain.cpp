@@ -58,7 +58,8 @@ void DialogPriseEnMain::afficherPage()
         return;
     // Cut to what lays out at once; the wrapping chosen before the text
     // goes in, which lays it out.
-    ui->Titre->setText(TexteCourt::motsCoupables(TexteCourt::nom(m_titres.at(m_pageCourante)), 30));
+    ui->Titre->setText(
+        TexteCourt::motsCoupables(TexteCourt::nom(m_titres.at(m_pageCourante)), TexteCourt::longueurMotTitre));
     const QString explication = TexteCourt::couper(m_explications.at(m_pageCourante), TexteCourt::longueurPage);
     ui->Explication->setWordWrapMode(TexteCourt::coupure(explication));
     ui->Explication->setPlainText(explication);

@@ -29,6 +29,9 @@ constexpr int longueurPage = 20000;
 // word: a text with a longer one wraps anywhere instead, which stays linear
 // and looks the same for the long word itself.
 constexpr int longueurMot = 500;
+// The longest piece of a word a title's label shows between break points
+// (motsCoupables): a label wraps only between words.
+constexpr int longueurMotTitre = 30;
 
 QString couper(const QString& texte, int longueur);
 QString nom(const QString& texte);

@@ -1,5 +1,7 @@
 #include "vue/PanneauProtocole.h"
 
+#include "library/TexteCourt.h"
+
 #include <QLabel>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -28,11 +30,18 @@ PanneauProtocole::PanneauProtocole(QWidget* parent)
     setProtocole(QString(), QString());
 }
 
-// The description is the user's plain text: no markup is read in it.
+// The description is the user's plain text: no markup is read in it. Both
+// are cut to what lays out at once, as in the other views: a file's
+// megabyte of one word froze the window for minutes. The wrapping goes
+// first, since setting the text lays it out.
 void PanneauProtocole::setProtocole(const QString& nom, const QString& description)
 {
-    m_titre->setText(nom.isEmpty() ? QStringLiteral("Protocole") : QStringLiteral("Protocole : ") + nom);
-    m_texte->setPlainText(description.isEmpty() ? QStringLiteral("Aucune simulation chargée.") : description);
+    const QString titre = TexteCourt::motsCoupables(TexteCourt::nom(nom), TexteCourt::longueurMotTitre);
+    m_titre->setText(nom.isEmpty() ? QStringLiteral("Protocole") : QStringLiteral("Protocole : ") + titre);
+    const QString texte = description.isEmpty() ? QStringLiteral("Aucune simulation chargée.")
+                                                : TexteCourt::couper(description, TexteCourt::longueurPage);
+    m_texte->setWordWrapMode(TexteCourt::coupure(texte));
+    m_texte->setPlainText(texte);
 }
 
 QString PanneauProtocole::titre() const

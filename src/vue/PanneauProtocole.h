@@ -17,6 +17,7 @@ public:
     explicit PanneauProtocole(QWidget* parent = nullptr);
 
     void setProtocole(const QString& nom, const QString& description);
+    // What the panel shows, cut and broken as TexteCourt does for display.
     QString titre() const;
     QString texte() const;
 
