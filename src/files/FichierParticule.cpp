@@ -53,10 +53,14 @@ const Champ<int> champsEntiers[] = {
     {6, -1, 1, &DonneeParticule::setTypeIon},
 };
 const Champ<double> champsReels[] = {
-    {7, 0, 1e6, &DonneeParticule::setAbsorbanceRouge},
-    {8, 0, 1e6, &DonneeParticule::setAbsorbanceVert},
-    {9, 0, 1e6, &DonneeParticule::setAbsorbanceBleu},
-    {10, 0, 99.99, &DonneeParticule::setConductiviteMolaire},
+    {7, DonneeParticule::bornesAbsorbance.min, DonneeParticule::bornesAbsorbance.max,
+        &DonneeParticule::setAbsorbanceRouge},
+    {8, DonneeParticule::bornesAbsorbance.min, DonneeParticule::bornesAbsorbance.max,
+        &DonneeParticule::setAbsorbanceVert},
+    {9, DonneeParticule::bornesAbsorbance.min, DonneeParticule::bornesAbsorbance.max,
+        &DonneeParticule::setAbsorbanceBleu},
+    {10, DonneeParticule::bornesConductivite.min, DonneeParticule::bornesConductivite.max,
+        &DonneeParticule::setConductiviteMolaire},
 };
 
 template<typename T, std::size_t N>

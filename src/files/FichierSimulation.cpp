@@ -33,20 +33,13 @@ const int nombreMaxEspeces = 1000;
 const int nombreMaxReactions = 1000;
 const int nombreMaxParticipants = 100;
 
-// What the reaction editor lets a user enter: a file holding anything else,
-// or a number that is not finite, was not written by the program. The
-// pre-exponential factor goes beyond the editor's 200, as real kinetics
-// (and the library's experiments) need: up to the editor's other bounds.
-const int coefficientMin = 1;
-const int coefficientMax = 1000;
-struct Bornes
-{
-    double min;
-    double max;
-};
-const Bornes energieCatalyseur = {-1e18, 1e18};
-// facteurPreExponentiel, energieActivation, energieThermique, pHA, pHB.
-const Bornes bornesReels[nombreReels] = {{0, 1e18}, {-1e18, 1e18}, {-1e9, 1e9}, {-99, 99}, {-99, 99}};
+// What the reaction editor lets a user enter (DonneeReaction's bounds): a
+// file holding anything else, or a number that is not finite, was not
+// written by the program. In the order of the file: facteurPreExponentiel,
+// energieActivation, energieThermique, pHA, pHB.
+const Bornes bornesReels[nombreReels]
+    = {DonneeReaction::bornesFacteurPreExponentiel, DonneeReaction::bornesEnergieActivation,
+        DonneeReaction::bornesEnergieThermique, DonneeReaction::bornesPH, DonneeReaction::bornesPH};
 
 template<typename T, typename F>
 QStringList textes(const QList<T>& valeurs, F ecrire)
@@ -120,7 +113,7 @@ bool lireCoefficients(const QStringList& textes, QList<int>& coefficients)
 {
     for (const QString& texte : textes) {
         int c = 0;
-        if (!TexteNombre::lireEntier(texte, coefficientMin, coefficientMax, c))
+        if (!TexteNombre::lireEntier(texte, DonneeReaction::coefficientMin, DonneeReaction::coefficientMax, c))
             return false;
         coefficients << c;
     }
@@ -163,7 +156,7 @@ bool lireReaction(const QStringList& bloc, const Experience& experience, const Q
         || !lireCoefficients(listes[0], coefReactifs) || !lireCoefficients(listes[2], coefProduits))
         return false;
     for (const QString& texte : listes[4])
-        if (!lireReel(texte, energieCatalyseur, energies))
+        if (!lireReel(texte, DonneeReaction::bornesEnergieActivation, energies))
             return false;
     for (int j = 0; j < nombreReels; ++j)
         if (!lireReel(bloc.at(position + j), bornesReels[j], reels))

@@ -1,6 +1,8 @@
 #ifndef DONNEEPARTICULE_H
 #define DONNEEPARTICULE_H
 
+#include "model/Bornes.h"
+
 #include <QColor>
 #include <QString>
 
@@ -12,6 +14,11 @@ public:
     enum Etat { Aqueux = 0, Solide = 1, Liquide = 2, Gazeux = 3 };
 
     explicit DonneeParticule(int id);
+
+    // Absorbances (dimensionless) and molar conductivity (mS.m².mol⁻¹) a
+    // particle file may hold and the particle editor offers.
+    static constexpr Bornes bornesAbsorbance {0, 1e6};
+    static constexpr Bornes bornesConductivite {0, 99.99};
 
     int id() const { return m_id; }
     QString nom() const { return m_nom; }

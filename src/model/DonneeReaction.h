@@ -1,6 +1,8 @@
 #ifndef DONNEEREACTION_H
 #define DONNEEREACTION_H
 
+#include "model/Bornes.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -15,6 +17,18 @@ class DonneeReaction
 {
 public:
     explicit DonneeReaction(int id);
+
+    // What a simulation file may hold and the reaction editor offers. The
+    // pre-exponential factor reaches far beyond its default 200, as real
+    // kinetics (and the library's experiments, up to 1.48e12) need. Energies
+    // in J.mol⁻¹, the catalysed paths' as the uncatalysed one's; pHA and pHB
+    // alike.
+    static constexpr int coefficientMin = 1;
+    static constexpr int coefficientMax = 1000;
+    static constexpr Bornes bornesFacteurPreExponentiel {0, 1e18};
+    static constexpr Bornes bornesEnergieActivation {-1e18, 1e18};
+    static constexpr Bornes bornesEnergieThermique {-1e9, 1e9};
+    static constexpr Bornes bornesPH {-99, 99};
 
     int id() const { return m_id; }
     void setId(int id) { m_id = id; }

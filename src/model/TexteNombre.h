@@ -10,8 +10,11 @@
 class TexteNombre
 {
 public:
+    // The significant digits of a real as the files write it.
+    static constexpr int chiffresSignificatifs = 6;
+
     static QString entier(int valeur);
-    static QString reel(double valeur, int chiffres = 6);
+    static QString reel(double valeur, int chiffres = chiffresSignificatifs);
     static int versEntier(const QString& texte);
     static double versReel(const QString& texte);
 
