@@ -1,10 +1,14 @@
 #include "editors/DialogEditionParticule.h"
+#include "BibliothequeTest.h"
 #include "DossierTest.h"
 #include "EditeursTest.h"
+#include "editors/SaisieReel.h"
+#include "files/FichierParticule.h"
 
 #include <QColorDialog>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QRadioButton>
 
@@ -77,7 +81,7 @@ private slots:
         QCOMPARE(e.groupe("Conductivite")->title(), QStringLiteral("Conductivité"));
         QCOMPARE(e.nombre("ConductiviteValeur")->suffix(), QStringLiteral(" mS.m².mol⁻¹"));
         QCOMPARE(e.nombre("ConductiviteValeur")->maximum(), 99.99);
-        QCOMPARE(e.nombre("Rouge")->decimals(), 3);
+        QCOMPARE(e.nombre("Rouge")->decimals(), SaisieReel::toutesDecimales);
         QCOMPARE(e.nombre("Bleu")->maximum(), 1000000.0);
         QCOMPARE(e.champ<QLineEdit>("Nom")->text(), QStringLiteral("Ion permanganate"));
         QCOMPARE(e.champ<QLineEdit>("Formule")->text(), QStringLiteral("MnO4-"));
@@ -259,6 +263,64 @@ private slots:
         e.champ<QPushButton>("Couleur")->click();
         QCOMPARE(depart, complete().couleur());
         QCOMPARE(e.ok().couleur(), QColor(10, 200, 30));
+    }
+
+    // Every number shows the digits the file holds and comes back from OK
+    // as it went in.
+    void valeursGardees_data()
+    {
+        QTest::addColumn<QString>("champ");
+        QTest::addColumn<double>("valeur");
+        QTest::addColumn<QString>("montre");
+        QTest::newRow("rouge") << "Rouge" << 0.0001234 << "0.0001234";
+        QTest::newRow("vert") << "Vert" << 1.23457 << "1.23457";
+        QTest::newRow("bleu le plus grand") << "Bleu" << 1e6 << "1e+06";
+        QTest::newRow("conductivite") << "ConductiviteValeur" << 34.9712 << "34.9712";
+        QTest::newRow("conductivite petite") << "ConductiviteValeur" << 0.00125 << "0.00125";
+    }
+    void valeursGardees()
+    {
+        QFETCH(QString, champ);
+        QFETCH(double, valeur);
+        QFETCH(QString, montre);
+        DonneeParticule espece(0);
+        if (champ == "Rouge")
+            espece.setAbsorbanceRouge(valeur);
+        else if (champ == "Vert")
+            espece.setAbsorbanceVert(valeur);
+        else if (champ == "Bleu")
+            espece.setAbsorbanceBleu(valeur);
+        else
+            espece.setConductiviteMolaire(valeur);
+        Editeur e(espece);
+        QCOMPARE(e.nombre(qPrintable(champ))->cleanText(), QString(montre).replace('.', QLocale().decimalPoint()));
+        const DonneeParticule rendue = e.ok();
+        QCOMPARE(FichierParticule::lignes(rendue), FichierParticule::lignes(espece));
+        QVERIFY(rendue.absorbanceRouge() == espece.absorbanceRouge());
+        QVERIFY(rendue.absorbanceVert() == espece.absorbanceVert());
+        QVERIFY(rendue.absorbanceBleu() == espece.absorbanceBleu());
+        QVERIFY(rendue.conductiviteMolaire() == espece.conductiviteMolaire());
+    }
+
+    // Opened in the editor and sent back by OK untouched, every species of
+    // the shipped library is written as it was, byte for byte.
+    void bibliothequeGardee_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        for (const QString& f : BibliothequeTest::fichiers("particules"))
+            QTest::newRow(qPrintable(f)) << f;
+    }
+    void bibliothequeGardee()
+    {
+        QFETCH(QString, fichier);
+        QVERIFY(BibliothequeTest::copier());
+        DonneeParticule espece(0);
+        QCOMPARE(FichierParticule::lire(fichier.chopped(7), 0, espece), FichierParticule::Lu);
+        QVERIFY(FichierParticule::ecrire(espece, "avant"));
+        Editeur e(espece);
+        QVERIFY(FichierParticule::ecrire(e.ok(), "apres"));
+        QCOMPARE(
+            DossierTest::lire(FichierParticule::chemin("apres")), DossierTest::lire(FichierParticule::chemin("avant")));
     }
 
     // Cancel and closing the window send nothing, whatever was changed.

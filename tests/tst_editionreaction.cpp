@@ -1,11 +1,17 @@
 #include "editors/DialogEditionReaction.h"
+#include "BibliothequeTest.h"
 #include "DossierTest.h"
 #include "EditeursTest.h"
 #include "editors/ListeParticuleReaction.h"
+#include "editors/SaisieReel.h"
+#include "files/ErreursLecture.h"
+#include "files/FichierSimulation.h"
 #include "model/DonneeReaction.h"
+#include "model/TexteNombre.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLocale>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -105,10 +111,11 @@ private slots:
         QCOMPARE(e.groupe("Cinetique")->title(), QStringLiteral("Cinétique"));
         QCOMPARE(e.groupe("Temperature")->title(), QStringLiteral("Energie thermique"));
         QCOMPARE(e.groupe("pH")->title(), QStringLiteral("Influence du pH"));
-        QCOMPARE(e.nombre("CinetiqueA")->maximum(), 200.0);
+        QCOMPARE(e.nombre("CinetiqueA")->maximum(), 1e18);
+        QCOMPARE(e.nombre("pHA")->minimum(), -99.0);
         QCOMPARE(e.nombre("CinetiqueEa")->minimum(), -1e18);
         QCOMPARE(e.nombre("TemperatureJ")->maximum(), 1e9);
-        QCOMPARE(e.nombre("pHB")->geometry(), QRect(210, 47, 81, 22));
+        QCOMPARE(e.nombre("pHB")->geometry(), QRect(290, 47, 135, 22));
     }
 
     void nouvelleReaction()
@@ -174,7 +181,7 @@ private slots:
         QFETCH(double, garde);
         Editeur e(DonneeReaction(0), *m_vue);
         ListeParticuleReaction* ligne = e.ajouter(role);
-        QCOMPARE(nombreDe(ligne)->decimals(), role == RoleParticipant::Catalyseurs ? 18 : 0);
+        QCOMPARE(nombreDe(ligne)->decimals(), role == RoleParticipant::Catalyseurs ? SaisieReel::toutesDecimales : 0);
         nombreDe(ligne)->setValue(saisi);
         QCOMPARE(ligne->nombre(), garde);
         QCOMPARE(RoleParticipant::nombres(e.ok(), role), QList<double>{garde});
@@ -324,7 +331,8 @@ private slots:
     }
 
     // Each box opens checked exactly when its values differ from a new
-    // reaction's; the spin boxes clamp what they show and return.
+    // reaction's; the spin boxes keep what a file may hold and clamp only
+    // beyond it.
     void ouvertureDesGroupes_data()
     {
         QTest::addColumn<double>("a");
@@ -338,7 +346,8 @@ private slots:
         QTest::newRow("cinetique seule") << 50.0 << 1e4 << 1.0 << -99.0 << true << false << 50.0;
         QTest::newRow("pHB -98") << 200.0 << 0.0 << 1.0 << -98.0 << false << true << 200.0;
         QTest::newRow("pHA 2") << 200.0 << 0.0 << 2.0 << -99.0 << false << true << 200.0;
-        QTest::newRow("A au-dessus") << 1e6 << 0.0 << 1.0 << -99.0 << true << false << 200.0;
+        QTest::newRow("A au-dessus de 200") << 1e6 << 0.0 << 1.0 << -99.0 << true << false << 1e6;
+        QTest::newRow("A au-dela du fichier") << 1e19 << 0.0 << 1.0 << -99.0 << true << false << 1e18;
     }
     void ouvertureDesGroupes()
     {
@@ -418,6 +427,118 @@ private slots:
         QCOMPARE(rendue.produits(), QList<DonneeParticule*>{nullptr});
         QCOMPARE(rendue.coefficientsProduits(), QList<int>{4});
         QCOMPARE(rendue.reactifs().first(), deux.particule(1));
+    }
+
+    // Every value shows the digits the file holds and comes back from OK as
+    // it went in, however large A is within what the file reader takes.
+    void valeursGardees_data()
+    {
+        QTest::addColumn<QString>("champ");
+        QTest::addColumn<double>("valeur");
+        QTest::addColumn<QString>("montre");
+        QTest::newRow("A du cristal violet") << "CinetiqueA" << 1.48e12 << "1.48e+12";
+        QTest::newRow("A de l'eau oxygenee") << "CinetiqueA" << 1.79e11 << "1.79e+11";
+        QTest::newRow("A du magnesium") << "CinetiqueA" << 4.27e6 << "4.27e+06";
+        QTest::newRow("A le plus grand") << "CinetiqueA" << 1e18 << "1e+18";
+        QTest::newRow("A petit") << "CinetiqueA" << 1.5e-7 << "1.5e-07";
+        QTest::newRow("Ea") << "CinetiqueEa" << 12345.7 << "12345.7";
+        QTest::newRow("a du pH") << "pHA" << -2.30259 << "-2.30259";
+        QTest::newRow("b du pH") << "pHB" << -14.94 << "-14.94";
+        QTest::newRow("chaleur") << "TemperatureJ" << 0.00012 << "0.00012";
+        QTest::newRow("chaleur la plus grande") << "TemperatureJ" << -1e9 << "-1e+09";
+    }
+    void valeursGardees()
+    {
+        QFETCH(QString, champ);
+        QFETCH(double, valeur);
+        QFETCH(QString, montre);
+        DonneeReaction r(0);
+        if (champ == "CinetiqueA")
+            r.setFacteurPreExponentiel(valeur);
+        else if (champ == "CinetiqueEa")
+            r.setEnergieActivation(valeur);
+        else if (champ == "TemperatureJ")
+            r.setEnergieThermique(valeur);
+        else if (champ == "pHA")
+            r.setPH(valeur, r.pHB());
+        else
+            r.setPH(r.pHA(), valeur);
+        Editeur e(r, *m_vue);
+        QDoubleSpinBox* boite = e.nombre(qPrintable(champ));
+        QCOMPARE(boite->cleanText(), QString(montre).replace('.', QLocale().decimalPoint()));
+        const DonneeReaction rendue = e.ok();
+        const double valeurs[] = {rendue.facteurPreExponentiel(), rendue.energieActivation(), rendue.energieThermique(),
+            rendue.pHA(), rendue.pHB()};
+        const double avant[]
+            = {r.facteurPreExponentiel(), r.energieActivation(), r.energieThermique(), r.pHA(), r.pHB()};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(TexteNombre::reel(valeurs[i]), TexteNombre::reel(avant[i]));
+            QVERIFY(valeurs[i] == avant[i]);
+        }
+    }
+
+    // A typed number reads in either notation, in the dialog's locale; one
+    // the file could not hold (A is never negative), or what is no number,
+    // leaves the value as it was.
+    void saisieDeA_data()
+    {
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<double>("garde");
+        QTest::newRow("exposant") << "3.2e15" << 3.2e15;
+        QTest::newRow("decimales") << "0.000125" << 0.000125;
+        QTest::newRow("negatif") << "-5" << 200.0;
+        QTest::newRow("lettres") << "abc" << 200.0;
+    }
+    void saisieDeA()
+    {
+        QFETCH(QString, tape);
+        QFETCH(double, garde);
+        Editeur e(DonneeReaction(0), *m_vue);
+        basculer(e.groupe("Cinetique"));
+        QDoubleSpinBox* boite = e.nombre("CinetiqueA");
+        boite->setFocus();
+        boite->selectAll();
+        QTest::keyClicks(boite, tape.replace('.', QLocale().decimalPoint()));
+        // Return ends the typing and presses OK.
+        QTest::keyClick(boite, Qt::Key_Return);
+        QCOMPARE(e.recus.size(), 1);
+        QVERIFY(e.recus.first().facteurPreExponentiel() == garde);
+    }
+
+    // A catalysed path's energy too, shown and sent back as it is stored.
+    void energieCatalyseurGardee()
+    {
+        DonneeReaction r(0);
+        r.ajouterCatalyseur(1.23457e-17, m_vue->particule(1));
+        Editeur e(r, *m_vue);
+        QCOMPARE(
+            nombreDe(e.ligne(2, 0))->cleanText(), QStringLiteral("1.23457e-17").replace('.', QLocale().decimalPoint()));
+        QVERIFY(e.ok().energiesActivationCatalyseurs() == r.energiesActivationCatalyseurs());
+    }
+
+    // Opened in the editor and sent back by OK untouched, every reaction
+    // of the shipped library is written as it was, byte for byte.
+    void bibliothequeGardee_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        for (const QString& f : BibliothequeTest::fichiers("simulations"))
+            QTest::newRow(qPrintable(f)) << f;
+    }
+    void bibliothequeGardee()
+    {
+        QFETCH(QString, fichier);
+        QVERIFY(BibliothequeTest::copier());
+        ErreursLecture erreurs;
+        std::unique_ptr<Experience> g = FichierSimulation::lire(fichier, erreurs);
+        QVERIFY(g);
+        QVERIFY(FichierSimulation::ecrire(*g, "avant", g->nom(), g->description()).reussi);
+        for (int i = 0; i < g->nombreReactions(); ++i) {
+            Editeur e(*g->reaction(i), *g);
+            g->remplacerReaction(i, e.ok());
+        }
+        QVERIFY(FichierSimulation::ecrire(*g, "apres", g->nom(), g->description()).reussi);
+        QCOMPARE(DossierTest::lire(FichierSimulation::chemin("apres")),
+            DossierTest::lire(FichierSimulation::chemin("avant")));
     }
 
     void annuler_data()

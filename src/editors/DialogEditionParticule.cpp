@@ -1,6 +1,8 @@
 #include "editors/DialogEditionParticule.h"
 #include "ui_DialogEditionParticule.h"
 
+#include "editors/SaisieReel.h"
+
 #include <QColorDialog>
 #include <QIcon>
 
@@ -16,7 +18,10 @@ DialogEditionParticule::DialogEditionParticule(DonneeParticule particule, QWidge
     const QList<QRadioButton*> etats = {ui->Aqueux, ui->Solide, ui->Liquide, ui->Gazeux};
     etats.at(etatAffichable(m_particule.etat()))->setChecked(true);
 
-    // The spin box keeps the value within its range.
+    // The boxes take whatever the particle file may hold, as it is.
+    ui->ConductiviteValeur->setBornes(DonneeParticule::bornesConductivite);
+    for (SaisieReel* valeur : absorbances())
+        valeur->setBornes(DonneeParticule::bornesAbsorbance);
     ui->Conductivite->setChecked(m_particule.conductiviteMolaire() != 0);
     ui->ConductiviteValeur->setValue(m_particule.conductiviteMolaire());
 
@@ -48,7 +53,7 @@ int DialogEditionParticule::etatAffichable(int etat)
         : DonneeParticule::Aqueux;
 }
 
-QList<QDoubleSpinBox*> DialogEditionParticule::absorbances() const
+QList<SaisieReel*> DialogEditionParticule::absorbances() const
 {
     return {ui->Rouge, ui->Vert, ui->Bleu};
 }
@@ -74,7 +79,7 @@ void DialogEditionParticule::on_Absorbance_clicked()
 {
     if (ui->Absorbance->isChecked())
         return;
-    for (QDoubleSpinBox* valeur : absorbances())
+    for (SaisieReel* valeur : absorbances())
         valeur->setValue(0);
 }
 

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-class QDoubleSpinBox;
+class SaisieReel;
 
 namespace Ui {
 class DialogEditionParticule;
@@ -41,7 +41,7 @@ public slots:
     void renvoyerDonnees();
 
 private:
-    QList<QDoubleSpinBox*> absorbances() const;
+    QList<SaisieReel*> absorbances() const;
     int etatCoche() const;
 
     Ui::DialogEditionParticule* ui;

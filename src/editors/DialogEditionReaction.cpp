@@ -34,7 +34,12 @@ DialogEditionReaction::DialogEditionReaction(DonneeReaction reaction,
             nouvelleLigne(role)->setValeurs(nombres.at(i), ids.at(i));
     }
 
-    // The spin boxes keep the values within their ranges.
+    // The boxes take whatever the simulation file may hold, as it is.
+    ui->CinetiqueA->setBornes(DonneeReaction::bornesFacteurPreExponentiel);
+    ui->CinetiqueEa->setBornes(DonneeReaction::bornesEnergieActivation);
+    ui->TemperatureJ->setBornes(DonneeReaction::bornesEnergieThermique);
+    ui->pHA->setBornes(DonneeReaction::bornesPH);
+    ui->pHB->setBornes(DonneeReaction::bornesPH);
     ui->Cinetique->setChecked(cinetiqueChoisie(m_reaction));
     ui->CinetiqueA->setValue(m_reaction.facteurPreExponentiel());
     ui->CinetiqueEa->setValue(m_reaction.energieActivation());

@@ -1,10 +1,13 @@
 #include "editors/ListeParticuleReaction.h"
 #include "ui_ListeParticuleReaction.h"
 
+#include "editors/SaisieReel.h"
 #include "library/TexteCourt.h"
 #include "model/DonneeParticule.h"
+#include "model/DonneeReaction.h"
 
-// The form holds the count settings; a catalyst row takes any energy.
+// The form holds a count, whole; a catalyst row takes any energy the
+// simulation file may hold, as it is.
 ListeParticuleReaction::ListeParticuleReaction(bool catalyseur,
                                                const QList<DonneeParticule*>& especes,
                                                QWidget* parent)
@@ -13,9 +16,11 @@ ListeParticuleReaction::ListeParticuleReaction(bool catalyseur,
 {
     ui->setupUi(this);
     if (catalyseur) {
-        ui->Nombre->setDecimals(18);
-        ui->Nombre->setRange(-1e18, 1e18);
+        ui->Nombre->setDecimals(SaisieReel::toutesDecimales);
+        ui->Nombre->setBornes(DonneeReaction::bornesEnergieActivation);
         ui->Nombre->setValue(0);
+    } else {
+        ui->Nombre->setRange(DonneeReaction::coefficientMin, DonneeReaction::coefficientMax);
     }
     for (const DonneeParticule* espece : especes)
         ui->Particule->addItem(TexteCourt::nom(espece->nom()));

@@ -12,8 +12,9 @@ class ListeParticuleReaction;
 
 // One participant of the reaction editor: a number, the species chosen
 // among those of the simulation (item i is species i) and a "Supprimer"
-// button. The number is a count (1 to 1000) for a reactant or a product and
-// an activation energy for a catalyst.
+// button. The number is a count (DonneeReaction::coefficientMin to
+// coefficientMax) for a reactant or a product and an activation energy for a
+// catalyst.
 class ListeParticuleReaction : public QWidget
 {
     Q_OBJECT
