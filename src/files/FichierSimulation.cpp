@@ -27,12 +27,6 @@ const QString marqueurs[] = {finDescription, finParticules, finListe, finReactio
 const int nombreListes = 6;
 const int nombreReels = 5;
 
-// Far beyond any experiment, and what keeps a damaged file from having
-// thousands of particle files read or reactions built.
-const int nombreMaxEspeces = 1000;
-const int nombreMaxReactions = 1000;
-const int nombreMaxParticipants = 100;
-
 // What the reaction editor lets a user enter: a file holding anything else,
 // or a number that is not finite, was not written by the program. The
 // pre-exponential factor goes beyond the editor's 200, as real kinetics
@@ -152,7 +146,7 @@ bool lireReaction(const QStringList& bloc, const Experience& experience, const Q
     if (bloc.size() - position < nombreReels)
         return false;
     for (int k = 0; k < nombreListes; k += 2)
-        if (listes[k].size() > nombreMaxParticipants)
+        if (listes[k].size() > FichierSimulation::nombreMaxParticipants)
             return false;
 
     QList<int> reactifs, produits, catalyseurs, coefReactifs, coefProduits;

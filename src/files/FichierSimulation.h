@@ -61,6 +61,13 @@ public:
     // The shipped files hold about a kilobyte: room for a description of
     // hundreds of pages and as many species and reactions as the reader takes.
     static constexpr qint64 tailleMax = 1024 * 1024;
+    // Far beyond any experiment, and what keeps a damaged file from having
+    // thousands of particle files read or reactions built: the most species
+    // and reactions the reader takes, and participants in each list of a
+    // reaction.
+    static constexpr int nombreMaxEspeces = 1000;
+    static constexpr int nombreMaxReactions = 1000;
+    static constexpr int nombreMaxParticipants = 100;
 
     // Where the user's simulations are saved (see Dossiers).
     static QString dossier();
