@@ -789,6 +789,20 @@ private slots:
             << "X.ovpart" + nonOuvert + "\n" + reactionSans(1, "X") + "\n" + reactionSans(2, "X") << ab
             << QStringList{"1A>1B/", "2B>/5@A"};
 
+        // A species listed twice in a group is one participant.
+        QTest::newRow("réactif en double") << fichierSimulation({"A", "B"}, bloc({"1", "2", "1"}, {"0", "1", "0"}))
+                                           << "" << ab << QStringList {"2A+2B>/"};
+        QTest::newRow("produit en double") << fichierSimulation({"A", "B"}, bloc({"1"}, {"0"}, {"2", "3"}, {"1", "1"}))
+                                           << "" << ab << QStringList {"1A>5B/"};
+        QTest::newRow("catalyseur en double, le plus rapide gardé")
+            << fichierSimulation({"A", "B"}, bloc({"1"}, {"0"}, {}, {}, {"30", "10", "20"}, {"1", "1", "0"})) << ""
+            << ab << QStringList {"1A>/10@B,20@A"};
+        QTest::newRow("réactif en double au-delà de 1000")
+            << fichierSimulation({"A", "B"}, bloc({"600", "600"}, {"0", "0"}) + bloc({"500", "500"}, {"0", "0"}))
+            << reactionRatee.arg(0)
+                + QString::fromUtf8(" (coefficient de plus de 1000 une fois réunies les entrées d'une même espèce)")
+            << ab << QStringList {"1000A>/"};
+
         // Blocks of at least twelve lines, damaged.
         QTest::newRow("ENDLIST manquant")
             << fichierSimulation({"A", "B"}, QStringList{"1", "1", "ENDLIST", "0", "1", "ENDLIST", "ENDLIST",

@@ -61,32 +61,45 @@ std::vector<bool> attireesUneAUne(const std::vector<ParticuleMobile>& avant, con
     return attirees;
 }
 
+// A simulation file of the library and the species files it lists, each
+// species named by its formula.
+void ecrireSimulation(const QString& fichier, const QStringList& especes, const QStringList& reactions)
+{
+    QDir().mkpath(Dossiers::particules(Dossiers::Installee));
+    QDir().mkpath(Dossiers::simulations(Dossiers::Installee));
+    for (const QString& nom : especes)
+        DossierTest::ecrire(Dossiers::particules(Dossiers::Installee) + nom + ".ovpart",
+            QStringList {nom, nom, "1", "2", "3", "0", "0", "0", "0", "0", "5"}.join('\n').toUtf8());
+    const QStringList lignes = QStringList {"Sim", "", "ENDOFTHEDESCRIPTION"} + especes + QStringList {"ENDPARTICLES"}
+        + reactions + QStringList {"ENDREACTIONS"};
+    DossierTest::ecrire(Dossiers::simulations(Dossiers::Installee) + fichier, lignes.join('\n').toUtf8());
+}
+
+// One reaction block without catalyst, with the pre-exponential factor a,
+// its ENDREACTION included.
+QStringList bloc(const QStringList& coefficients, const QStringList& positions, const QStringList& produits = {},
+    const QStringList& positionsProduits = {}, const QString& a = "200")
+{
+    const QStringList fin {"ENDLIST"};
+    return coefficients + fin + positions + fin + produits + fin + positionsProduits + fin + fin + fin
+        + QStringList {a, "0", "0", "1", "-99", "ENDREACTION"};
+}
+
 // The heaviest simulation file the reader takes for the drift: as many
 // reactions as it reads, each with as many reactants as a list holds, all
 // of different species E0, E1...
 void ecrirePireFichier()
 {
-    const int especes = FichierSimulation::nombreMaxParticipants;
-    QDir().mkpath(Dossiers::particules(Dossiers::Installee));
-    QDir().mkpath(Dossiers::simulations(Dossiers::Installee));
-    QStringList lignes {"Pire", "", "ENDOFTHEDESCRIPTION"};
-    QStringList coefficients, positions;
-    for (int e = 0; e < especes; ++e) {
-        const QString nom = QStringLiteral("E%1").arg(e);
-        lignes << nom;
-        DossierTest::ecrire(Dossiers::particules(Dossiers::Installee) + nom + ".ovpart",
-            QStringList {nom, nom, "1", "2", "3", "0", "0", "0", "0", "0", "5"}.join('\n').toUtf8());
+    QStringList especes, coefficients, positions;
+    for (int e = 0; e < FichierSimulation::nombreMaxParticipants; ++e) {
+        especes << QStringLiteral("E%1").arg(e);
         coefficients << "1";
         positions << QString::number(e);
     }
-    lignes << "ENDPARTICLES";
-    const QStringList bloc = coefficients + QStringList {"ENDLIST"} + positions
-        + QStringList {
-            "ENDLIST", "ENDLIST", "ENDLIST", "ENDLIST", "ENDLIST", "200", "0", "0", "1", "-99", "ENDREACTION"};
+    QStringList reactions;
     for (int r = 0; r < FichierSimulation::nombreMaxReactions; ++r)
-        lignes << bloc;
-    lignes << "ENDREACTIONS";
-    DossierTest::ecrire(Dossiers::simulations(Dossiers::Installee) + "pire.ovsim", lignes.join('\n').toUtf8());
+        reactions << bloc(coefficients, positions);
+    ecrireSimulation("pire.ovsim", especes, reactions);
 }
 
 } // namespace
@@ -396,6 +409,37 @@ private slots:
         m.remplirBecher(10, 0);
         m.ticks(1);
         QCOMPARE(m.labo.texteValeur(1, true), QStringLiteral("0 mol.L⁻¹ (0 mol dégagée)"));
+    }
+
+    // A species listed twice among the reactants of a file reacts as one
+    // with the sum of the coefficients: each firing takes two A and makes
+    // one B, so 100 A make 50 B, as 2 A -> B does.
+    void reactifEnDouble_data()
+    {
+        QTest::addColumn<QStringList>("reaction");
+        QTest::newRow("1 A + 1 A -> B") << bloc({"1", "1"}, {"0", "0"}, {"1"}, {"1"}, "1e6");
+        QTest::newRow("2 A -> B") << bloc({"2"}, {"0"}, {"1"}, {"1"}, "1e6");
+    }
+    void reactifEnDouble()
+    {
+        QFETCH(QStringList, reaction);
+        DossierTest dossier;
+        ecrireSimulation("doublon.ovsim", {"A", "B"}, reaction);
+        ErreursLecture erreurs;
+        const std::unique_ptr<Experience> lu = FichierSimulation::lire("doublon.ovsim", erreurs);
+        QVERIFY(lu);
+        QVERIFY2(erreurs.estVide(), qPrintable(erreurs.texte()));
+        Laboratoire labo(lu.get());
+        labo.setGraine(20261215);
+        // 100 A in one zone of a still beaker, where every possible firing fires.
+        labo.remplir(Remplissage(true, 1, 100, 0, {0}, {0}));
+        for (int i = 0; i < 100; ++i)
+            labo.ajouterParticule(500, 800, lu->particule(0));
+        labo.avancer(1.0, 100);
+        QCOMPARE(labo.nombreBecher(0), 0);
+        QCOMPARE(labo.nombreBecher(1), 50);
+        QCOMPARE(labo.reactions().declenchements(0), qint64(50));
+        QCOMPARE(labo.reactions().consommees(0), qint64(100));
     }
 
     // A runaway gas reaction releases more than an int counts within

@@ -130,8 +130,9 @@ bool lireReel(const QString& texte, const Bornes& bornes, QList<double>& valeurs
     return true;
 }
 
-// Everything is checked before the reaction is built, so a rejected block
-// leaves nothing behind. chargees gives, for each entry of the file's
+// Everything is checked before the reaction is kept, so a rejected block
+// leaves nothing behind. A species listed twice in a group becomes one
+// entry (fusionnerDoublons). chargees gives, for each entry of the file's
 // species list, the position of the species loaded from it, -1 when none.
 bool lireReaction(const QStringList& bloc, const Experience& experience, const QVector<int>& chargees,
                   const QStringList& especes, DonneeReaction& reaction, Echec& echec)
@@ -169,6 +170,15 @@ bool lireReaction(const QStringList& bloc, const Experience& experience, const Q
         reaction.ajouterProduit(coefProduits.at(j), experience.particule(produits.at(j)));
     for (int j = 0; j < catalyseurs.size(); ++j)
         reaction.ajouterCatalyseur(energies.at(j), experience.particule(catalyseurs.at(j)));
+    reaction.fusionnerDoublons();
+    // What the writer writes must read back.
+    for (const QList<int>& coefficients : {reaction.coefficientsReactifs(), reaction.coefficientsProduits()})
+        for (int c : coefficients)
+            if (c > coefficientMax) {
+                echec.raison = QStringLiteral("coefficient de plus de ") + TexteNombre::entier(coefficientMax)
+                    + QStringLiteral(" une fois réunies les entrées d'une même espèce");
+                return false;
+            }
     reaction.setFacteurPreExponentiel(reels.at(0));
     reaction.setEnergieActivation(reels.at(1));
     reaction.setEnergieThermique(reels.at(2));
