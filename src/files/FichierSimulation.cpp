@@ -507,6 +507,13 @@ std::unique_ptr<Experience> FichierSimulation::lire(const QString& nomFichierAve
             chargees << -1;
             continue;
         }
+        // Its reactions are left out with it, as those of a file that did not load.
+        const int present = experience->ionDejaPresent(espece);
+        if (present >= 0) {
+            erreurs.ajouter(FichierParticule::messageIonEnDouble(nom, *experience->particule(present)));
+            chargees << -1;
+            continue;
+        }
         chargees << experience->nombreParticules();
         experience->ajouterParticule(espece);
         if (espece.typeIon() != 0)
