@@ -110,7 +110,10 @@ public:
     // entries of the file's list its positions name; when one of them did
     // not load, the reaction is left out. A list whose end marker is
     // missing (a file cut short) gives what was read before the cut and a
-    // message naming the marker.
+    // message naming the marker. A species listed twice in a group of a
+    // reaction is one participant (DonneeReaction::fusionnerDoublons); a
+    // second species of an ion type of pH mode is left out, with a message
+    // (Experience::ionDejaPresent).
     static std::unique_ptr<Experience> lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs,
                                             Dossiers::Bibliotheque bibliotheque = Dossiers::Installee);
     // The message of a file lire refuses whole, with the reason.
