@@ -134,9 +134,8 @@ public:
     }
     void cumulerDegagees()
     {
-        const std::vector<int>& degage = m_labo.gazDegage();
-        for (int s = 0; s < m_especes && s < static_cast<int>(degage.size()); ++s)
-            m_degagees[s] += degage[s];
+        for (int s = 0; s < m_especes; ++s)
+            m_degagees[s] += m_labo.gazDegage(s);
     }
 
     qint64 presentes(int s) const
@@ -146,11 +145,7 @@ public:
             n += p.idEspece() == s;
         return n;
     }
-    qint64 degagees(int s) const
-    {
-        const std::vector<int>& degage = m_labo.gazDegage();
-        return m_degagees[s] + (s < static_cast<int>(degage.size()) ? degage[s] : 0);
-    }
+    qint64 degagees(int s) const { return m_degagees[s] + m_labo.gazDegage(s); }
     qint64 attendues(int s) const
     {
         const Reactions& r = m_labo.reactions();

@@ -85,11 +85,7 @@ public:
             n += p.idEspece() == i ? 1 : 0;
         return n;
     }
-    int degage(const QString& formule) const
-    {
-        const int i = indice(formule);
-        return i < static_cast<int>(labo->gazDegage().size()) ? labo->gazDegage()[i] : 0;
-    }
+    qint64 degage(const QString& formule) const { return labo->gazDegage(indice(formule)); }
     double verse() const { return labo->volumeInitialBurette() - labo->volumeBurette(); }
     // Ticks until the burette has poured that volume (or is empty).
     void verserJusque(double volume)

@@ -88,6 +88,63 @@ private slots:
         QCOMPARE(r.constanteVitesse(25, 0), 200 * std::exp(-10e3 / rt));
     }
 
+    // Each group ends with one entry per species, at its first place, the
+    // others in their order; a catalyst keeps its fastest path.
+    void fusionnerDoublons_data()
+    {
+        QTest::addColumn<QList<int>>("ids");
+        QTest::addColumn<QList<double>>("valeurs");
+        QTest::addColumn<QList<int>>("idsFusionnes");
+        QTest::addColumn<QList<double>>("valeursFusionnees");
+        QTest::newRow("sans doublon") << QList<int> {2, 0, 1} << QList<double> {3, 1, 2} << QList<int> {2, 0, 1}
+                                      << QList<double> {3, 1, 2};
+        QTest::newRow("deux fois A") << QList<int> {0, 0} << QList<double> {1, 1} << QList<int> {0}
+                                     << QList<double> {2};
+        QTest::newRow("A, B, A, C, A, B") << QList<int> {0, 1, 0, 2, 0, 1} << QList<double> {1, 2, 3, 4, 5, 6}
+                                          << QList<int> {0, 1, 2} << QList<double> {9, 8, 4};
+        QTest::newRow("vide") << QList<int> {} << QList<double> {} << QList<int> {} << QList<double> {};
+    }
+    void fusionnerDoublons()
+    {
+        QFETCH(QList<int>, ids);
+        QFETCH(QList<double>, valeurs);
+        QFETCH(QList<int>, idsFusionnes);
+        QFETCH(QList<double>, valeursFusionnees);
+        DonneeParticule especes[3] = {espece(0, "A"), espece(1, "B"), espece(2, "C")};
+        DonneeReaction r(0);
+        for (int i = 0; i < ids.size(); ++i) {
+            r.ajouterReactif(int(valeurs.at(i)), &especes[ids.at(i)]);
+            r.ajouterProduit(int(10 * valeurs.at(i)), &especes[ids.at(i)]);
+            r.ajouterCatalyseur(1000 * valeurs.at(i), &especes[ids.at(i)]);
+        }
+        r.fusionnerDoublons();
+        QList<DonneeParticule*> pointeurs;
+        QList<int> coefficients, produits;
+        for (int i = 0; i < idsFusionnes.size(); ++i) {
+            pointeurs << &especes[idsFusionnes.at(i)];
+            coefficients << int(valeursFusionnees.at(i));
+            produits << int(10 * valeursFusionnees.at(i));
+        }
+        QCOMPARE(r.idReactifs(), idsFusionnes);
+        QCOMPARE(r.reactifs(), pointeurs);
+        QCOMPARE(r.coefficientsReactifs(), coefficients);
+        QCOMPARE(r.idProduits(), idsFusionnes);
+        QCOMPARE(r.produits(), pointeurs);
+        QCOMPARE(r.coefficientsProduits(), produits);
+        QCOMPARE(r.idCatalyseurs(), idsFusionnes);
+        QCOMPARE(r.catalyseurs(), pointeurs);
+        // The lowest energy of each catalyst's entries.
+        QList<double> energies;
+        for (int id : idsFusionnes) {
+            double e = std::numeric_limits<double>::max();
+            for (int i = 0; i < ids.size(); ++i)
+                if (ids.at(i) == id)
+                    e = std::min(e, 1000 * valeurs.at(i));
+            energies << e;
+        }
+        QCOMPARE(r.energiesActivationCatalyseurs(), energies);
+    }
+
     void participants()
     {
         DonneeParticule a = espece(0, "A"), b = espece(1, "B"), c = espece(2, "C");

@@ -226,6 +226,24 @@ private slots:
         QCOMPARE(e.d->description().indiceHydroxyde(), 2);
     }
 
+    // An oxonium imported before pH mode is the one the pH is read from:
+    // switching the mode on adds only the hydroxide, and the water
+    // reaction takes both.
+    void modePHAvecUnIonDejaLa()
+    {
+        m_source.reset(source(1, 0));
+        DonneeParticule oxonium(1);
+        oxonium.setFormule("H3O+");
+        oxonium.setTypeIon(-1);
+        m_source->ajouterParticule(oxonium);
+        DialogSimulation::activerModePH(*m_source);
+        QCOMPARE(m_source->nombreParticules(), 3);
+        QCOMPARE(m_source->indiceHydroxonium(), 1);
+        QCOMPARE(m_source->indiceHydroxyde(), 2);
+        QCOMPARE(m_source->particule(2)->formule(), QStringLiteral("HO-"));
+        QCOMPARE(m_source->reaction(0)->idReactifs(), (QList<int> {1, 2}));
+    }
+
     // Cancel, or closing the window, sends only annuler: nothing comes back.
     void annuler_data()
     {

@@ -208,6 +208,29 @@ private slots:
         QCOMPARE(r.equation(), QStringLiteral("2Es + Es   ->   3Es"));
     }
 
+    // Rows of the same species in a group send one participant: the
+    // coefficients added, the catalyst's lowest energy.
+    void okReunitLesDoublons()
+    {
+        Editeur e(DonneeReaction(0), *m_vue);
+        e.ajouter(0)->setValeurs(2, 1);
+        e.ajouter(0)->setValeurs(1, 2);
+        e.ajouter(0)->setValeurs(1, 1);
+        e.ajouter(1)->setValeurs(3, 3);
+        e.ajouter(1)->setValeurs(4, 3);
+        e.ajouter(2)->setValeurs(500, 2);
+        e.ajouter(2)->setValeurs(300, 2);
+        const DonneeReaction r = e.ok();
+        QCOMPARE(r.idReactifs(), (QList<int> {1, 2}));
+        QCOMPARE(r.coefficientsReactifs(), (QList<int> {3, 1}));
+        QCOMPARE(r.reactifs(), (QList<DonneeParticule*> {m_vue->particule(1), m_vue->particule(2)}));
+        QCOMPARE(r.idProduits(), QList<int> {3});
+        QCOMPARE(r.coefficientsProduits(), QList<int> {7});
+        QCOMPARE(r.idCatalyseurs(), QList<int> {2});
+        QCOMPARE(r.energiesActivationCatalyseurs(), QList<double> {300});
+        QVERIFY(memosAlignes(r));
+    }
+
     void ouvrirReactionStockee()
     {
         DonneeReaction r(2);

@@ -74,6 +74,28 @@ private slots:
             QCOMPARE(g.particule(i)->id(), i);
     }
 
+    // The pH is read from the first species of each ion type, which a second
+    // one does not displace (the readers refuse it, ionDejaPresent says why),
+    // nor in a copy.
+    void premierIonGarde()
+    {
+        Experience g;
+        g.ajouterParticule(espece(0, "A"));
+        QCOMPARE(g.ionDejaPresent(espece(1, "H3O+", -1)), -1);
+        g.ajouterParticule(espece(1, "H3O+", -1));
+        g.ajouterParticule(espece(2, "HO-", 1));
+        QCOMPARE(g.ionDejaPresent(espece(3, "H3O+ bis", -1)), 1);
+        QCOMPARE(g.ionDejaPresent(espece(3, "HO- bis", 1)), 2);
+        QCOMPARE(g.ionDejaPresent(espece(3, "B")), -1);
+        g.ajouterParticule(espece(3, "H3O+ bis", -1));
+        g.ajouterParticule(espece(4, "HO- bis", 1));
+        QCOMPARE(g.indiceHydroxonium(), 1);
+        QCOMPARE(g.indiceHydroxyde(), 2);
+        const Experience copie = g;
+        QCOMPARE(copie.indiceHydroxonium(), 1);
+        QCOMPARE(copie.indiceHydroxyde(), 2);
+    }
+
     void remplacerGardeLObjet()
     {
         Experience g = exemple();

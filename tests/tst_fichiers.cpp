@@ -789,6 +789,20 @@ private slots:
             << "X.ovpart" + nonOuvert + "\n" + reactionSans(1, "X") + "\n" + reactionSans(2, "X") << ab
             << QStringList{"1A>1B/", "2B>/5@A"};
 
+        // A species listed twice in a group is one participant.
+        QTest::newRow("réactif en double") << fichierSimulation({"A", "B"}, bloc({"1", "2", "1"}, {"0", "1", "0"}))
+                                           << "" << ab << QStringList {"2A+2B>/"};
+        QTest::newRow("produit en double") << fichierSimulation({"A", "B"}, bloc({"1"}, {"0"}, {"2", "3"}, {"1", "1"}))
+                                           << "" << ab << QStringList {"1A>5B/"};
+        QTest::newRow("catalyseur en double, le plus rapide gardé")
+            << fichierSimulation({"A", "B"}, bloc({"1"}, {"0"}, {}, {}, {"30", "10", "20"}, {"1", "1", "0"})) << ""
+            << ab << QStringList {"1A>/10@B,20@A"};
+        QTest::newRow("réactif en double au-delà de 1000")
+            << fichierSimulation({"A", "B"}, bloc({"600", "600"}, {"0", "0"}) + bloc({"500", "500"}, {"0", "0"}))
+            << reactionRatee.arg(0)
+                + QString::fromUtf8(" (coefficient de plus de 1000 une fois réunies les entrées d'une même espèce)")
+            << ab << QStringList {"1000A>/"};
+
         // Blocks of at least twelve lines, damaged.
         QTest::newRow("ENDLIST manquant")
             << fichierSimulation({"A", "B"}, QStringList{"1", "1", "ENDLIST", "0", "1", "ENDLIST", "ENDLIST",
@@ -887,6 +901,52 @@ private slots:
         }
         QTEST(reactions, "reactions");
         QCOMPARE(lu->nom(), QStringLiteral("Sim"));
+    }
+
+    // One species of each ion type, which the pH is read from: a second one
+    // in the file is refused with a message naming it and the one kept, and
+    // the reactions naming it are left out as those of a file that did not
+    // load. The first keeps its place.
+    void secondIonRefuse_data()
+    {
+        QTest::addColumn<QStringList>("especes");
+        QTest::addColumn<QString>("erreurs");
+        QTest::addColumn<QStringList>("lues");
+        QTest::addColumn<int>("hydroxonium");
+        QTest::addColumn<int>("hydroxyde");
+        const QString refus
+            = QStringLiteral("%1.ovpart n'a pas été ajouté (un seul ion %2 par simulation pour le pH : c'est déjà %3)");
+        QTest::newRow("deux oxoniums") << QStringList {"A", "Ox", "Hy", "Ox2"}
+                                       << refus.arg("Ox2", "hydroxonium", "nom Ox, Ox") + "\n" + reactionSans(0, "Ox2")
+                                       << QStringList {"A", "Ox", "Hy"} << 1 << 2;
+        QTest::newRow("deux hydroxydes") << QStringList {"Hy", "A", "Ox", "Hy2"}
+                                         << refus.arg("Hy2", "hydroxyde", "nom Hy, Hy") + "\n" + reactionSans(0, "Hy2")
+                                         << QStringList {"Hy", "A", "Ox"} << 2 << 0;
+        QTest::newRow("un de chaque") << QStringList {"Ox", "A", "Hy"} << "" << QStringList {"Ox", "A", "Hy"} << 0 << 2;
+    }
+    void secondIonRefuse()
+    {
+        QFETCH(QStringList, especes);
+        QFETCH(QStringList, lues);
+        for (const char* f : {"A", "Ox", "Ox2", "Hy", "Hy2"}) {
+            QStringList lignes = lignesParticule(QString("nom ") + f, f);
+            lignes[6] = QString(f).startsWith("Ox") ? "-1" : QString(f).startsWith("Hy") ? "1" : "0";
+            ecrireLignes(dossierParticules + f + ".ovpart", lignes);
+        }
+        // A reaction on the last species (the second ion, if any), then one on the first.
+        const QString derniere = QString::number(especes.size() - 1);
+        ecrireLignes(
+            dossierSimulations + "sim.ovsim", fichierSimulation(especes, bloc({"1"}, {derniere}) + bloc({"1"}, {"0"})));
+        ErreursLecture erreurs;
+        ExperienceTenue lu(FichierSimulation::lire("sim.ovsim", erreurs));
+        QVERIFY(lu);
+        QTEST(erreurs.texte(), "erreurs");
+        QCOMPARE(formules(*lu), lues);
+        QTEST(lu->indiceHydroxonium(), "hydroxonium");
+        QTEST(lu->indiceHydroxyde(), "hydroxyde");
+        QVERIFY(lu->modePH());
+        QCOMPARE(lu->nombreReactions(), erreurs.estVide() ? 2 : 1);
+        QCOMPARE(lu->reaction(lu->nombreReactions() - 1)->reactifs().first(), lu->particule(0));
     }
 
     // Without its end, the description may hold the rest of the file:

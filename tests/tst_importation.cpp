@@ -377,6 +377,46 @@ private slots:
         QVERIFY(!m_experience->modePH());
     }
 
+    // One species of each ion type: the pH is read from it. A second one,
+    // in the simulation already or ticked with the first, is refused and
+    // the message names it and the one kept.
+    void secondIonRefuse_data()
+    {
+        QTest::addColumn<QStringList>("coches");
+        QTest::addColumn<QStringList>("importees");
+        QTest::addColumn<QString>("texte");
+        const QString refus = QStringLiteral(".ovpart n'a pas été ajouté (un seul ion %1 par simulation pour le pH : "
+                                             "c'est déjà %2)");
+        QTest::newRow("oxonium en plus de celui de la simulation") << QStringList {
+            "H3O+.ovpart"} << QStringList {"H3O+"} << "H3O+" + refus.arg("hydroxonium", "Ion Hydroxonium, H3O+");
+        QTest::newRow("deux hydroxydes cochés")
+            << QStringList {"HO-.ovpart", "OH-.ovpart"} << QStringList {"H3O+", "HO-"}
+            << "OH-" + refus.arg("hydroxyde", "Ion hydroxyde, HO-");
+    }
+    void secondIonRefuse()
+    {
+        QFETCH(QStringList, coches);
+        QFETCH(QStringList, importees);
+        ecrireParticule("H3O+", "Ion oxonium", "H3O+", -1);
+        ecrireParticule("HO-", "Ion hydroxyde", "HO-", 1);
+        ecrireParticule("OH-", "Autre hydroxyde", "OH-", 1);
+        DonneeParticule oxonium(0);
+        oxonium.setNom("Ion Hydroxonium");
+        oxonium.setFormule("H3O+");
+        oxonium.setTypeIon(-1);
+        m_experience->ajouterParticule(oxonium);
+        Repondeur repondeur;
+        Importation i(m_experience.data());
+        i.cocher(coches);
+        i.cliquer("Importer");
+        QCOMPARE(repondeur.titres, QStringList {"Erreur(s)"});
+        QTEST(repondeur.textes.value(0), "texte");
+        QCOMPARE(formules(*m_experience), importees);
+        QCOMPARE(m_experience->indiceHydroxonium(), 0);
+        QCOMPARE(m_experience->particule(0)->nom(), QStringLiteral("Ion Hydroxonium"));
+        QCOMPARE(m_experience->indiceHydroxyde(), importees.size() > 1 ? 1 : -1);
+    }
+
 private:
     QScopedPointer<DossierTest> m_dossier;
     QScopedPointer<Experience> m_experience;

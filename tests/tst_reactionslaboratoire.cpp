@@ -1,9 +1,13 @@
 #include "LaboratoireTest.h"
 #include "engine/Geometrie.h"
+#include "files/Dossiers.h"
+#include "files/ErreursLecture.h"
+#include "files/FichierSimulation.h"
 #include "model/DonneeReaction.h"
 
 #include <QtTest>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -30,6 +34,73 @@ void becherImmobile(LaboratoireTest& m, double temperature = 0)
 }
 
 const int A = 0, B = 1, C = 2, D = 3, E = 4;
+
+// The drift toward partners as it was first written, reaction by reaction
+// and reactant by reactant: for each reactant of a reaction whose extent
+// grew, the first extent x coefficient particles of its species on the
+// beaker side, in list order, those already drawn counted.
+std::vector<bool> attireesUneAUne(const std::vector<ParticuleMobile>& avant, const Experience& g,
+    const std::vector<qint64>& precedents, const std::vector<qint64>& avancements)
+{
+    std::vector<bool> attirees;
+    for (const ParticuleMobile& p : avant)
+        attirees.push_back(p.attiree());
+    for (std::size_t d = 0; d < std::min(precedents.size(), avancements.size()); ++d) {
+        if (avancements[d] <= precedents[d])
+            continue;
+        const DonneeReaction& r = *g.reaction(static_cast<int>(d));
+        for (int k = 0; k < r.idReactifs().size(); ++k) {
+            qint64 marquees = 0;
+            for (std::size_t i = 0; i < avant.size() && marquees < avancements[d] * r.coefficientsReactifs().at(k); ++i)
+                if (Geometrie::appartientAuBecher(avant[i].y()) && avant[i].idEspece() == r.idReactifs().at(k)) {
+                    attirees[i] = true;
+                    ++marquees;
+                }
+        }
+    }
+    return attirees;
+}
+
+// A simulation file of the library and the species files it lists, each
+// species named by its formula.
+void ecrireSimulation(const QString& fichier, const QStringList& especes, const QStringList& reactions)
+{
+    QDir().mkpath(Dossiers::particules(Dossiers::Installee));
+    QDir().mkpath(Dossiers::simulations(Dossiers::Installee));
+    for (const QString& nom : especes)
+        DossierTest::ecrire(Dossiers::particules(Dossiers::Installee) + nom + ".ovpart",
+            QStringList {nom, nom, "1", "2", "3", "0", "0", "0", "0", "0", "5"}.join('\n').toUtf8());
+    const QStringList lignes = QStringList {"Sim", "", "ENDOFTHEDESCRIPTION"} + especes + QStringList {"ENDPARTICLES"}
+        + reactions + QStringList {"ENDREACTIONS"};
+    DossierTest::ecrire(Dossiers::simulations(Dossiers::Installee) + fichier, lignes.join('\n').toUtf8());
+}
+
+// One reaction block without catalyst, with the pre-exponential factor a,
+// its ENDREACTION included.
+QStringList bloc(const QStringList& coefficients, const QStringList& positions, const QStringList& produits = {},
+    const QStringList& positionsProduits = {}, const QString& a = "200")
+{
+    const QStringList fin {"ENDLIST"};
+    return coefficients + fin + positions + fin + produits + fin + positionsProduits + fin + fin + fin
+        + QStringList {a, "0", "0", "1", "-99", "ENDREACTION"};
+}
+
+// The heaviest simulation file the reader takes for the drift: as many
+// reactions as it reads, each with as many reactants as a list holds, all
+// of different species E0, E1...
+void ecrirePireFichier()
+{
+    QStringList especes, coefficients, positions;
+    for (int e = 0; e < FichierSimulation::nombreMaxParticipants; ++e) {
+        especes << QStringLiteral("E%1").arg(e);
+        coefficients << "1";
+        positions << QString::number(e);
+    }
+    QStringList reactions;
+    for (int r = 0; r < FichierSimulation::nombreMaxReactions; ++r)
+        reactions << bloc(coefficients, positions);
+    ecrireSimulation("pire.ovsim", especes, reactions);
+}
 
 } // namespace
 
@@ -65,6 +136,94 @@ private slots:
         QCOMPARE(m.labo.reactions().partenaires(B), std::vector<int>{A});
         QCOMPARE(m.labo.reactions().partenaires(C), std::vector<int>{});
         QCOMPARE(m.labo.reactions().poidsAttraction(C), 0.0);
+    }
+
+    // The drift marks, in one pass, the very particles the reactions and
+    // reactants marked one after the other: several reactions wanting the
+    // same species, coefficients above 1, a species twice in a reaction,
+    // particles on the burette side (never marked) and already drawn ones.
+    // Below 0 °C nothing fires, so the list keeps its particles in order.
+    void attireesCommeUneAUne()
+    {
+        LaboratoireTest m({0, 0, 0, 0});
+        DonneeReaction r1 = reaction(m.experience, {A, B}, {C});
+        r1.ajouterReactif(2, m.experience.particule(D));
+        m.experience.ajouterReaction(r1);
+        DonneeReaction r2 = reaction(m.experience, {B, B}, {});
+        r2.setCoefficientReactif(0, 3);
+        m.experience.ajouterReaction(r2);
+        m.experience.ajouterReaction(reaction(m.experience, {A, C}, {D}));
+        m.labo.remplir(Remplissage(true, 1, 100, -5, {A, C, A}, {4e-4, 1e-4, 2e-4}));
+        m.remplirBurette(25, 2e-4, B);
+        m.ticks(1);
+        const QList<QList<QPair<int, int>>> ajouts {{{B, 7}, {D, 3}}, {{D, 10}}, {{C, 30}, {B, 40}}, {{D, 40}}};
+        int marquees = 0;
+        for (const auto& ajout : ajouts) {
+            for (const auto& espece : ajout)
+                for (int n = 0; n < espece.second; ++n)
+                    m.labo.ajouterParticule(480 + 3 * n, 780 + n, m.experience.particule(espece.first));
+            const std::vector<ParticuleMobile> avant = m.labo.particules();
+            const std::vector<qint64> precedents = m.labo.reactions().avancements();
+            m.ticks(1);
+            const std::vector<bool> attendues
+                = attireesUneAUne(avant, m.experience, precedents, m.labo.reactions().avancements());
+            QCOMPARE(m.labo.particules().size(), avant.size());
+            for (std::size_t i = 0; i < avant.size(); ++i)
+                QCOMPARE(m.labo.particules()[i].attiree(), bool(attendues[i]));
+            marquees = m.compter([](const ParticuleMobile& p) { return p.attiree(); });
+        }
+        QVERIFY2(marquees > 100, qPrintable(QString::number(marquees)));
+        QVERIFY(m.compter([](const ParticuleMobile& p) { return p.attiree() && !Geometrie::appartientAuBecher(p.y()); })
+            == 0);
+    }
+
+    // The heaviest file the reader takes, over 400,000 particles, ticks
+    // while every extent grows, tick after tick: the drift is marked in one
+    // pass over the particles, not one per reaction and reactant (a tick then
+    // took seconds). Below 0 °C nothing fires and the extents only grow.
+    void pireFichierAvance()
+    {
+        DossierTest dossier;
+        ecrirePireFichier();
+        ErreursLecture erreurs;
+        const std::unique_ptr<Experience> lu = FichierSimulation::lire("pire.ovsim", erreurs);
+        QVERIFY(lu);
+        QVERIFY2(erreurs.estVide(), qPrintable(erreurs.texte()));
+        const int especes = FichierSimulation::nombreMaxParticipants;
+        QCOMPARE(lu->nombreParticules(), especes);
+        QCOMPARE(lu->nombreReactions(), FichierSimulation::nombreMaxReactions);
+        QCOMPARE(lu->reaction(0)->idReactifs().size(), especes);
+        Laboratoire labo(lu.get());
+        labo.setGraine(20261215);
+        // 4,000 particles of each species in the 400 mL beaker, the last one
+        // laid by hand a sixth at a time.
+        QList<int> indices;
+        QList<double> concentrations;
+        for (int e = 0; e + 1 < especes; ++e) {
+            indices << e;
+            concentrations << 0.01;
+        }
+        labo.remplir(Remplissage(true, 4, 400, -5, indices, concentrations));
+        labo.avancer(1.0, 100);
+        QCOMPARE(labo.reactions().avancements().front(), qint64(0));
+        const int largeur = Geometrie::becherDroite - Geometrie::becherGauche;
+        const int fois = 6, parFois = 4000 / fois;
+        for (int tour = 1; tour <= fois; ++tour) {
+            for (int k = 0; k < parFois; ++k)
+                labo.ajouterParticule(Geometrie::becherGauche + k % largeur, Geometrie::becherFond - 2 - k / largeur,
+                    lu->particule(especes - 1));
+            labo.avancer(1.0, 100);
+            const qint64 avancement = qint64(tour) * parFois;
+            QCOMPARE(labo.reactions().avancements().front(), avancement);
+            QCOMPARE(labo.reactions().avancements().back(), avancement);
+        }
+        QCOMPARE(labo.particules().size(), std::size_t(99 * 4000 + fois * parFois));
+        // Every species drawn as far as the reactions reach, no further.
+        std::vector<int> attirees(especes, 0);
+        for (const ParticuleMobile& p : labo.particules())
+            attirees[p.idEspece()] += p.attiree();
+        for (int e = 0; e < especes; ++e)
+            QCOMPARE(attirees[e], fois * parFois);
     }
 
     void tablesDAttraction()
@@ -250,6 +409,54 @@ private slots:
         m.remplirBecher(10, 0);
         m.ticks(1);
         QCOMPARE(m.labo.texteValeur(1, true), QStringLiteral("0 mol.L⁻¹ (0 mol dégagée)"));
+    }
+
+    // A species listed twice among the reactants of a file reacts as one
+    // with the sum of the coefficients: each firing takes two A and makes
+    // one B, so 100 A make 50 B, as 2 A -> B does.
+    void reactifEnDouble_data()
+    {
+        QTest::addColumn<QStringList>("reaction");
+        QTest::newRow("1 A + 1 A -> B") << bloc({"1", "1"}, {"0", "0"}, {"1"}, {"1"}, "1e6");
+        QTest::newRow("2 A -> B") << bloc({"2"}, {"0"}, {"1"}, {"1"}, "1e6");
+    }
+    void reactifEnDouble()
+    {
+        QFETCH(QStringList, reaction);
+        DossierTest dossier;
+        ecrireSimulation("doublon.ovsim", {"A", "B"}, reaction);
+        ErreursLecture erreurs;
+        const std::unique_ptr<Experience> lu = FichierSimulation::lire("doublon.ovsim", erreurs);
+        QVERIFY(lu);
+        QVERIFY2(erreurs.estVide(), qPrintable(erreurs.texte()));
+        Laboratoire labo(lu.get());
+        labo.setGraine(20261215);
+        // 100 A in one zone of a still beaker, where every possible firing fires.
+        labo.remplir(Remplissage(true, 1, 100, 0, {0}, {0}));
+        for (int i = 0; i < 100; ++i)
+            labo.ajouterParticule(500, 800, lu->particule(0));
+        labo.avancer(1.0, 100);
+        QCOMPARE(labo.nombreBecher(0), 0);
+        QCOMPARE(labo.nombreBecher(1), 50);
+        QCOMPARE(labo.reactions().declenchements(0), qint64(50));
+        QCOMPARE(labo.reactions().consommees(0), qint64(100));
+    }
+
+    // A runaway gas reaction releases more than an int counts within
+    // minutes: the release keeps counting from there, and the side panel
+    // shows it.
+    void gazDegageAuDelaDUnInt()
+    {
+        LaboratoireTest m({DonneeParticule::Aqueux, DonneeParticule::Gazeux});
+        m.experience.ajouterReaction(reaction(m.experience, {0}, {1}));
+        m.labo.remplir(Remplissage(true, 1, 100, 25, {0}, {1e-3}));
+        const qint64 avant = std::numeric_limits<qint32>::max() - 40;
+        m.labo.ajouterGazDegage(1, avant);
+        m.ticks(120);
+        QCOMPARE(m.compterEspece(1), 0);
+        QCOMPARE(m.labo.gazDegage(1), avant + 100);
+        QVERIFY(m.labo.gazDegage(1) > std::numeric_limits<qint32>::max());
+        QCOMPARE(m.labo.texteValeur(1, false), QStringLiteral("0 mol (2147 mol dégagée)"));
     }
 
     // Every particle is accounted for: A + B -> C + G, with the gas G escaping.

@@ -198,6 +198,7 @@ DonneeReaction DialogEditionReaction::reactionEditee() const
     }
     reaction.setEnergieThermique(ui->TemperatureJ->value());
     reaction.setPH(ui->pHA->value(), ui->pHB->value());
+    reaction.fusionnerDoublons();
     return reaction;
 }
 

@@ -47,11 +47,14 @@ DialogSimulation::~DialogSimulation()
 void DialogSimulation::activerModePH(Experience& simulation)
 {
     simulation.setModePH(true);
-    const int n = simulation.nombreParticules();
-    simulation.ajouterParticule(ion(n, QStringLiteral("Ion Hydroxonium"), QStringLiteral("H3O+"),
-                                    QColor(196, 98, 98), 34.97, -1));
-    simulation.ajouterParticule(ion(n + 1, QStringLiteral("Ion Hydroxyde"), QStringLiteral("HO-"),
-                                    QColor(98, 98, 196), 19.85, 1));
+    // An ion imported before is the one the pH is read from: only a missing
+    // one is added, a second would hold ions the pH meter does not see.
+    if (simulation.indiceHydroxonium() < 0)
+        simulation.ajouterParticule(ion(simulation.nombreParticules(), QStringLiteral("Ion Hydroxonium"),
+            QStringLiteral("H3O+"), QColor(196, 98, 98), 34.97, -1));
+    if (simulation.indiceHydroxyde() < 0)
+        simulation.ajouterParticule(ion(simulation.nombreParticules(), QStringLiteral("Ion Hydroxyde"),
+            QStringLiteral("HO-"), QColor(98, 98, 196), 19.85, 1));
 
     // The reactants are the species the description now holds, not the
     // temporaries above.

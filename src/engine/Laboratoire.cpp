@@ -223,12 +223,18 @@ namespace {
 // in this tick; consumed and escaped particles go (the test says true); the
 // others are counted on their side. Through plain pointers: through the
 // vectors, every count written would make the compiler read their
-// addresses again.
-class Tri
+// addresses again. The escaped gases are added to the totals since the
+// fill when the laboratory sorts alone, to a member's count of the tick
+// when the team shares the sort.
+template <typename CompteGaz> class Tri
 {
 public:
-    Tri(int* becher, int* burette, int* gaz, const int* etats, int ys)
-        : m_becher(becher), m_burette(burette), m_gaz(gaz), m_etats(etats), m_ys(ys)
+    Tri(int* becher, int* burette, CompteGaz* gaz, const int* etats, int ys)
+        : m_becher(becher)
+        , m_burette(burette)
+        , m_gaz(gaz)
+        , m_etats(etats)
+        , m_ys(ys)
     {
     }
     bool operator()(ParticuleMobile& p) const
@@ -247,7 +253,7 @@ public:
 private:
     int* m_becher;
     int* m_burette;
-    int* m_gaz;
+    CompteGaz* m_gaz;
     const int* m_etats;
     int m_ys;
 };
@@ -271,7 +277,8 @@ void Laboratoire::supprimerEtCompter(int ys)
         supprimerParParts(ys, membres);
         return;
     }
-    retirerParticules(Tri(m_nombreBecher.data(), m_nombreBurette.data(), m_gazDegage.data(), m_etats.data(), ys));
+    retirerParticules(
+        Tri<qint64>(m_nombreBecher.data(), m_nombreBurette.data(), m_gazDegage.data(), m_etats.data(), ys));
 }
 
 // Each member sorts out the parts it moved, counting on its own, and
@@ -322,7 +329,7 @@ void Laboratoire::supprimerParParts(int ys, int membres)
         comptes.assign(3 * especes + 2 * marge, 0);
     m_equipe.repartir([&](int membre, int) {
         int* comptes = m_comptesMembres[membre].data() + marge;
-        const Tri tri(comptes, comptes + especes, comptes + 2 * especes, m_etats.data(), ys);
+        const Tri<int> tri(comptes, comptes + especes, comptes + 2 * especes, m_etats.data(), ys);
         ParticuleMobile* liste = m_particules.data();
         for (int part = 0; part < parts; ++part) {
             if (m_membreDesParts[part] != membre)
@@ -426,8 +433,7 @@ QString Laboratoire::texteValeur(int espece, bool enConcentration) const
         ? TexteNombre::reel(quantite / (m_volumeBecher / 1000), 4) + QStringLiteral(" mol.L⁻¹")
         : TexteNombre::reel(quantite, 4) + QStringLiteral(" mol");
     if (m_experience->particule(espece)->etat() == DonneeParticule::Gazeux)
-        texte += QStringLiteral(" (") + TexteNombre::reel(compte(m_gazDegage, espece) / 1e6, 4)
-            + QStringLiteral(" mol dégagée)");
+        texte += QStringLiteral(" (") + TexteNombre::reel(gazDegage(espece) / 1e6, 4) + QStringLiteral(" mol dégagée)");
     return texte;
 }
 

@@ -119,7 +119,22 @@ public:
     void setCouleurColorimetre(int couleur) { m_mesures.couleurColorimetre = couleur; }
 
     double pH() const { return m_pH; }
-    const std::vector<int>& gazDegage() const { return m_gazDegage; }
+    // Particles of each species escaped as gas since the last beaker fill or
+    // emptying: a runaway gas reaction passes the range of an int within
+    // minutes, so they are counted in 64 bits.
+    const std::vector<qint64>& gazDegage() const { return m_gazDegage; }
+    qint64 gazDegage(int espece) const
+    {
+        return espece >= 0 && espece < static_cast<int>(m_gazDegage.size()) ? m_gazDegage[espece] : 0;
+    }
+    // For the tests: the escaped gas of hours of a runaway reaction, without
+    // the hours (the next beaker fill forgets it like the rest).
+    void ajouterGazDegage(int espece, qint64 n)
+    {
+        if (espece >= static_cast<int>(m_gazDegage.size()))
+            m_gazDegage.resize(espece + 1, 0);
+        m_gazDegage[espece] += n;
+    }
     int nombreBecher(int espece) const { return compte(m_nombreBecher, espece); }
     int nombreBurette(int espece) const { return compte(m_nombreBurette, espece); }
     QColor couleurBecher() const { return m_couleurBecher; }
@@ -176,7 +191,7 @@ private:
     double m_pH = 7;
     int m_compteBecher = 0;
     bool m_zonesReactionPretes = false;
-    std::vector<int> m_gazDegage;
+    std::vector<qint64> m_gazDegage;
 
     QColor m_couleurBecher = QColor(192, 192, 200, 128);
     QColor m_couleurBurette = QColor(192, 192, 200, 128);

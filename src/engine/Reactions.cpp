@@ -124,9 +124,15 @@ void Reactions::construirePartenaires(const Experience& experience, double tempe
 }
 
 // When a reaction's extent grows, as many of its reactants as it can now
-// consume start drifting toward their partners.
+// consume start drifting toward their partners: the first particles of the
+// species on the beaker side, in list order, those drawn already counted.
+// Each reactant of each grown reaction wants a first stretch of the same
+// order, so together they mark the longest one a species is wanted for:
+// that is found per species first, then one pass over the particles marks
+// them all, however many reactions and reactants there are.
 void Reactions::marquerAttirees(const Experience& experience, std::vector<ParticuleMobile>& particules) const
 {
+    std::vector<qint64> voulues(static_cast<std::size_t>(m_especes), 0);
     const int connues = std::min<int>(m_avancementsPrecedents.size(), m_avancements.size());
     for (int d = 0; d < connues; ++d) {
         if (m_avancements[d] <= m_avancementsPrecedents[d])
@@ -134,17 +140,23 @@ void Reactions::marquerAttirees(const Experience& experience, std::vector<Partic
         const DonneeReaction& reaction = *experience.reaction(d);
         const QList<int> ids = reaction.idReactifs();
         const QList<int> coefficients = reaction.coefficientsReactifs();
-        for (int k = 0; k < ids.size(); ++k) {
-            const qint64 voulues = m_avancements[d] * coefficients.at(k);
-            qint64 marquees = 0;
-            for (ParticuleMobile& p : particules) {
-                if (marquees >= voulues)
-                    break;
-                if (Geometrie::appartientAuBecher(p.y()) && p.idEspece() == ids.at(k)) {
-                    p.setAttiree(true);
-                    ++marquees;
-                }
+        for (int k = 0; k < ids.size(); ++k)
+            if (ids.at(k) >= 0 && ids.at(k) < m_especes) {
+                qint64& voulue = voulues[static_cast<std::size_t>(ids.at(k))];
+                voulue = std::max(voulue, m_avancements[d] * coefficients.at(k));
             }
+    }
+    qint64 restantes = 0;
+    for (qint64 voulue : voulues)
+        restantes += voulue;
+    for (ParticuleMobile& p : particules) {
+        if (restantes == 0)
+            break;
+        const std::size_t e = static_cast<std::size_t>(p.idEspece());
+        if (e < voulues.size() && voulues[e] > 0 && Geometrie::appartientAuBecher(p.y())) {
+            p.setAttiree(true);
+            --voulues[e];
+            --restantes;
         }
     }
 }

@@ -237,3 +237,11 @@ QString FichierParticule::messageEchec(const QString& nomBase, Resultat resultat
                                       : QStringLiteral("Impossible d'ouvrir le fichier");
     return nomBase + QStringLiteral(".ovpart n'a pas pu être chargé (") + texte + QStringLiteral(")");
 }
+
+QString FichierParticule::messageIonEnDouble(const QString& nomBase, const DonneeParticule& present)
+{
+    const QString ion = present.typeIon() == -1 ? QStringLiteral("ion hydroxonium") : QStringLiteral("ion hydroxyde");
+    return nomBase + QStringLiteral(".ovpart n'a pas été ajouté (un seul ") + ion
+        + QStringLiteral(" par simulation pour le pH : c'est déjà ") + present.nom() + QStringLiteral(", ")
+        + present.formule() + QStringLiteral(")");
+}

@@ -70,6 +70,10 @@ public:
     // The line that reports a file lire could not read (Absent, Incomplet),
     // with the reason lire gave when there is one.
     static QString messageEchec(const QString& nomBase, Resultat resultat, const QString& raison = QString());
+    // The line that reports a species read from nomBase and refused because
+    // the simulation holds present, an ion of the same type (see
+    // Experience::ionDejaPresent).
+    static QString messageIonEnDouble(const QString& nomBase, const DonneeParticule& present);
 
 private:
     static Resultat lireFichier(const QString& nomBase, int id, DonneeParticule& espece,

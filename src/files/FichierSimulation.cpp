@@ -27,12 +27,6 @@ const QString marqueurs[] = {finDescription, finParticules, finListe, finReactio
 const int nombreListes = 6;
 const int nombreReels = 5;
 
-// Far beyond any experiment, and what keeps a damaged file from having
-// thousands of particle files read or reactions built.
-const int nombreMaxEspeces = 1000;
-const int nombreMaxReactions = 1000;
-const int nombreMaxParticipants = 100;
-
 // What the reaction editor lets a user enter (DonneeReaction's bounds): a
 // file holding anything else, or a number that is not finite, was not
 // written by the program. In the order of the file: facteurPreExponentiel,
@@ -129,8 +123,9 @@ bool lireReel(const QString& texte, const Bornes& bornes, QList<double>& valeurs
     return true;
 }
 
-// Everything is checked before the reaction is built, so a rejected block
-// leaves nothing behind. chargees gives, for each entry of the file's
+// Everything is checked before the reaction is kept, so a rejected block
+// leaves nothing behind. A species listed twice in a group becomes one
+// entry (fusionnerDoublons). chargees gives, for each entry of the file's
 // species list, the position of the species loaded from it, -1 when none.
 bool lireReaction(const QStringList& bloc, const Experience& experience, const QVector<int>& chargees,
                   const QStringList& especes, DonneeReaction& reaction, Echec& echec)
@@ -145,7 +140,7 @@ bool lireReaction(const QStringList& bloc, const Experience& experience, const Q
     if (bloc.size() - position < nombreReels)
         return false;
     for (int k = 0; k < nombreListes; k += 2)
-        if (listes[k].size() > nombreMaxParticipants)
+        if (listes[k].size() > FichierSimulation::nombreMaxParticipants)
             return false;
 
     QList<int> reactifs, produits, catalyseurs, coefReactifs, coefProduits;
@@ -168,6 +163,16 @@ bool lireReaction(const QStringList& bloc, const Experience& experience, const Q
         reaction.ajouterProduit(coefProduits.at(j), experience.particule(produits.at(j)));
     for (int j = 0; j < catalyseurs.size(); ++j)
         reaction.ajouterCatalyseur(energies.at(j), experience.particule(catalyseurs.at(j)));
+    reaction.fusionnerDoublons();
+    // What the writer writes must read back.
+    for (const QList<int>& coefficients : {reaction.coefficientsReactifs(), reaction.coefficientsProduits()})
+        for (int c : coefficients)
+            if (c > DonneeReaction::coefficientMax) {
+                echec.raison = QStringLiteral("coefficient de plus de ")
+                    + TexteNombre::entier(DonneeReaction::coefficientMax)
+                    + QStringLiteral(" une fois réunies les entrées d'une même espèce");
+                return false;
+            }
     reaction.setFacteurPreExponentiel(reels.at(0));
     reaction.setEnergieActivation(reels.at(1));
     reaction.setEnergieThermique(reels.at(2));
@@ -493,6 +498,13 @@ std::unique_ptr<Experience> FichierSimulation::lire(const QString& nomFichierAve
             FichierParticule::lire(nom, experience->nombreParticules(), espece, bibliotheque, &pourquoi);
         if (lu != FichierParticule::Lu) {
             erreurs.ajouter(FichierParticule::messageEchec(nom, lu, pourquoi));
+            chargees << -1;
+            continue;
+        }
+        // Its reactions are left out with it, as those of a file that did not load.
+        const int present = experience->ionDejaPresent(espece);
+        if (present >= 0) {
+            erreurs.ajouter(FichierParticule::messageIonEnDouble(nom, *experience->particule(present)));
             chargees << -1;
             continue;
         }

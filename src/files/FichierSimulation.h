@@ -61,6 +61,13 @@ public:
     // The shipped files hold about a kilobyte: room for a description of
     // hundreds of pages and as many species and reactions as the reader takes.
     static constexpr qint64 tailleMax = 1024 * 1024;
+    // Far beyond any experiment, and what keeps a damaged file from having
+    // thousands of particle files read or reactions built: the most species
+    // and reactions the reader takes, and participants in each list of a
+    // reaction.
+    static constexpr int nombreMaxEspeces = 1000;
+    static constexpr int nombreMaxReactions = 1000;
+    static constexpr int nombreMaxParticipants = 100;
 
     // Where the user's simulations are saved (see Dossiers).
     static QString dossier();
@@ -103,7 +110,10 @@ public:
     // entries of the file's list its positions name; when one of them did
     // not load, the reaction is left out. A list whose end marker is
     // missing (a file cut short) gives what was read before the cut and a
-    // message naming the marker.
+    // message naming the marker. A species listed twice in a group of a
+    // reaction is one participant (DonneeReaction::fusionnerDoublons); a
+    // second species of an ion type of pH mode is left out, with a message
+    // (Experience::ionDejaPresent).
     static std::unique_ptr<Experience> lire(const QString& nomFichierAvecExtension, ErreursLecture& erreurs,
                                             Dossiers::Bibliotheque bibliotheque = Dossiers::Installee);
     // The message of a file lire refuses whole, with the reason.

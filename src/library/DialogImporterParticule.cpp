@@ -114,10 +114,14 @@ QString DialogImporterParticule::importer(const QStringList& fichiers)
         QString raison;
         const FichierParticule::Resultat lu = FichierParticule::lire(nomBase, m_experience->nombreParticules(), espece,
             personnelle ? Dossiers::Utilisateur : Dossiers::Installee, &raison);
-        if (lu == FichierParticule::Lu)
-            m_experience->ajouterParticule(espece);
-        else
+        const int present = lu == FichierParticule::Lu ? m_experience->ionDejaPresent(espece) : -1;
+        if (lu != FichierParticule::Lu)
             erreurs += QStringLiteral("\n") + FichierParticule::messageEchec(nomBase, lu, raison);
+        else if (present >= 0)
+            erreurs += QStringLiteral("\n")
+                + FichierParticule::messageIonEnDouble(nomBase, *m_experience->particule(present));
+        else
+            m_experience->ajouterParticule(espece);
     }
     return erreurs.mid(1);
 }

@@ -20,6 +20,20 @@ void retirer(QList<T>& liste, int i)
         liste.removeAt(i);
 }
 
+// The later entries of a species folded into its first one with reunir.
+template <typename T, typename Reunir>
+void fusionner(QList<T>& valeurs, QList<DonneeParticule*>& especes, QList<int>& ids, Reunir reunir)
+{
+    for (int i = 0; i < ids.size(); ++i)
+        for (int j = ids.size() - 1; j > i; --j)
+            if (ids.at(j) == ids.at(i)) {
+                valeurs[i] = reunir(valeurs.at(i), valeurs.at(j));
+                retirer(valeurs, j);
+                retirer(especes, j);
+                ids.removeAt(j);
+            }
+}
+
 QString termes(const QList<int>& coefficients, const QList<DonneeParticule*>& especes)
 {
     QStringList textes;
@@ -127,6 +141,15 @@ void DonneeReaction::supprimerCatalyseur(int i)
     retirer(m_energiesActivationCatalyseurs, i);
     retirer(m_catalyseurs, i);
     retirer(m_idCatalyseurs, i);
+}
+
+void DonneeReaction::fusionnerDoublons()
+{
+    const auto somme = [](int a, int b) { return a + b; };
+    fusionner(m_coefficientsReactifs, m_reactifs, m_idReactifs, somme);
+    fusionner(m_coefficientsProduits, m_produits, m_idProduits, somme);
+    fusionner(m_energiesActivationCatalyseurs, m_catalyseurs, m_idCatalyseurs,
+        [](double a, double b) { return std::min(a, b); });
 }
 
 void DonneeReaction::relierEspeces(const QList<DonneeParticule*>& especes)

@@ -45,6 +45,14 @@ public:
     void supprimerReactif(int i);
     void supprimerProduit(int i);
     void supprimerCatalyseur(int i);
+    // One entry per species in each group, at the place of its first one:
+    // the engine counts the firings a zone allows entry by entry, so
+    // 1 A + 1 A would fire once per A where 2 A fires once per pair. The
+    // coefficients of a reactant or product listed twice add up; a catalyst
+    // listed twice keeps its lowest activation energy, the one of the
+    // fastest constant, which the engine takes among the catalysts present.
+    // A reaction without doubles is left as it is.
+    void fusionnerDoublons();
 
     // Points every participant at the species of the given list whose
     // position is the participant's id; an id that names no species gives a

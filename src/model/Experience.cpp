@@ -162,11 +162,20 @@ void Experience::remplacerReaction(int i, const DonneeReaction& reaction)
     reviser();
 }
 
+int Experience::ionDejaPresent(const DonneeParticule& espece) const
+{
+    if (espece.typeIon() == -1)
+        return m_indiceHydroxonium;
+    if (espece.typeIon() == 1)
+        return m_indiceHydroxyde;
+    return -1;
+}
+
 void Experience::noterIon(int position)
 {
     const int type = particule(position)->typeIon();
-    if (type == -1)
+    if (type == -1 && m_indiceHydroxonium < 0)
         m_indiceHydroxonium = position;
-    else if (type == 1)
+    else if (type == 1 && m_indiceHydroxyde < 0)
         m_indiceHydroxyde = position;
 }

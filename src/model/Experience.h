@@ -56,6 +56,12 @@ public:
     void setDescription(const QString& description) { m_description = description; }
     int indiceHydroxyde() const { return m_indiceHydroxyde; }
     int indiceHydroxonium() const { return m_indiceHydroxonium; }
+    // The pH is read from one oxonium and one hydroxide: a second species of
+    // either ion type would hold part of the ions unseen, so whoever adds a
+    // species refuses it when this gives the position of the one already
+    // there (-1 when espece is no ion of pH mode or none of its type is).
+    // Should a second come in all the same, the first stays the one read.
+    int ionDejaPresent(const DonneeParticule& espece) const;
 
     void ajouterParticule(const DonneeParticule& espece);
     void remplacerParticule(int i, const DonneeParticule& espece);
