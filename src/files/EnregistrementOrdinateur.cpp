@@ -107,22 +107,23 @@ int EnregistrementOrdinateur::colonnesParAcquisition() const
     return 1 + (indices[Gauche] != 0) + (indices[Droite] != 0);
 }
 
-QString EnregistrementOrdinateur::depassement(int nombreAcquisitions, qint64 echantillons, qint64 lignes) const
+QString EnregistrementOrdinateur::depassement(int nombreAcquisitions, qint64 echantillons, qint64 lignesTableau) const
 {
     if (nombreAcquisitions > acquisitionsMax)
         return QStringLiteral("plus de %1 acquisitions").arg(acquisitionsMax);
     if (echantillons > echantillonsMax)
         return QStringLiteral("plus de %1 échantillons en tout").arg(echantillonsMax);
     const qint64 colonnes = qint64(nombreAcquisitions) * colonnesParAcquisition();
-    if (lignes * colonnes > casesMax)
+    if (lignesTableau * colonnes > casesMax)
         return QStringLiteral("tableau de %1 lignes sur %2 colonnes : plus de %3 cases")
-            .arg(lignes)
+            .arg(lignesTableau)
             .arg(colonnes)
             .arg(casesMax);
     return QString();
 }
 
-// A record the reader would refuse is not written: it would never reopen.
+// Runs beyond the reader's bounds are not written: the file would never
+// reopen.
 bool EnregistrementOrdinateur::sauvegarder(const QString& chemin, QString* raison) const
 {
     qint64 echantillons = 0, lignesTableau = 0;

@@ -68,10 +68,9 @@ public:
 
     // The columns a run adds to the table: the abscissa and each ordinate chosen.
     int colonnesParAcquisition() const;
-    // Why runs of that many samples in all, the longest of lignes, each
-    // adding colonnesParAcquisition columns, are beyond the bounds; empty
-    // when they are within.
-    QString depassement(int nombreAcquisitions, qint64 echantillons, qint64 lignes) const;
+    // Why that many runs of that many samples in all, the longest of
+    // lignesTableau, are beyond the bounds; empty when they are within.
+    QString depassement(int nombreAcquisitions, qint64 echantillons, qint64 lignesTableau) const;
 };
 
 #endif

@@ -262,12 +262,12 @@ void GraphiqueOrdinateur::dessinerPointsPeintre(QPainter& painter) const
     }
 }
 
-// A dot covers a later dot's pixel no more than that dot does: of the dots
-// on one pixel only the last shows, as on screen, and the others are left
-// out. Each change of colour costs a picture file (an SVG) a group of its
-// own, so the dots of a colour are drawn together, except where one might
-// cover a dot of another colour drawn between them: two dots on pixels
-// closer than recouvrement may overlap, at any scale, and keep their order.
+// The dots on one pixel have one shape: the last covers the others whole,
+// as on screen, so only it is drawn. Each change of colour costs a picture
+// file (an SVG) a group of its own, so the dots of a colour are drawn
+// together, except where one might cover a dot of another colour drawn
+// between them: dots within recouvrement pixels of each other may overlap,
+// at any scale, and keep their order.
 QVector<int> GraphiqueOrdinateur::pointsDessines() const
 {
     const int recouvrement = 2;
@@ -282,8 +282,8 @@ QVector<int> GraphiqueOrdinateur::pointsDessines() const
         pixels[i] = QPoint(versX.pixel(p.x), (p.gauche ? versYG : versYD).pixel(p.y));
         etendue |= QRect(pixels[i], QSize(1, 1));
     }
-    // Values beyond the limits land on one pixel outside the plot, so the
-    // pixels seen lie in a few hundred thousand.
+    // A value beyond its axis' limits lands on one pixel past the plot: the
+    // grid of the pixels seen is a thousand pixels a side at most.
     const int largeur = etendue.width();
     const auto caseDe
         = [&](const QPoint& pixel) { return (pixel.y() - etendue.top()) * largeur + pixel.x() - etendue.left(); };
