@@ -4,8 +4,11 @@
 #include "files/EnregistrementOrdinateur.h"
 #include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
+#include "files/FichierTexte.h"
+#include "files/TableauExport.h"
 #include "instruments/DialogAnalyseOrdinateur.h"
 #include "instruments/DialogTableauMesures.h"
+#include "instruments/ModeleTableauMesures.h"
 #include "instruments/Ordinateur.h"
 #include "model/DonneeParticule.h"
 #include "model/Experience.h"
@@ -23,6 +26,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QSvgRenderer>
+#include <QTableView>
 #include <QTableWidget>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -136,6 +140,72 @@ void titrer(Ordinateur& o, const QString& simulation, const QStringList& becher,
         o.actualiser(t * tick, verse, mesure(labo, verse, volumeInitial), 0);
     }
     o.assimiler();
+}
+
+// The lines of a runs file of t against the pH (and σ on the right when
+// droite), whose runs hold the given numbers of samples.
+QStringList lignesAcquisitions(const QVector<int>& longueurs, bool droite)
+{
+    QStringList lignes {EnregistrementOrdinateur::entete, QStringLiteral("periode\t0.1"), QStringLiteral("duree\t60"),
+        QStringLiteral("abscisse\t1\tt (en s)"), QStringLiteral("gauche\t5\tpH"),
+        droite ? QStringLiteral("droite\t8\tσ (en S.m⁻¹)") : QStringLiteral("droite\t0\t"),
+        QStringLiteral("limites\t0\t0\t0\t1\t0\t1\t0\t1")};
+    const QString echantillon = QStringLiteral("0.5\t7\t0.25");
+    for (int n : longueurs) {
+        lignes << QStringLiteral("acquisition\t0\t%1\t%2").arg(droite ? 1 : -1).arg(n);
+        for (int i = 0; i < n; ++i)
+            lignes << echantillon;
+    }
+    return lignes;
+}
+
+// A first run of premiere samples, then nombre - 1 runs of suivantes.
+QVector<int> longueurs(int nombre, int premiere, int suivantes)
+{
+    QVector<int> l(nombre, suivantes);
+    if (nombre > 0)
+        l[0] = premiere;
+    return l;
+}
+
+// Counts what is written to it, and the largest piece written at once.
+class Compteur : public QIODevice
+{
+public:
+    Compteur() { open(QIODevice::WriteOnly); }
+    qint64 total = 0;
+    qint64 plusGrandMorceau = 0;
+    int morceaux = 0;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 taille) override
+    {
+        total += taille;
+        plusGrandMorceau = std::max(plusGrandMorceau, taille);
+        ++morceaux;
+        return taille;
+    }
+};
+
+// Every point through the painter in its order, under a scale.
+QImage dessinerTousLesPoints(const GraphiqueOrdinateur& g, double echelle, bool fusionnes)
+{
+    QImage image(GraphiqueOrdinateur::zone.size() * echelle, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.scale(echelle, echelle);
+    p.translate(-GraphiqueOrdinateur::zone.topLeft());
+    if (fusionnes) {
+        g.dessinerPointsPeintre(p);
+        return image;
+    }
+    for (const GraphiqueOrdinateur::Point& point : g.points()) {
+        p.setPen(GraphiqueOrdinateur::couleur(point.couleur));
+        const AxeGraphique& y = point.gauche ? g.ordonneeG : g.ordonneeD;
+        p.drawEllipse(QRect(g.abscisse.pixelHorizontal(point.x), y.pixelVertical(point.y), 1, 1));
+    }
+    return image;
 }
 
 } // namespace
@@ -320,11 +390,11 @@ private slots:
         acquerir(
             o, 3, 0, 0.5, [](double v) { return v * 2.5; }, [](double v) { return -v; });
         DialogTableauMesures tableau(o.tableau(), nullptr);
-        auto* vue = enfant<QTableWidget>(tableau, "Tableau");
-        QCOMPARE(vue->rowCount(), 3);
-        QCOMPARE(vue->columnCount(), 3);
-        QCOMPARE(vue->horizontalHeaderItem(1)->text(), QStringLiteral("pH"));
-        QCOMPARE(vue->item(1, 1)->text(), ligne.split(QLatin1Char('\t'))[2]);
+        const QAbstractItemModel* modele = enfant<QTableView>(tableau, "Tableau")->model();
+        QCOMPARE(modele->rowCount(), 3);
+        QCOMPARE(modele->columnCount(), 3);
+        QCOMPARE(modele->headerData(1, Qt::Horizontal).toString(), QStringLiteral("pH"));
+        QCOMPARE(modele->index(1, 1).data().toString(), ligne.split(QLatin1Char('\t'))[2]);
         enfant<QPushButton>(tableau, "Copier")->click();
         const QStringList lignes = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
         QCOMPARE(lignes.size(), 4);
@@ -632,6 +702,228 @@ private slots:
         QVERIFY(!erreur.isEmpty());
         QVERIFY(!e.charger(QStringLiteral("absent.ovacq"), erreur));
         QVERIFY(!erreur.isEmpty());
+    }
+
+    // A runs file within the bounds reads, one over any of them is refused
+    // with the line it stops at; the writer refuses the same runs.
+    void bornesFichier_data()
+    {
+        QTest::addColumn<QVector<int>>("runs");
+        QTest::addColumn<bool>("droite");
+        QTest::addColumn<QString>("message"); // empty: read
+        const int runsMax = EnregistrementOrdinateur::acquisitionsMax;
+        const int echantillonsMax = EnregistrementOrdinateur::echantillonsMax;
+        const qint64 casesMax = EnregistrementOrdinateur::casesMax;
+        // A long run and runsMax - 1 empty ones of three columns each.
+        const int lignesMax = casesMax / (3 * runsMax);
+        QTest::newRow("acquisitions au plus") << longueurs(runsMax, 0, 0) << true << QString();
+        QTest::newRow("acquisitions de trop") << longueurs(runsMax + 1, 0,
+            0) << true << QStringLiteral("ligne %1 : plus de %2 acquisitions").arg(7 + runsMax + 1).arg(runsMax);
+        QTest::newRow("echantillons au plus") << longueurs(1, echantillonsMax, 0) << false << QString();
+        QTest::newRow("echantillons de trop") << longueurs(2, echantillonsMax / 2, echantillonsMax / 2 + 1) << false
+                                              << QStringLiteral("ligne %1 : plus de %2 échantillons en tout")
+                                                     .arg(7 + 1 + echantillonsMax / 2 + 1)
+                                                     .arg(echantillonsMax);
+        QTest::newRow("cases au plus") << longueurs(runsMax, lignesMax, 0) << true << QString();
+        QTest::newRow("cases de trop") << longueurs(runsMax, lignesMax + 1, 0) << true
+                                       << QStringLiteral(
+                                              "ligne %1 : tableau de %2 lignes sur %3 colonnes : plus de %4 cases")
+                                              .arg(7 + 1 + lignesMax + 1 + runsMax - 1)
+                                              .arg(lignesMax + 1)
+                                              .arg(3 * runsMax)
+                                              .arg(casesMax);
+    }
+    void bornesFichier()
+    {
+        QFETCH(QVector<int>, runs);
+        QFETCH(bool, droite);
+        QFETCH(QString, message);
+        EnregistrementOrdinateur lu;
+        QString erreur;
+        QCOMPARE(lu.lire(lignesAcquisitions(runs, droite), erreur), message.isEmpty());
+        QCOMPARE(erreur, message);
+        QCOMPARE(lu.acquisitions.size(), message.isEmpty() ? runs.size() : 0);
+
+        EnregistrementOrdinateur ecrit;
+        ecrit.indices[EnregistrementOrdinateur::Abscisse] = 1;
+        ecrit.indices[EnregistrementOrdinateur::Gauche] = 5;
+        ecrit.indices[EnregistrementOrdinateur::Droite] = droite ? 8 : 0;
+        for (int n : runs)
+            ecrit.acquisitions.append({0, droite ? 1 : -1, QVector<EnregistrementOrdinateur::Echantillon>(n)});
+        QString raison;
+        QCOMPARE(ecrit.sauvegarder(QStringLiteral("bornes.ovacq"), &raison), message.isEmpty());
+        QCOMPARE(raison, message.section(QStringLiteral(" : "), 1));
+        QCOMPARE(QFileInfo::exists(QStringLiteral("bornes.ovacq")), message.isEmpty());
+        if (message.isEmpty()) {
+            QVERIFY2(lu.charger(QStringLiteral("bornes.ovacq"), erreur), qPrintable(erreur));
+            QCOMPARE(lu.acquisitions.size(), runs.size());
+        }
+    }
+
+    // The largest table a file may make: the window's view reads the cells
+    // it shows from the logger's table, no item is made per cell, and the
+    // export writes it a piece at a time.
+    void tableauDuPlusGrandFichier()
+    {
+        const int runs = EnregistrementOrdinateur::acquisitionsMax;
+        const int lignes = EnregistrementOrdinateur::casesMax / (3 * runs);
+        FichierTexte fichier;
+        fichier.ajouter(lignesAcquisitions(longueurs(runs, lignes, 0), true));
+        QVERIFY(fichier.sauvegarder(QStringLiteral("grand.ovacq")));
+        Ordinateur o(nullptr);
+        QString erreur;
+        QVERIFY2(o.ouvrirAcquisitions(QStringLiteral("grand.ovacq"), erreur), qPrintable(erreur));
+        DialogTableauMesures tableau(o.tableau(), nullptr);
+        auto* vue = enfant<QTableView>(tableau, "Tableau");
+        QVERIFY(!qobject_cast<QTableWidget*>(vue));
+        const auto* modele = qobject_cast<const ModeleTableauMesures*>(vue->model());
+        QVERIFY(modele);
+        QCOMPARE(modele->rowCount(), lignes);
+        QCOMPARE(modele->columnCount(), 3 * runs);
+        QCOMPARE(modele->headerData(3 * runs - 1, Qt::Horizontal).toString(), QStringLiteral("σ (en S.m⁻¹)"));
+        QCOMPARE(modele->headerData(lignes - 1, Qt::Vertical).toString(), QString::number(lignes));
+        QCOMPARE(modele->index(lignes - 1, 1).data().toString(), QStringLiteral("7"));
+        QVERIFY(modele->index(0, 3).data().isNull());
+        // Only the header and the long run's cells are held as text.
+        int cellules = 0;
+        for (const QStringList& colonne : o.tableau().colonnes())
+            cellules += colonne.size();
+        QCOMPARE(cellules, (lignes + 1) * 4 + 3 * (runs - 1));
+
+        Compteur sortie;
+        QVERIFY(o.tableau().ecrire(sortie, QStringLiteral(";"), QStringLiteral(",")));
+        const QByteArray attendu = o.tableau().lignes(QStringLiteral(";"), QStringLiteral(",")).join('\n').toUtf8();
+        QCOMPARE(sortie.total, qint64(attendu.size()));
+        QVERIFY(sortie.morceaux > 1);
+        QVERIFY(sortie.plusGrandMorceau < FichierTexte::tailleMorceau + 4 * 3 * runs);
+        QVERIFY(o.exporter(QStringLiteral("grand.csv"), QStringLiteral(";"), QStringLiteral(",")));
+        QCOMPARE(DossierTest::lire(QStringLiteral("grand.csv")), attendu);
+    }
+
+    // A runs file ending with a line feed, or with carriage returns before
+    // each, as text editors leave it, reads as without.
+    void finsDeLigne_data()
+    {
+        QTest::addColumn<QString>("finLigne");
+        QTest::addColumn<QString>("finFichier");
+        QTest::addColumn<bool>("lu");
+        QTest::newRow("saut final") << "\n"
+                                    << "\n"
+                                    << true;
+        QTest::newRow("CRLF") << "\r\n"
+                              << "" << true;
+        QTest::newRow("CRLF et saut final") << "\r\n"
+                                            << "\r\n"
+                                            << true;
+        QTest::newRow("deux sauts finals") << "\n"
+                                           << "\n\n"
+                                           << false;
+    }
+    void finsDeLigne()
+    {
+        QFETCH(QString, finLigne);
+        QFETCH(QString, finFichier);
+        QFETCH(bool, lu);
+        Ordinateur o(nullptr);
+        choisir(o, 2, 5, 8);
+        acquerir(
+            o, 3, 0, 1, [](double v) { return v * 2; }, [](double v) { return v; });
+        acquerir(
+            o, 0, 0, 1, [](double v) { return v; }, [](double v) { return v; });
+        QVERIFY(o.sauvegarderAcquisitions(QStringLiteral("mesures.ovacq")));
+        const QString texte = QString::fromUtf8(DossierTest::lire(QStringLiteral("mesures.ovacq")));
+        DossierTest::ecrire(
+            QStringLiteral("edite.ovacq"), (QString(texte).replace(QLatin1Char('\n'), finLigne) + finFichier).toUtf8());
+        Ordinateur r(nullptr);
+        QString erreur;
+        QCOMPARE(r.ouvrirAcquisitions(QStringLiteral("edite.ovacq"), erreur), lu);
+        if (!lu) {
+            QVERIFY2(erreur.contains(QStringLiteral("« acquisition » attendu")), qPrintable(erreur));
+            return;
+        }
+        QCOMPARE(r.acquisitions().size(), 2);
+        QVERIFY(r.sauvegarderAcquisitions(QStringLiteral("relu.ovacq")));
+        QCOMPARE(DossierTest::lire(QStringLiteral("relu.ovacq")), texte.toUtf8());
+    }
+
+    // The logger's settings at the ends of what a file may hold come into
+    // the logger's controls and are saved back as they were.
+    void reglagesExtremes_data()
+    {
+        QTest::addColumn<double>("periode");
+        QTest::addColumn<double>("duree");
+        QTest::newRow("minimums") << EnregistrementOrdinateur::periodeMin << EnregistrementOrdinateur::dureeMin;
+        QTest::newRow("maximums") << EnregistrementOrdinateur::periodeMax << EnregistrementOrdinateur::dureeMax;
+    }
+    void reglagesExtremes()
+    {
+        QFETCH(double, periode);
+        QFETCH(double, duree);
+        QStringList lignes = lignesAcquisitions({2}, true);
+        lignes[1] = QStringLiteral("periode\t") + QString::number(periode, 'g', 17);
+        lignes[2] = QStringLiteral("duree\t") + QString::number(duree, 'g', 17);
+        FichierTexte fichier;
+        fichier.ajouter(lignes);
+        QVERIFY(fichier.sauvegarder(QStringLiteral("extremes.ovacq")));
+        Ordinateur o(nullptr);
+        QString erreur;
+        QVERIFY2(o.ouvrirAcquisitions(QStringLiteral("extremes.ovacq"), erreur), qPrintable(erreur));
+        QCOMPARE(enfant<QDoubleSpinBox>(o, "DeltaT")->value(), periode);
+        QCOMPARE(enfant<QDoubleSpinBox>(o, "TotalT")->value(), duree);
+        QVERIFY(o.sauvegarderAcquisitions(QStringLiteral("resauve.ovacq")));
+        QCOMPARE(
+            DossierTest::lire(QStringLiteral("resauve.ovacq")), DossierTest::lire(QStringLiteral("extremes.ovacq")));
+    }
+
+    // A million samples on two ordinates make a picture of the dots the
+    // plot's pixels hold, not one per sample: the SVG stays within a few
+    // bytes per pixel of the plot.
+    void imageLongueEnregistrement()
+    {
+        EnregistrementOrdinateur e;
+        e.indices[EnregistrementOrdinateur::Abscisse] = 1;
+        e.indices[EnregistrementOrdinateur::Gauche] = 5;
+        e.indices[EnregistrementOrdinateur::Droite] = 8;
+        EnregistrementOrdinateur::Acquisition a {0, 1, {}};
+        const int n = 1000000;
+        QRandomGenerator aleatoire(7);
+        for (int i = 0; i < n; ++i) {
+            const double t = i * 0.017;
+            a.echantillons.append({t, 7 + 3 * std::tanh(t / 500 - 16) + 0.05 * aleatoire.generateDouble(),
+                0.01 + 1e-5 * t + 0.001 * aleatoire.generateDouble()});
+        }
+        e.acquisitions.append(a);
+        const double limites[] = {0, n * 0.017, 3, 11, 0, 0.2};
+        std::copy(std::begin(limites), std::end(limites), e.limites);
+        Ordinateur o(nullptr);
+        QString erreur;
+        QVERIFY2(o.restaurer(e, erreur), qPrintable(erreur));
+        QVERIFY(o.enregistrerImage(QStringLiteral("long.svg"), QSize(800, 800)));
+        const qint64 pixels = qint64(AxeGraphique::largeur + 1) * (AxeGraphique::hauteur + 1);
+        const qint64 taille = QFileInfo(QStringLiteral("long.svg")).size();
+        QVERIFY2(taille < 16 * pixels, qPrintable(QString::number(taille)));
+        const int dessines = o.graphique().pointsDessines().size();
+        QVERIFY2(dessines < pixels, qPrintable(QString::number(dessines)));
+        QVERIFY(QSvgRenderer(QStringLiteral("long.svg")).isValid());
+    }
+
+    // Drawn for a picture, the dots left out are those covered on their
+    // pixel: the picture is the one every dot drawn in order gives, at any
+    // scale, with dots of many colours on each other and beyond the limits.
+    void pointsFusionnesIdentiques()
+    {
+        GraphiqueOrdinateur g;
+        g.abscisse = {-1, 1};
+        g.ordonneeG = {-1, 1};
+        g.ordonneeD = {0, 2};
+        QRandomGenerator aleatoire(11);
+        for (int i = 0; i < 200000; ++i) {
+            const double x = aleatoire.generateDouble() * 2.2 - 1.1;
+            g.ajouter({x, std::sin(7 * x) + aleatoire.generateDouble() * 0.3, i % 2 == 0, (i / 7) % 12});
+        }
+        QVERIFY(g.pointsDessines().size() < g.points().size() / 4);
+        for (double echelle : {1.0, 2.37})
+            QCOMPARE(dessinerTousLesPoints(g, echelle, true), dessinerTousLesPoints(g, echelle, false));
     }
 
     // The analysis window forwards its choices and shows the results.

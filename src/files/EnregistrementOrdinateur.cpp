@@ -3,6 +3,7 @@
 #include "files/FichierTexte.h"
 #include "model/TexteNombre.h"
 
+#include <algorithm>
 #include <cmath>
 
 const QString EnregistrementOrdinateur::entete = QStringLiteral("ONDIVAR ACQUISITIONS 1");
@@ -63,8 +64,6 @@ public:
         erreur = QStringLiteral("ligne %1 : %2").arg(numero()).arg(message);
         return false;
     }
-
-private:
     // The line was taken already: its number is the previous one.
     bool echecPrecedente(const QString& message)
     {
@@ -72,6 +71,7 @@ private:
         return false;
     }
 
+private:
     const QStringList& m_lignes;
     int m_indice = 0;
 };
@@ -102,8 +102,41 @@ QStringList EnregistrementOrdinateur::lignes() const
     return l;
 }
 
+int EnregistrementOrdinateur::colonnesParAcquisition() const
+{
+    return 1 + (indices[Gauche] != 0) + (indices[Droite] != 0);
+}
+
+QString EnregistrementOrdinateur::depassement(int nombreAcquisitions, qint64 echantillons, qint64 lignesTableau) const
+{
+    if (nombreAcquisitions > acquisitionsMax)
+        return QStringLiteral("plus de %1 acquisitions").arg(acquisitionsMax);
+    if (echantillons > echantillonsMax)
+        return QStringLiteral("plus de %1 échantillons en tout").arg(echantillonsMax);
+    const qint64 colonnes = qint64(nombreAcquisitions) * colonnesParAcquisition();
+    if (lignesTableau * colonnes > casesMax)
+        return QStringLiteral("tableau de %1 lignes sur %2 colonnes : plus de %3 cases")
+            .arg(lignesTableau)
+            .arg(colonnes)
+            .arg(casesMax);
+    return QString();
+}
+
+// Runs beyond the reader's bounds are not written: the file would never
+// reopen.
 bool EnregistrementOrdinateur::sauvegarder(const QString& chemin, QString* raison) const
 {
+    qint64 echantillons = 0, lignesTableau = 0;
+    for (const Acquisition& a : acquisitions) {
+        echantillons += a.echantillons.size();
+        lignesTableau = std::max<qint64>(lignesTableau, a.echantillons.size());
+    }
+    const QString trop = depassement(acquisitions.size(), echantillons, lignesTableau);
+    if (!trop.isEmpty()) {
+        if (raison)
+            *raison = trop;
+        return false;
+    }
     FichierTexte fichier;
     fichier.ajouter(lignes());
     return fichier.sauvegarder(chemin, raison);
@@ -122,10 +155,7 @@ bool EnregistrementOrdinateur::charger(const QString& chemin, QString& erreur)
             = fichier.raisonEchec().isEmpty() ? QStringLiteral("ce n'est pas un fichier texte") : fichier.raisonEchec();
         return false;
     }
-    QStringList lignes;
-    for (int i = 0; i < fichier.nombreLignes(); ++i)
-        lignes << fichier.ligne(i);
-    return lire(lignes, erreur);
+    return lire(fichier.lignesSansSautFinal(), erreur);
 }
 
 bool EnregistrementOrdinateur::lire(const QStringList& lignes, QString& erreur)
@@ -139,7 +169,7 @@ bool EnregistrementOrdinateur::lire(const QStringList& lignes, QString& erreur)
         l.champs(QString(), 1, c);
         if (!l.champs(QStringLiteral("periode"), 2, c) || !l.reel(c[1], periodeMin, periodeMax, lu.periode))
             return false;
-        if (!l.champs(QStringLiteral("duree"), 2, c) || !l.reel(c[1], 0, dureeMax, lu.duree))
+        if (!l.champs(QStringLiteral("duree"), 2, c) || !l.reel(c[1], dureeMin, dureeMax, lu.duree))
             return false;
         for (int a = 0; a < NombreAxes; ++a) {
             if (!l.champs(QLatin1String(motsAxes[a]), 3, c) || !l.entier(c[1], 0, indiceMax, lu.indices[a]))
@@ -160,6 +190,7 @@ bool EnregistrementOrdinateur::lire(const QStringList& lignes, QString& erreur)
         for (int a = 0; a < NombreAxes; ++a)
             if (!(lu.limites[2 * a] <= lu.limites[2 * a + 1]))
                 return l.echec(QStringLiteral("limites inversées"));
+        qint64 echantillons = 0, lignesTableau = 0;
         while (!l.fin()) {
             Acquisition acquisition;
             int nombre = 0;
@@ -171,6 +202,13 @@ bool EnregistrementOrdinateur::lire(const QStringList& lignes, QString& erreur)
             if ((lu.indices[Gauche] != 0) != (acquisition.couleurG >= 0)
                 || (lu.indices[Droite] != 0) != (acquisition.couleurD >= 0))
                 return l.echec(QStringLiteral("couleurs qui ne répondent pas aux grandeurs choisies"));
+            // Checked before the samples are read, so that no more than
+            // the bounds is ever held.
+            echantillons += nombre;
+            lignesTableau = std::max<qint64>(lignesTableau, nombre);
+            const QString trop = lu.depassement(lu.acquisitions.size() + 1, echantillons, lignesTableau);
+            if (!trop.isEmpty())
+                return l.echecPrecedente(trop);
             acquisition.echantillons.reserve(nombre);
             for (int i = 0; i < nombre; ++i) {
                 Echantillon e;

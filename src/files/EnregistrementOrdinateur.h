@@ -32,9 +32,19 @@ public:
     static constexpr int nombreCouleurs = 12;
     // More than any logger offers; the logger checks its own table.
     static constexpr int indiceMax = 999;
+    // The logger's settings, in s: its controls take the same ranges, so
+    // that settings read from a file are saved back as they were.
     static constexpr double periodeMin = 0.001;
     static constexpr double periodeMax = 3600;
+    static constexpr double dureeMin = 0;
     static constexpr double dureeMax = 1e7;
+    // The graph, the table of the samples and its CSV export are made from
+    // the runs: each run adds a column per quantity to the table, whose
+    // rows are those of the longest run. Bounded, any file read shows and
+    // exports in bounded memory and time.
+    static constexpr int acquisitionsMax = 1000;
+    static constexpr qint64 echantillonsMax = 2000000;
+    static constexpr qint64 casesMax = 8 * 1024 * 1024; // rows × columns of the table
 
     double periode = 0.1;
     double duree = 60;
@@ -55,6 +65,12 @@ public:
     bool lire(const QStringList& lignes, QString& erreur);
 
     QStringList lignes() const;
+
+    // The columns a run adds to the table: the abscissa and each ordinate chosen.
+    int colonnesParAcquisition() const;
+    // Why that many runs of that many samples in all, the longest of
+    // lignesTableau, are beyond the bounds; empty when they are within.
+    QString depassement(int nombreAcquisitions, qint64 echantillons, qint64 lignesTableau) const;
 };
 
 #endif

@@ -75,15 +75,40 @@ QString FichierTexte::tropVolumineux(qint64 tailleMax)
 // disk, size limit) shows in the count written.
 bool FichierTexte::sauvegarder(const QString& chemin, QString* raison) const
 {
-    const QString cible = chemin.isEmpty() ? m_chemin : chemin;
+    return sauvegarderEnMorceaux(
+        chemin.isEmpty() ? m_chemin : chemin,
+        [this](
+            QIODevice& sortie) { return ecrireLignes(sortie, m_lignes.size(), [this](int i) { return m_lignes[i]; }); },
+        raison);
+}
+
+bool FichierTexte::sauvegarderEnMorceaux(
+    const QString& chemin, const std::function<bool(QIODevice&)>& ecrire, QString* raison)
+{
     QString pourquoi;
-    const bool ok = enregistrer(cible, pourquoi);
+    const bool ok = enregistrer(chemin, ecrire, pourquoi);
     if (raison)
         *raison = ok ? QString() : pourquoi;
     return ok;
 }
 
-bool FichierTexte::enregistrer(const QString& cible, QString& raison) const
+bool FichierTexte::ecrireLignes(QIODevice& sortie, int nombre, const std::function<QString(int)>& ligne)
+{
+    QByteArray morceau;
+    for (int i = 0; i < nombre; ++i) {
+        if (i > 0)
+            morceau += '\n';
+        morceau += ligne(i).toUtf8();
+        if (morceau.size() >= tailleMorceau || i == nombre - 1) {
+            if (sortie.write(morceau) != morceau.size())
+                return false;
+            morceau.clear();
+        }
+    }
+    return true;
+}
+
+bool FichierTexte::enregistrer(const QString& cible, const std::function<bool(QIODevice&)>& ecrire, QString& raison)
 {
     const QFileInfo info(cible);
     // The longest name most file systems take, in bytes.
@@ -105,8 +130,7 @@ bool FichierTexte::enregistrer(const QString& cible, QString& raison) const
             raison = QStringLiteral("le fichier n'a pas pu être créé");
         return false;
     }
-    const QByteArray bytes = m_lignes.join(QLatin1Char('\n')).toUtf8();
-    if (file.write(bytes) != bytes.size()) {
+    if (!ecrire(file)) {
         raison = QStringLiteral("écriture interrompue (disque plein ?) : l'ancien fichier est gardé");
         return false;
     }
@@ -132,6 +156,14 @@ int FichierTexte::nombreLignes() const
 QString FichierTexte::ligne(int i) const
 {
     return m_lignes.at(i);
+}
+
+QStringList FichierTexte::lignesSansSautFinal() const
+{
+    QStringList lignes = m_lignes;
+    if (!lignes.isEmpty() && lignes.constLast().isEmpty())
+        lignes.removeLast();
+    return lignes;
 }
 
 void FichierTexte::setLigne(int i, const QString& texte)

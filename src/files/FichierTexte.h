@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QIODevice;
+
 // A text file held in memory as a list of lines. Every file of the program
 // is read and written through it: UTF-8 without byte-order mark, lines
 // separated by a single line feed, none after the last line.
@@ -23,6 +27,14 @@ public:
     // A save replaces the file whole or leaves it untouched; on failure,
     // raison (when given) tells why, in French, for the user.
     bool sauvegarder(const QString& chemin = QString(), QString* raison = nullptr) const;
+    // The same save of a text written by ecrire into the open file, for a
+    // file too large to be held whole in memory.
+    static bool sauvegarderEnMorceaux(
+        const QString& chemin, const std::function<bool(QIODevice&)>& ecrire, QString* raison = nullptr);
+    // nombre lines, given one by one, joined by line feeds: written in pieces
+    // of about tailleMorceau bytes. False when a piece is not written whole.
+    static bool ecrireLignes(QIODevice& sortie, int nombre, const std::function<QString(int)>& ligne);
+    static constexpr int tailleMorceau = 1024 * 1024;
 
     // The text with each line break (CR or LF) turned into a space.
     static QString surUneLigne(QString texte);
@@ -37,6 +49,9 @@ public:
 
     int nombreLignes() const;
     QString ligne(int i) const;
+    // The lines but the empty one that a line feed after the last line
+    // leaves (any text editor adds one; carriage returns are already gone).
+    QStringList lignesSansSautFinal() const;
     void setLigne(int i, const QString& texte);
     void ajouter(const QString& texte);
     void ajouter(const QStringList& textes);
@@ -44,7 +59,7 @@ public:
     QString chemin() const;
 
 private:
-    bool enregistrer(const QString& cible, QString& raison) const;
+    static bool enregistrer(const QString& cible, const std::function<bool(QIODevice&)>& ecrire, QString& raison);
 
     QStringList m_lignes;
     QString m_chemin;

@@ -6,11 +6,12 @@
 namespace Ui {
 class DialogTableauMesures;
 }
+class ModeleTableauMesures;
 class TableauExport;
 
 // The data logger's samples in a table, one row per sample and a column
 // per quantity of each run, which copies to the clipboard for a
-// spreadsheet.
+// spreadsheet. The view reads the cells it shows from the logger's table.
 class DialogTableauMesures : public QDialog
 {
     Q_OBJECT
@@ -28,6 +29,7 @@ private slots:
 private:
     Ui::DialogTableauMesures* ui;
     const TableauExport& m_tableau;
+    ModeleTableauMesures* m_modele;
 };
 
 #endif

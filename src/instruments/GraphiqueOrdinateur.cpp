@@ -250,11 +250,81 @@ void GraphiqueOrdinateur::dessinerLegende(QPainter& painter) const
 
 void GraphiqueOrdinateur::dessinerPointsPeintre(QPainter& painter) const
 {
-    for (const Point& point : m_points) {
-        painter.setPen(couleur(point.couleur));
+    int couleurPinceau = -1;
+    for (int i : pointsDessines()) {
+        const Point& point = m_points[i];
+        if (point.couleur != couleurPinceau) {
+            couleurPinceau = point.couleur;
+            painter.setPen(couleur(couleurPinceau));
+        }
         const AxeGraphique& y = point.gauche ? ordonneeG : ordonneeD;
         painter.drawEllipse(QRect(abscisse.pixelHorizontal(point.x), y.pixelVertical(point.y), 1, 1));
     }
+}
+
+// The dots on one pixel have one shape: the last covers the others whole,
+// as on screen, so only it is drawn. Each change of colour costs a picture
+// file (an SVG) a group of its own, so the dots of a colour are drawn
+// together, except where one might cover a dot of another colour drawn
+// between them: dots within recouvrement pixels of each other may overlap,
+// at any scale, and keep their order.
+QVector<int> GraphiqueOrdinateur::pointsDessines() const
+{
+    const int recouvrement = 2;
+    const int nombre = m_points.size();
+    if (nombre == 0)
+        return {};
+    const AxeGraphique::Projection versX(abscisse, true), versYG(ordonneeG, false), versYD(ordonneeD, false);
+    QVector<QPoint> pixels(nombre);
+    QRect etendue;
+    for (int i = 0; i < nombre; ++i) {
+        const Point& p = m_points[i];
+        pixels[i] = QPoint(versX.pixel(p.x), (p.gauche ? versYG : versYD).pixel(p.y));
+        etendue |= QRect(pixels[i], QSize(1, 1));
+    }
+    // A value beyond its axis' limits lands on one pixel past the plot: the
+    // grid of the pixels seen is a thousand pixels a side at most.
+    const int largeur = etendue.width();
+    const auto caseDe
+        = [&](const QPoint& pixel) { return (pixel.y() - etendue.top()) * largeur + pixel.x() - etendue.left(); };
+    std::vector<int> grille(size_t(largeur) * etendue.height(), -1);
+    QVector<int> derniers;
+    for (int i = nombre - 1; i >= 0; --i) {
+        int& occupant = grille[caseDe(pixels[i])];
+        if (occupant < 0) {
+            occupant = i;
+            derniers.append(i);
+        }
+    }
+    std::reverse(derniers.begin(), derniers.end());
+
+    // Each cell now holds the group last drawn on its pixel.
+    std::fill(grille.begin(), grille.end(), -1);
+    QVector<QVector<int>> groupes;
+    int dernierGroupe[nombreCouleurs];
+    std::fill(dernierGroupe, dernierGroupe + nombreCouleurs, -1);
+    for (int i : derniers) {
+        const QPoint& pixel = pixels[i];
+        int dessous = -1;
+        for (int dy = -recouvrement; dy <= recouvrement; ++dy)
+            for (int dx = -recouvrement; dx <= recouvrement; ++dx) {
+                const QPoint voisin = pixel + QPoint(dx, dy);
+                if (etendue.contains(voisin))
+                    dessous = std::max(dessous, grille[caseDe(voisin)]);
+            }
+        int& groupe = dernierGroupe[m_points[i].couleur];
+        if (groupe < 0 || groupe < dessous) {
+            groupe = groupes.size();
+            groupes.append(QVector<int>());
+        }
+        groupes[groupe].append(i);
+        grille[caseDe(pixel)] = groupe;
+    }
+    QVector<int> ordre;
+    ordre.reserve(derniers.size());
+    for (const QVector<int>& g : groupes)
+        ordre += g;
+    return ordre;
 }
 
 // A dot is the painter's ellipse in a 1 × 1 rectangle. Drawn through the

@@ -75,8 +75,13 @@ public:
     void peindre(QPainter& painter);
     // Axes, grid, numbers, names and legend: what lies under the dots.
     void dessinerFond(QPainter& painter) const;
-    // Every dot, through the painter (pictures written to a file).
+    // The dots through the painter (pictures written to a file), those of
+    // pointsDessines in their order: the same picture as every dot drawn.
     void dessinerPointsPeintre(QPainter& painter) const;
+    // Which points a picture draws, in the order it draws them: the last
+    // dot on each pixel, as on screen; no more than the plot has pixels,
+    // however many samples were taken.
+    QVector<int> pointsDessines() const;
 
 private:
     const AxeGraphique& axe(Axe a) const;

@@ -1,6 +1,5 @@
 #include "instruments/Ordinateur.h"
 
-#include "files/FichierTexte.h"
 #include "instruments/DialogAnalyseOrdinateur.h"
 #include "instruments/OrdinateurWidgetMinMax.h"
 #include "model/TexteNombre.h"
@@ -47,6 +46,8 @@ Ordinateur::Ordinateur(QWidget* parent)
     , ui(new Ui::Ordinateur)
 {
     ui->setupUi(this);
+    ui->DeltaT->setRange(EnregistrementOrdinateur::periodeMin, EnregistrementOrdinateur::periodeMax);
+    ui->TotalT->setRange(EnregistrementOrdinateur::dureeMin, EnregistrementOrdinateur::dureeMax);
     // The list is the table of quantities, in its order: the indices are
     // the quantities'.
     ui->Grandeur->clear();
@@ -119,11 +120,9 @@ void Ordinateur::commencer()
     ui->Donnees->setEnabled(false);
     m_debut = m_mesures;
     avancerCouleurs();
-    m_tableau.nouvelleColonne(nomGrandeur(m_indiceAbscisse));
-    if (gaucheChoisie())
-        m_tableau.nouvelleColonne(nomGrandeur(m_indiceOrdonneeG));
-    if (droiteChoisie())
-        m_tableau.nouvelleColonne(nomGrandeur(m_indiceOrdonneeD));
+    QString noms[EnregistrementOrdinateur::NombreAxes];
+    nomsColonnes(noms);
+    m_tableau.nouvelleAcquisition(noms, gaucheChoisie(), droiteChoisie());
     EnregistrementOrdinateur::Acquisition acquisition;
     acquisition.couleurG = gaucheChoisie() ? m_couleurG : -1;
     acquisition.couleurD = droiteChoisie() ? m_couleurD : -1;
@@ -189,17 +188,14 @@ void Ordinateur::echantillonner(double x, double yG, double yD)
     m_graphique.adapterLimites(x, yG, yD, m_limitesManuelles, m_limitesFixes);
     const bool gauche = gaucheChoisie();
     const bool droite = droiteChoisie();
-    m_tableau.ajouterValeur(TexteNombre::reel(x), TableauExport::X, gauche, droite);
-    if (gauche) {
+    const EnregistrementOrdinateur::Echantillon echantillon {x, gauche ? yG : 0, droite ? yD : 0};
+    m_tableau.ajouterEchantillon(echantillon, gauche, droite);
+    if (gauche)
         m_graphique.ajouter({x, yG, true, m_couleurG});
-        m_tableau.ajouterValeur(TexteNombre::reel(yG), TableauExport::G, gauche, droite);
-    }
-    if (droite) {
+    if (droite)
         m_graphique.ajouter({x, yD, false, m_couleurD});
-        m_tableau.ajouterValeur(TexteNombre::reel(yD), TableauExport::D, gauche, droite);
-    }
     if (!m_acquisitions.isEmpty())
-        m_acquisitions.last().echantillons.append({x, gauche ? yG : 0, droite ? yD : 0});
+        m_acquisitions.last().echantillons.append(echantillon);
     update();
 }
 
@@ -280,9 +276,7 @@ void Ordinateur::on_Export_clicked()
 
 bool Ordinateur::exporter(const QString& fichier, const QString& separateur, const QString& pointDecimal) const
 {
-    FichierTexte csv;
-    csv.ajouter(m_tableau.lignes(separateur, pointDecimal));
-    return csv.sauvegarder(fichier);
+    return m_tableau.exporter(fichier, separateur, pointDecimal);
 }
 
 QString Ordinateur::texteInfobulle(const QPoint& position) const
@@ -380,6 +374,13 @@ void Ordinateur::dessinerGraphique(QPainter& painter) const
     m_graphique.dessinerFond(painter);
     m_graphique.dessinerPointsPeintre(painter);
     DessinAnalyse::dessiner(painter, m_graphique, m_analyse, resultatsAnalyse(), curseurDessine());
+}
+
+void Ordinateur::nomsColonnes(QString noms[EnregistrementOrdinateur::NombreAxes]) const
+{
+    noms[EnregistrementOrdinateur::Abscisse] = nomGrandeur(m_indiceAbscisse);
+    noms[EnregistrementOrdinateur::Gauche] = nomGrandeur(m_indiceOrdonneeG);
+    noms[EnregistrementOrdinateur::Droite] = nomGrandeur(m_indiceOrdonneeD);
 }
 
 void Ordinateur::actualiserNomsEtLegende()
@@ -627,24 +628,17 @@ bool Ordinateur::restaurer(const EnregistrementOrdinateur& e, QString& erreur)
     for (const EnregistrementOrdinateur::Acquisition& acquisition : e.acquisitions) {
         m_couleurG = gauche ? acquisition.couleurG : -1;
         m_couleurD = droite ? acquisition.couleurD : -1;
-        m_tableau.nouvelleColonne(nomGrandeur(m_indiceAbscisse));
-        if (gauche)
-            m_tableau.nouvelleColonne(nomGrandeur(m_indiceOrdonneeG));
-        if (droite)
-            m_tableau.nouvelleColonne(nomGrandeur(m_indiceOrdonneeD));
         for (const EnregistrementOrdinateur::Echantillon& s : acquisition.echantillons) {
-            m_tableau.ajouterValeur(TexteNombre::reel(s.x), TableauExport::X, gauche, droite);
-            if (gauche) {
+            if (gauche)
                 m_graphique.ajouter({s.x, s.g, true, m_couleurG});
-                m_tableau.ajouterValeur(TexteNombre::reel(s.g), TableauExport::G, gauche, droite);
-            }
-            if (droite) {
+            if (droite)
                 m_graphique.ajouter({s.x, s.d, false, m_couleurD});
-                m_tableau.ajouterValeur(TexteNombre::reel(s.d), TableauExport::D, gauche, droite);
-            }
         }
         m_acquisitions.append(acquisition);
     }
+    QString noms[EnregistrementOrdinateur::NombreAxes];
+    nomsColonnes(noms);
+    m_tableau.reconstruire(m_acquisitions, noms, gauche, droite);
     ui->Donnees->setEnabled(m_acquisitions.isEmpty());
     actualiserExport();
     actualiserAnalyse();

@@ -1,16 +1,16 @@
 #ifndef ORDINATEUR_H
 #define ORDINATEUR_H
 
+#include "analyse/AnalyseCourbe.h"
 #include "engine/Grandeur.h"
 #include "engine/Mesures.h"
-#include "analyse/AnalyseCourbe.h"
 #include "files/EnregistrementOrdinateur.h"
+#include "files/TableauExport.h"
 #include "instruments/CurseurLecture.h"
 #include "instruments/DessinAnalyse.h"
 #include "instruments/EcheancierMesures.h"
 #include "instruments/GraphiqueOrdinateur.h"
 #include "instruments/SuiviCurseur.h"
-#include "instruments/TableauExport.h"
 
 #include <QWidget>
 
@@ -136,6 +136,8 @@ private:
     void echantillonner(double x, double yG, double yD);
     void actualiserAnalyse();
     void actualiserNomsEtLegende();
+    // The chosen quantities' names, abscissa first: the table's headers.
+    void nomsColonnes(QString noms[EnregistrementOrdinateur::NombreAxes]) const;
     DessinAnalyse::Curseur curseurDessine() const;
 
     Ui::Ordinateur* ui;
