@@ -2,6 +2,7 @@
 #include "BibliothequeTest.h"
 #include "DossierTest.h"
 #include "EditeursTest.h"
+#include "RepondeurTest.h"
 #include "editors/ListeParticuleReaction.h"
 #include "editors/SaisieReel.h"
 #include "files/ErreursLecture.h"
@@ -229,6 +230,34 @@ private slots:
         QCOMPARE(r.idCatalyseurs(), QList<int> {2});
         QCOMPARE(r.energiesActivationCatalyseurs(), QList<double> {300});
         QVERIFY(memosAlignes(r));
+    }
+
+    // Merged, two rows of one species may pass what the file reader takes:
+    // OK then says so and keeps the dialog open, sending nothing.
+    void okRefuseUnCoefficientReuniTropGrand_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::newRow("réactifs") << 0;
+        QTest::newRow("produits") << 1;
+    }
+    void okRefuseUnCoefficientReuniTropGrand()
+    {
+        QFETCH(int, role);
+        Editeur e(DonneeReaction(0), *m_vue);
+        e.ajouter(0)->setValeurs(1, 2);
+        e.ajouter(role)->setValeurs(600, 1);
+        e.ajouter(role)->setValeurs(600, 1);
+        {
+            Repondeur repondeur;
+            bouton(e.d.data(), QDialogButtonBox::Ok);
+            QCOMPARE(repondeur.titres, QStringList {QStringLiteral("Coefficient trop grand")});
+        }
+        QVERIFY(e.recus.isEmpty());
+        QVERIFY(e.d->isVisible());
+        e.ligne(role, 1)->setValeurs(400, 1);
+        const DonneeReaction r = e.ok();
+        QCOMPARE(role == 0 ? r.coefficientsReactifs() : r.coefficientsProduits(),
+                 role == 0 ? (QList<int> {1, 1000}) : QList<int> {1000});
     }
 
     void ouvrirReactionStockee()

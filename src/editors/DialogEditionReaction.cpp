@@ -4,6 +4,7 @@
 #include "editors/ListeParticuleReaction.h"
 
 #include <QIcon>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -200,6 +201,21 @@ DonneeReaction DialogEditionReaction::reactionEditee() const
     reaction.setPH(ui->pHA->value(), ui->pHB->value());
     reaction.fusionnerDoublons();
     return reaction;
+}
+
+// Two rows of one species make one participant: their coefficients added
+// must stay what a simulation file holds, or the saved simulation would not
+// reopen.
+void DialogEditionReaction::accept()
+{
+    if (!reactionEditee().coefficientsDansBornes()) {
+        QMessageBox::warning(this, QStringLiteral("Coefficient trop grand"),
+                             QStringLiteral("Les lignes d'une même espèce s'additionnent : le coefficient d'une "
+                                            "espèce ne peut pas dépasser %1.")
+                                 .arg(DonneeReaction::coefficientMax));
+        return;
+    }
+    QDialog::accept();
 }
 
 void DialogEditionReaction::renvoyerDonnees()

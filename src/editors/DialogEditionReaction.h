@@ -54,6 +54,7 @@ public slots:
     void renvoyerDonnees();
 
 protected:
+    void accept() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

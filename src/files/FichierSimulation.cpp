@@ -165,14 +165,11 @@ bool lireReaction(const QStringList& bloc, const Experience& experience, const Q
         reaction.ajouterCatalyseur(energies.at(j), experience.particule(catalyseurs.at(j)));
     reaction.fusionnerDoublons();
     // What the writer writes must read back.
-    for (const QList<int>& coefficients : {reaction.coefficientsReactifs(), reaction.coefficientsProduits()})
-        for (int c : coefficients)
-            if (c > DonneeReaction::coefficientMax) {
-                echec.raison = QStringLiteral("coefficient de plus de ")
-                    + TexteNombre::entier(DonneeReaction::coefficientMax)
-                    + QStringLiteral(" une fois réunies les entrées d'une même espèce");
-                return false;
-            }
+    if (!reaction.coefficientsDansBornes()) {
+        echec.raison = QStringLiteral("coefficient de plus de ") + TexteNombre::entier(DonneeReaction::coefficientMax)
+            + QStringLiteral(" une fois réunies les entrées d'une même espèce");
+        return false;
+    }
     reaction.setFacteurPreExponentiel(reels.at(0));
     reaction.setEnergieActivation(reels.at(1));
     reaction.setEnergieThermique(reels.at(2));

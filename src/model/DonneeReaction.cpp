@@ -152,6 +152,15 @@ void DonneeReaction::fusionnerDoublons()
         [](double a, double b) { return std::min(a, b); });
 }
 
+bool DonneeReaction::coefficientsDansBornes() const
+{
+    for (const QList<int>* coefficients : {&m_coefficientsReactifs, &m_coefficientsProduits})
+        for (int c : *coefficients)
+            if (c < coefficientMin || c > coefficientMax)
+                return false;
+    return true;
+}
+
 void DonneeReaction::relierEspeces(const QList<DonneeParticule*>& especes)
 {
     auto relier = [&especes](QList<DonneeParticule*>& pointeurs, const QList<int>& ids) {

@@ -53,6 +53,10 @@ public:
     // fastest constant, which the engine takes among the catalysts present.
     // A reaction without doubles is left as it is.
     void fusionnerDoublons();
+    // Whether every reactant's and product's coefficient lies within
+    // coefficientMin and coefficientMax, what the file reader takes: two
+    // entries of one species, merged, may pass it.
+    bool coefficientsDansBornes() const;
 
     // Points every participant at the species of the given list whose
     // position is the participant's id; an id that names no species gives a
