@@ -1,5 +1,7 @@
 #include "files/FichierTexte.h"
 
+#include "files/NomFichier.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -73,23 +75,34 @@ QString FichierTexte::tropVolumineux(qint64 tailleMax)
 // temporary file can be made keeps its file: writing in place would leave
 // it cut short by a full disk or a kill. Unbuffered, a short write (full
 // disk, size limit) shows in the count written.
-bool FichierTexte::sauvegarder(const QString& chemin, QString* raison) const
+bool FichierTexte::sauvegarder(const QString& chemin, QString* raison, qint64 tailleMax) const
 {
     const QString cible = chemin.isEmpty() ? m_chemin : chemin;
     QString pourquoi;
-    const bool ok = enregistrer(cible, pourquoi);
+    const bool ok = enregistrer(cible, pourquoi, tailleMax);
     if (raison)
         *raison = ok ? QString() : pourquoi;
     return ok;
 }
 
-bool FichierTexte::enregistrer(const QString& cible, QString& raison) const
+bool FichierTexte::enregistrer(const QString& cible, QString& raison, qint64 tailleMax) const
 {
     const QFileInfo info(cible);
-    // The longest name most file systems take, in bytes.
-    const int octetsNomMax = 255;
-    if (info.fileName().toUtf8().size() > octetsNomMax) {
+    if (info.fileName().toUtf8().size() > NomFichier::octetsNomMax) {
         raison = QStringLiteral("nom de fichier trop long (plus de 255 octets)");
+        return false;
+    }
+    const QString texte = m_lignes.join(QLatin1Char('\n'));
+    const QByteArray bytes = texte.toUtf8();
+    // What the reader would make of these bytes: the check costs one more
+    // decoding, and never lets a save report a file that does not reopen.
+    if (tenable(texte) != texte || QString::fromUtf8(bytes) != texte) {
+        raison = QStringLiteral("le texte contient un caractère qu'un fichier ne peut pas garder "
+                                "(caractère nul, retour chariot ou caractère incomplet)");
+        return false;
+    }
+    if (bytes.size() > tailleMax) {
+        raison = tropVolumineux(tailleMax);
         return false;
     }
     QSaveFile file(cible);
@@ -105,7 +118,6 @@ bool FichierTexte::enregistrer(const QString& cible, QString& raison) const
             raison = QStringLiteral("le fichier n'a pas pu être créé");
         return false;
     }
-    const QByteArray bytes = m_lignes.join(QLatin1Char('\n')).toUtf8();
     if (file.write(bytes) != bytes.size()) {
         raison = QStringLiteral("écriture interrompue (disque plein ?) : l'ancien fichier est gardé");
         return false;
@@ -122,6 +134,34 @@ bool FichierTexte::enregistrer(const QString& cible, QString& raison) const
 QString FichierTexte::surUneLigne(QString texte)
 {
     return texte.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+QString FichierTexte::tenable(QString texte)
+{
+    texte.remove(QChar(0)).remove(QLatin1Char('\r'));
+    for (int i = texte.size() - 1; i >= 0; --i) {
+        const QChar c = texte.at(i);
+        const bool paire = c.isHighSurrogate() ? i + 1 < texte.size() && texte.at(i + 1).isLowSurrogate()
+                                               : !c.isLowSurrogate() || (i > 0 && texte.at(i - 1).isHighSurrogate());
+        if (!paire)
+            texte.remove(i, 1);
+    }
+    return texte;
+}
+
+QString FichierTexte::ligneTenable(const QString& texte)
+{
+    return tenable(surUneLigne(texte));
+}
+
+QString FichierTexte::premiereLigneTenable(const QString& texte)
+{
+    QString ligne = ligneTenable(texte);
+    const QChar marque(0xFEFF);
+    int debut = 0;
+    while (debut < ligne.size() && ligne.at(debut) == marque)
+        ++debut;
+    return ligne.mid(debut);
 }
 
 int FichierTexte::nombreLignes() const
