@@ -1,6 +1,8 @@
 #include "editors/DialogEditionParticule.h"
 #include "ui_DialogEditionParticule.h"
 
+#include "library/ValidateurLigne.h"
+
 #include <QColorDialog>
 #include <QIcon>
 
@@ -10,6 +12,7 @@ DialogEditionParticule::DialogEditionParticule(DonneeParticule particule, QWidge
     , m_particule(particule)
 {
     ui->setupUi(this);
+    ValidateurLigne::installer({ui->Nom, ui->Formule});
     ui->Nom->setText(m_particule.nom());
     ui->Formule->setText(m_particule.formule());
 
