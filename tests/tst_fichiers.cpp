@@ -1509,6 +1509,45 @@ private slots:
         QCOMPARE(DossierTest::lire(dossierParticules + "Base.ovpart") == base, !remplacer);
     }
 
+    // Once the simulation file switched, the save has succeeded: a species
+    // whose own file cannot be replaced then, or a simulation file that
+    // cannot list it there, stays in its provisional file, and says so.
+    void finApresBascule_data()
+    {
+        QTest::addColumn<int>("etape");
+        QTest::addColumn<QString>("bloque");
+        QTest::addColumn<QString>("ligne");
+        QTest::newRow("particule") << 5 << dossierParticules + "Base.ovpart"
+                                   << " (Base.ovpart n'a pas pu être remplacé : un dossier porte ce nom)";
+        QTest::newRow("simulation") << 6 << dossierSimulations + "s.ovsim"
+                                    << "";
+    }
+    void finApresBascule()
+    {
+        QFETCH(int, etape);
+        QFETCH(QString, bloque);
+        QFETCH(QString, ligne);
+        Reprise r = reprise();
+        QVERIFY(r.nouvelle);
+        const auto fin
+            = FichierSimulation::ecrire(*r.nouvelle, "s", "Nouvelle", QString::fromUtf8("après"), true, [&](int k) {
+                  if (k == etape)
+                      return QFile::remove(bloque) && QDir().mkpath(bloque);
+                  return true;
+              });
+        QVERIFY(fin.reussi);
+        QCOMPARE(fin.message,
+            "La simulation a bien été sauvegardée\nEau a été créée dans le dossier particule"
+            "\nBase (2) a été créée dans le dossier particule"
+                + ligne);
+        QCOMPARE(r.nouvelle->particule(1)->fichier(), QStringLiteral("Base (2)"));
+        DonneeParticule provisoire(1);
+        QCOMPARE(FichierParticule::lire("Base (2)", 1, provisoire), FichierParticule::Lu);
+        QCOMPARE(FichierParticule::lignes(provisoire), FichierParticule::lignes(*r.nouvelle->particule(1)));
+        if (etape == 5)
+            QCOMPARE(signatureLue("s.ovsim"), r.apres);
+    }
+
     // The same with the process killed at a step drawn at random: the lock
     // it held does not outlive it.
     void sauvegardeTueeAuHasard()
