@@ -88,8 +88,7 @@ public:
     // own file was replaced and listed in its place, then removed. A save
     // in the library by another window or process at the same moment makes
     // this one fail with its message (VerrouBibliotheque), writing nothing.
-    // Each
-    // species gets a file of its own: the one it came from, unless another
+    // Each species gets a file of its own: the one it came from, unless another
     // species of the save took it first or it holds other data there and
     // remplacer is false; else, as for a species never filed, a name derived
     // from its own that replaces no other data ("Nom", "Nom (2)"...). On
