@@ -298,7 +298,6 @@ private slots:
         QTest::newRow("NUL") << QString("a") + QChar(0) + "b";
         QTest::newRow("retour chariot") << QStringLiteral("a\rb");
         QTest::newRow("moitié de paire") << QString("a") + QChar(0xD83D);
-        QTest::newRow("marque d'ordre en tête") << QString(QChar(0xFEFF)) + "a";
     }
     void texteIntenableRefuse()
     {

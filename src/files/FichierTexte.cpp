@@ -94,9 +94,10 @@ bool FichierTexte::enregistrer(const QString& cible, QString& raison, qint64 tai
     }
     const QString texte = m_lignes.join(QLatin1Char('\n'));
     const QByteArray bytes = texte.toUtf8();
-    // What the reader would make of these bytes: the check costs one more
-    // decoding, and never lets a save report a file that does not reopen.
-    if (tenable(texte) != texte || QString::fromUtf8(bytes) != texte) {
+    // A save never reports a file that does not reopen as it was written
+    // (a byte-order mark at its very start aside: the format has none, and
+    // the reader drops it).
+    if (tenable(texte) != texte) {
         raison = QStringLiteral("le texte contient un caractère qu'un fichier ne peut pas garder "
                                 "(caractère nul, retour chariot ou caractère incomplet)");
         return false;

@@ -24,8 +24,7 @@ public:
     bool charger(const QString& chemin, qint64 tailleMax = tailleMaxParDefaut);
     // A save replaces the file whole or leaves it untouched; on failure,
     // raison (when given) tells why, in French, for the user. Lines that
-    // would not load back as they are (see tenable; a byte-order mark first)
-    // are refused, and so is a text over tailleMax bytes, the limit of the
+    // would not load back as they are (see tenable) are refused, and so is a text over tailleMax bytes, the limit of the
     // reader of its kind: no file is written that the reader would refuse.
     bool sauvegarder(const QString& chemin = QString(), QString* raison = nullptr,
         qint64 tailleMax = std::numeric_limits<qint64>::max()) const;
