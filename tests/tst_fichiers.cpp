@@ -1610,6 +1610,8 @@ private slots:
         QCOMPARE(waitpid(enfant, &statut, 0), enfant);
         QVERIFY(WIFEXITED(statut));
         QCOMPARE(WEXITSTATUS(statut), 0);
+        for (int fd : {versParent[0], versParent[1], versEnfant[0], versEnfant[1]})
+            close(fd);
 
         QVERIFY(!refusee.reussi);
         QCOMPARE(refusee.message,
