@@ -1,5 +1,6 @@
 // The particle file under any bytes, read as the simulation reader and the
-// import dialog read it; a species read is written back and reads the same.
+// import dialog read it; a species read is written back and reads as the
+// file holds it.
 #include "DossierFuzz.h"
 #include "files/FichierParticule.h"
 #include "model/DonneeParticule.h"
@@ -23,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     EXIGER(FichierParticule::ecrire(espece, copie));
     DonneeParticule relue(0);
     EXIGER(FichierParticule::lire(copie, 3, relue) == FichierParticule::Lu);
+    // As a file holds them: a second byte-order mark in front of the name
+    // (the reader drops the first) would be dropped on the way back.
+    FichierParticule::mettreSurUneLigne(espece);
     EXIGER(relue.nom() == espece.nom() && relue.formule() == espece.formule());
     EXIGER(relue.couleur() == espece.couleur());
     EXIGER(relue.etat() == espece.etat() && relue.typeIon() == espece.typeIon());

@@ -5,7 +5,11 @@
 // loads only points at species it holds, each reaction on the species the
 // file's list names at its positions (never another one when a file is
 // missing), a file without its end markers never loads in silence, and
-// saved back loads the same.
+// saved back loads the same. The save is taken further: the species filed
+// anew under names derived from the input's text (any length, any script,
+// NULs and line breaks in them) save and load back as the save left them,
+// or the save fails with its message; and a save stopped at any of its
+// steps leaves the simulation whole, as it was or as saved.
 #include "DossierFuzz.h"
 #include "files/FichierParticule.h"
 #include "files/ErreursLecture.h"
@@ -14,9 +18,13 @@
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
 #include "model/Experience.h"
+#include "files/FichierTexte.h"
+#include "model/TexteNombre.h"
 
 #include <QList>
 #include <QStringList>
+#include <QColor>
+#include <QFileInfo>
 
 namespace {
 
@@ -78,21 +86,6 @@ void verifier(const Experience& experience)
         EXIGER(!r->equation().isEmpty());
         EXIGER(r->couleurProduits().isValid());
     }
-}
-
-bool memesReactions(const Experience& a, const Experience& b)
-{
-    if (a.nombreReactions() != b.nombreReactions())
-        return false;
-    for (int k = 0; k < a.nombreReactions(); ++k) {
-        const DonneeReaction* x = a.reaction(k);
-        const DonneeReaction* y = b.reaction(k);
-        if (x->coefficientsReactifs() != y->coefficientsReactifs() || x->idReactifs() != y->idReactifs()
-            || x->coefficientsProduits() != y->coefficientsProduits() || x->idProduits() != y->idProduits()
-            || x->idCatalyseurs() != y->idCatalyseurs())
-            return false;
-    }
-    return true;
 }
 
 // The file as its reader splits it into lines.
@@ -217,23 +210,123 @@ void verifierLiaisons(const Experience& experience, const ErreursLecture& erreur
     EXIGER(r == experience.nombreReactions());
 }
 
+// Everything a simulation shows once loaded, the species files' names
+// aside when avecFichiers is false: its name and description, each species
+// as its file holds it, each reaction with every number as written.
+QStringList signature(const Experience& g, bool avecFichiers = true)
+{
+    QStringList s {g.nom(), g.description()};
+    for (const DonneeParticule* p : g.particules()) {
+        if (avecFichiers)
+            s << p->fichier();
+        s << FichierParticule::lignes(*p);
+    }
+    const auto entiers = [](const QList<int>& v) {
+        QStringList t;
+        for (int x : v)
+            t << TexteNombre::entier(x);
+        return t.join(QLatin1Char(','));
+    };
+    for (const DonneeReaction* r : g.reactions()) {
+        QStringList energies;
+        for (double e : r->energiesActivationCatalyseurs())
+            energies << TexteNombre::reel(e);
+        s << entiers(r->coefficientsReactifs()) + QLatin1Char('/') + entiers(r->idReactifs()) + QLatin1Char('>')
+                + entiers(r->coefficientsProduits()) + QLatin1Char('/') + entiers(r->idProduits()) + QLatin1Char('@')
+                + energies.join(QLatin1Char(',')) + QLatin1Char('/') + entiers(r->idCatalyseurs())
+          << TexteNombre::reel(r->facteurPreExponentiel()) << TexteNombre::reel(r->energieActivation())
+          << TexteNombre::reel(r->energieThermique()) << TexteNombre::reel(r->pHA()) << TexteNombre::reel(r->pHB());
+    }
+    return s;
+}
+
+// What nomFichier loads as now, without message.
+QStringList signatureLue(const QString& nomFichier, bool avecFichiers = true)
+{
+    ErreursLecture erreurs;
+    const std::unique_ptr<Experience> lu = FichierSimulation::lire(nomFichier, erreurs);
+    EXIGER(lu != nullptr);
+    EXIGER(erreurs.estVide());
+    verifier(*lu);
+    return signature(*lu, avecFichiers);
+}
+
+// Saved, the simulation loads as the save left it, and the save wrote what
+// it was given: the texts as a file holds them, the same numbers.
+bool sauvegarder(Experience& experience, const QString& nomBase, const QString& nom, const QString& description,
+    bool remplacer = false)
+{
+    const QStringList donnee = signature(experience, false).mid(2);
+    const FichierSimulation::ResultatSauvegarde r
+        = FichierSimulation::ecrire(experience, nomBase, nom, description, remplacer);
+    if (!r.reussi) {
+        EXIGER(!r.message.isEmpty());
+        return false;
+    }
+    EXIGER(signature(experience, false).mid(2) == donnee);
+    EXIGER(experience.nom() == FichierTexte::premiereLigneTenable(nom));
+    EXIGER(experience.description() == FichierTexte::tenable(description));
+    EXIGER(signatureLue(nomBase + QStringLiteral(".ovsim")) == signature(experience));
+    for (const DonneeParticule* p : experience.particules())
+        EXIGER(
+            QFileInfo(FichierParticule::chemin(p->fichier())).fileName().toUtf8().size() <= NomFichier::octetsNomMax);
+    return true;
+}
+
+// What the reader gave saves and loads back the same.
 void verifierRetour(Experience& experience)
 {
     if (!FichierSimulation::descriptionValide(experience.description()))
         return;
-    const QString nom = experience.nom();
-    const QString description = experience.description();
-    EXIGER(FichierSimulation::ecrire(experience, QStringLiteral("retour"), nom, description).reussi);
-    ErreursLecture erreurs;
-    const std::unique_ptr<Experience> relu = FichierSimulation::lire(QStringLiteral("retour.ovsim"), erreurs);
-    EXIGER(relu != nullptr);
-    EXIGER(erreurs.estVide());
-    EXIGER(relu->nom() == nom && relu->description() == description);
-    EXIGER(relu->nombreParticules() == experience.nombreParticules());
-    for (int i = 0; i < experience.nombreParticules(); ++i)
-        EXIGER(relu->particule(i)->fichier() == experience.particule(i)->fichier());
-    EXIGER(memesReactions(experience, *relu));
-    verifier(*relu);
+    EXIGER(sauvegarder(experience, QStringLiteral("retour"), experience.nom(), experience.description()));
+}
+
+// The input's text as typed or pasted, NULs and broken sequences included.
+QString texteBrut(const QByteArray& octets)
+{
+    return QString::fromUtf8(octets.constData(), octets.size());
+}
+
+// The species filed anew, named from the input: their files take names
+// derived from any text, and the texts lose only what a file cannot hold.
+void verifierNouveaux(const Experience& experience, const QByteArray& entree)
+{
+    Experience nouvelle = experience;
+    const QString brut = texteBrut(entree);
+    for (int i = 0; i < nouvelle.nombreParticules(); ++i) {
+        DonneeParticule* p = nouvelle.particule(i);
+        p->setFichierDefini(false);
+        if (i % 2 == 0)
+            p->setNom(brut.mid(i * 61));
+    }
+    // The input's own marker would always refuse the save; one the save's
+    // cleaning puts together (a NUL inside it) must refuse it.
+    QString description = brut.left(4096);
+    description.remove(QStringLiteral("ENDOFTHEDESCRIPTION"));
+    if (!sauvegarder(nouvelle, QStringLiteral("nouveaux"), brut.left(512), description))
+        EXIGER(!FichierSimulation::descriptionValide(FichierTexte::tenable(description)));
+}
+
+// The simulation saved as "retour", edited, saved again over itself and
+// stopped before the step the input picks: it loads whole, as it was or
+// as edited; the next save completes it.
+void verifierInterruption(const Experience& enregistree, const QByteArray& entree)
+{
+    const QStringList avant = signatureLue(QStringLiteral("retour.ovsim"), false);
+    Experience modifiee = enregistree;
+    for (DonneeParticule* p : modifiee.particules())
+        p->setCouleur(QColor((p->couleur().red() + 1) % 256, p->couleur().green(), p->couleur().blue()));
+    const QString nom = modifiee.nom() + QStringLiteral(" bis");
+    modifiee.setNom(nom);
+    const QStringList apres = signature(modifiee, false);
+    const bool remplacer = qHash(entree) % 2 == 0;
+    const int arret = int(qHash(entree) / 2 % uint(2 * modifiee.nombreParticules() + 5));
+    FichierSimulation::ecrire(modifiee, QStringLiteral("retour"), nom, modifiee.description(), remplacer,
+        [arret](int etape) { return etape < arret; });
+    const QStringList lue = signatureLue(QStringLiteral("retour.ovsim"), false);
+    EXIGER(lue == avant || lue == apres);
+    EXIGER(sauvegarder(modifiee, QStringLiteral("retour"), nom, modifiee.description(), remplacer));
+    EXIGER(signature(modifiee, false) == apres);
 }
 
 } // namespace
@@ -259,5 +352,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     EXIGER((s.finParticules && s.finReactions) || !erreurs.estVide());
     verifierLiaisons(*experience, erreurs, s);
     verifierRetour(*experience);
+    if (!FichierSimulation::descriptionValide(experience->description()))
+        return 0;
+    verifierInterruption(*experience, morceaux.first());
+    verifierNouveaux(*experience, morceaux.first());
     return 0;
 }

@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QPointer>
 #include <QRadioButton>
+#include <QApplication>
+#include <QClipboard>
 
 using namespace EditeursTest;
 
@@ -127,6 +129,24 @@ private slots:
         const DonneeParticule p = e.ok();
         QCOMPARE(p.nom(), rendu);
         QCOMPARE(p.formule(), rendu);
+    }
+
+    // A NUL or a line break pasted into the name or the formula never
+    // reaches the species: a file holding it would not reopen.
+    void controlesRetires()
+    {
+        Editeur e(complete());
+        const QString colle = QString("Sel") + QChar(0) + "\r\nde table" + QChar(0xD83D);
+        for (const char* nom : {"Nom", "Formule"}) {
+            QLineEdit* champ = e.champ<QLineEdit>(nom);
+            champ->clear();
+            QApplication::clipboard()->setText(colle);
+            champ->paste();
+            QCOMPARE(champ->text(), QStringLiteral("Sel  de table"));
+        }
+        const DonneeParticule p = e.ok();
+        QCOMPARE(p.nom(), QStringLiteral("Sel  de table"));
+        QCOMPARE(p.formule(), QStringLiteral("Sel  de table"));
     }
 
     void conductivite_data()

@@ -7,10 +7,18 @@
 #include "files/FichierSimulation.h"
 #include "model/Experience.h"
 #include "files/NomFichier.h"
+#include "engine/TirageAleatoire.h"
+#include "files/FichierTexte.h"
+#include "files/VerrouBibliotheque.h"
 
 #include <QDirIterator>
 #include <QScopedPointer>
 #include <QtTest>
+#include <QLockFile>
+#include <QTextBoundaryFinder>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -169,6 +177,81 @@ void comparerParticules(const DonneeParticule& lue, const DonneeParticule& sourc
     QCOMPARE(lue.absorbanceMax(), source.absorbanceMax());
     QCOMPARE(lue.conductiviteMolaire(), source.conductiviteMolaire());
 }
+
+// What a simulation shows once loaded: its name and description, each
+// species as its file holds it, each reaction with its participants and
+// constant.
+QStringList signature(const Experience& g)
+{
+    QStringList s {g.nom(), g.description()};
+    for (const DonneeParticule* p : g.particules())
+        s << FichierParticule::lignes(*p);
+    for (const DonneeReaction* r : g.reactions())
+        s << resume(r, g) + QLatin1Char(' ') + QString::number(r->facteurPreExponentiel());
+    return s;
+}
+
+// The signature of the simulation file as it loads now, with its messages.
+QStringList signatureLue(const QString& fichier)
+{
+    ErreursLecture erreurs;
+    ExperienceTenue lu(FichierSimulation::lire(fichier, erreurs));
+    if (!lu)
+        return {QStringLiteral("<illisible>")};
+    QStringList s = signature(*lu);
+    for (const QString& m : erreurs.gardes())
+        s << QStringLiteral("<message> ") + m;
+    return s;
+}
+
+// A simulation saved as s.ovsim, then loaded and edited: one species
+// changed (its file holds the old one), one added, a reaction changed,
+// the name and description too. avant is what s.ovsim loads as, apres what
+// the edit must load as once saved.
+struct Reprise
+{
+    ExperienceTenue nouvelle;
+    QStringList avant;
+    QStringList apres;
+};
+
+Reprise reprise()
+{
+    Reprise r;
+    ExperienceTenue ancienne(new Experience);
+    ancienne->ajouterParticule(neutre(0, "Acide", "A"));
+    ancienne->ajouterParticule(neutre(1, "Base", "B"));
+    ancienne->ajouterParticule(neutre(2, "Sel", "S"));
+    DonneeReaction reaction(0);
+    reaction.ajouterReactif(1, ancienne->particule(0));
+    reaction.ajouterReactif(1, ancienne->particule(1));
+    reaction.ajouterProduit(1, ancienne->particule(2));
+    ancienne->ajouterReaction(reaction);
+    if (!FichierSimulation::ecrire(*ancienne, "s", "Ancienne", "avant").reussi)
+        return r;
+    r.avant = signatureLue("s.ovsim");
+    ErreursLecture erreurs;
+    r.nouvelle = FichierSimulation::lire("s.ovsim", erreurs);
+    r.nouvelle->particule(1)->setCouleur(QColor(1, 2, 3));
+    r.nouvelle->ajouterParticule(neutre(3, "Eau", "E"));
+    r.nouvelle->reaction(0)->setFacteurPreExponentiel(5);
+    r.nouvelle->setNom("Nouvelle");
+    r.nouvelle->setDescription(QString::fromUtf8("après"));
+    r.apres = signature(*r.nouvelle);
+    return r;
+}
+
+// The steps of the save of a reprise: the four species files, the
+// simulation file; when the changed species' file is replaced, that file,
+// the simulation file again and the removal of the provisional file.
+int etapesReprise(bool remplacer)
+{
+    return remplacer ? 8 : 5;
+}
+// The step that replaces the simulation file, first or only.
+const int etapeBascule = 4;
+
+const auto sansInterruption = std::function<bool(int)>();
 
 } // namespace
 
@@ -1326,6 +1409,293 @@ private slots:
         QCOMPARE(g->nom(), QStringLiteral("avant"));
         QCOMPARE(g->nomFichier(), QString());
         QVERIFY(!g->sauvegardee());
+    }
+
+    // A species name of any script is cut to a file name the file system
+    // takes, with room for a number: the save never fails on its length.
+    // The cut falls between two characters as shown (never inside a UTF-8
+    // sequence, a surrogate pair or a letter with its accent), and two
+    // species of that name get two files.
+    void nomDeriveLong_data()
+    {
+        QTest::addColumn<QString>("motif");
+        QTest::newRow("ascii") << "a";
+        QTest::newRow("é") << QString::fromUtf8("é");
+        QTest::newRow("CJK") << QString::fromUtf8("中");
+        QTest::newRow("emoji") << QString::fromUtf8("😀");
+        QTest::newRow("accents combinés") << QString::fromUtf8("e\u0301\u0323");
+        QTest::newRow("mélange") << QString::fromUtf8("aé中😀e\u0301");
+    }
+    void nomDeriveLong()
+    {
+        QFETCH(QString, motif);
+        const QString nom = motif.repeated(300);
+        ExperienceTenue g(new Experience);
+        g->ajouterParticule(neutre(0, nom, "A"));
+        g->ajouterParticule(neutre(1, nom, "B"));
+        const auto r = FichierSimulation::ecrire(*g, "s", "S", "d");
+        QVERIFY2(r.reussi, qPrintable(r.message));
+        const QString premier = g->particule(0)->fichier();
+        QCOMPARE(g->particule(1)->fichier(), premier + " (2)");
+        QVERIFY(nom.startsWith(premier));
+        QVERIFY(premier.size() <= NomFichier::longueurMax);
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, nom);
+        graphemes.setPosition(premier.size());
+        QVERIFY(graphemes.isAtBoundary());
+        for (const DonneeParticule* p : g->particules())
+            QVERIFY(QFileInfo(FichierParticule::chemin(p->fichier())).fileName().toUtf8().size()
+                <= NomFichier::octetsNomMax);
+        ErreursLecture erreurs;
+        ExperienceTenue relu(FichierSimulation::lire("s.ovsim", erreurs));
+        QVERIFY(erreurs.estVide());
+        QCOMPARE(formules(*relu), (QStringList {"A", "B"}));
+        QCOMPARE(relu->particule(1)->nom(), nom);
+    }
+
+    // A number past " (2)" still fits: the name is cut further for it.
+    void nomNumeroteLong()
+    {
+        const QString base = NomFichier::deriver(QString::fromUtf8("é").repeated(300));
+        for (int k : {2, 10, 1000}) {
+            const QString numerote = NomFichier::numeroter(base, k);
+            QVERIFY(numerote.endsWith(QStringLiteral(" (%1)").arg(k)));
+            QVERIFY(NomFichier::valide(numerote));
+            QVERIFY(numerote.toUtf8().size() <= NomFichier::octetsBaseMax + 4);
+        }
+        QCOMPARE(NomFichier::numeroter("Sel", 1), QStringLiteral("Sel"));
+        QCOMPARE(NomFichier::numeroter("Sel", 3), QStringLiteral("Sel (3)"));
+    }
+
+    // Text a file cannot hold (pasted into a name, or a record built in
+    // code) is left out of what the save writes and of the record: the save
+    // reports success only for files that load back as the record is.
+    void controlesRetires_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("espece");
+        QTest::addColumn<QString>("formule");
+        QTest::addColumn<bool>("sauvee");
+        const QString nul(QChar(0));
+        const QString moitie(QChar(0xD83D));
+        QTest::newRow("NUL dans le nom") << "a" + nul + "b"
+                                         << "d"
+                                         << "E"
+                                         << "F" << true;
+        QTest::newRow("NUL dans la description") << "S"
+                                                 << "un" + nul + "\ndeux"
+                                                 << "E"
+                                                 << "F" << true;
+        QTest::newRow("NUL dans l'espèce") << "S"
+                                           << "d"
+                                           << "E" + nul << nul + "F" << true;
+        QTest::newRow("retour chariot") << "S"
+                                        << "un\r\ndeux\r"
+                                        << "E"
+                                        << "F" << true;
+        QTest::newRow("moitié de paire") << "S" + moitie << "d" + moitie << moitie + "E"
+                                         << "F" + moitie << true;
+        QTest::newRow("marque d'ordre en tête") << QString(QChar(0xFEFF)) + "S"
+                                                << "d" << QString(2, QChar(0xFEFF)) + "E"
+                                                << "F" << true;
+        QTest::newRow("marqueur recomposé") << "S"
+                                            << "ENDOFTHE" + nul + "DESCRIPTION"
+                                            << "E"
+                                            << "F" << false;
+    }
+    void controlesRetires()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, description);
+        QFETCH(QString, espece);
+        QFETCH(QString, formule);
+        ExperienceTenue g(new Experience);
+        g->ajouterParticule(neutre(0, espece, formule));
+        const auto r = FichierSimulation::ecrire(*g, "s", nom, description);
+        // A description that becomes the marker once cleaned is refused.
+        QTEST(r.reussi, "sauvee");
+        if (!r.reussi) {
+            QCOMPARE(tousLesFichiers(), QStringList {});
+            return;
+        }
+        QCOMPARE(signatureLue("s.ovsim"), signature(*g));
+        for (const QString& texte : {g->nom(), g->description(), g->particule(0)->nom(), g->particule(0)->formule()})
+            QCOMPARE(FichierTexte::tenable(texte), texte);
+    }
+
+    // A species whose file would pass the reader's limit is not reported
+    // saved: that file would never load.
+    void especeTropVolumineuse()
+    {
+        ExperienceTenue g(new Experience);
+        g->ajouterParticule(neutre(0, QString(100000, QChar(0xe9)), QString(100000, QChar(0xe9))));
+        const auto r = FichierSimulation::ecrire(*g, "s", "S", "d");
+        QVERIFY(!r.reussi);
+        QVERIFY2(r.message.contains(FichierTexte::tropVolumineux(FichierParticule::tailleMax)), qPrintable(r.message));
+        QVERIFY(!QFile::exists(dossierSimulations + "s.ovsim"));
+    }
+
+    // A save stopped before any of its steps (killed, the machine stopped)
+    // leaves a simulation that loads whole, as it was or as saved; the next
+    // save completes it.
+    void sauvegardeInterrompue_data()
+    {
+        QTest::addColumn<bool>("remplacer");
+        QTest::addColumn<int>("etape");
+        for (bool remplacer : {false, true})
+            for (int etape = 0; etape <= etapesReprise(remplacer); ++etape)
+                QTest::addRow("%s, avant l'étape %d", remplacer ? "remplacée" : "nouveau fichier", etape)
+                    << remplacer << etape;
+    }
+    void sauvegardeInterrompue()
+    {
+        QFETCH(bool, remplacer);
+        QFETCH(int, etape);
+        Reprise r = reprise();
+        QVERIFY(r.nouvelle);
+        const QByteArray base = DossierTest::lire(dossierParticules + "Base.ovpart");
+        int etapes = 0;
+        FichierSimulation::ecrire(*r.nouvelle, "s", "Nouvelle", QString::fromUtf8("après"), remplacer, [&](int k) {
+            etapes = k + 1;
+            return k < etape;
+        });
+        QCOMPARE(etapes, qMin(etape + 1, etapesReprise(remplacer)));
+        QCOMPARE(signatureLue("s.ovsim"), etape <= etapeBascule ? r.avant : r.apres);
+
+        const auto fin = FichierSimulation::ecrire(*r.nouvelle, "s", "Nouvelle", QString::fromUtf8("après"), remplacer);
+        QVERIFY2(fin.reussi, qPrintable(fin.message));
+        QCOMPARE(signatureLue("s.ovsim"), r.apres);
+        QCOMPARE(r.nouvelle->particule(1)->fichier(), remplacer ? QStringLiteral("Base") : QStringLiteral("Base (2)"));
+        QCOMPARE(DossierTest::lire(dossierParticules + "Base.ovpart") == base, !remplacer);
+    }
+
+    // Once the simulation file switched, the save has succeeded: a species
+    // whose own file cannot be replaced then, or a simulation file that
+    // cannot list it there, stays in its provisional file, and says so.
+    void finApresBascule_data()
+    {
+        QTest::addColumn<int>("etape");
+        QTest::addColumn<QString>("bloque");
+        QTest::addColumn<QString>("ligne");
+        QTest::newRow("particule") << 5 << dossierParticules + "Base.ovpart"
+                                   << " (Base.ovpart n'a pas pu être remplacé : un dossier porte ce nom)";
+        QTest::newRow("simulation") << 6 << dossierSimulations + "s.ovsim"
+                                    << "";
+    }
+    void finApresBascule()
+    {
+        QFETCH(int, etape);
+        QFETCH(QString, bloque);
+        QFETCH(QString, ligne);
+        Reprise r = reprise();
+        QVERIFY(r.nouvelle);
+        const auto fin
+            = FichierSimulation::ecrire(*r.nouvelle, "s", "Nouvelle", QString::fromUtf8("après"), true, [&](int k) {
+                  if (k == etape)
+                      return QFile::remove(bloque) && QDir().mkpath(bloque);
+                  return true;
+              });
+        QVERIFY(fin.reussi);
+        QCOMPARE(fin.message,
+            "La simulation a bien été sauvegardée\nEau a été créée dans le dossier particule"
+            "\nBase (2) a été créée dans le dossier particule"
+                + ligne);
+        QCOMPARE(r.nouvelle->particule(1)->fichier(), QStringLiteral("Base (2)"));
+        DonneeParticule provisoire(1);
+        QCOMPARE(FichierParticule::lire("Base (2)", 1, provisoire), FichierParticule::Lu);
+        QCOMPARE(FichierParticule::lignes(provisoire), FichierParticule::lignes(*r.nouvelle->particule(1)));
+        if (etape == 5)
+            QCOMPARE(signatureLue("s.ovsim"), r.apres);
+    }
+
+    // The same with the process killed at a step drawn at random: the lock
+    // it held does not outlive it.
+    void sauvegardeTueeAuHasard()
+    {
+        TirageAleatoire tirage;
+        tirage.semer(20270104);
+        for (int essai = 0; essai < 12; ++essai) {
+            QVERIFY(QDir("data/bibliotheque").removeRecursively());
+            Reprise r = reprise();
+            QVERIFY(r.nouvelle);
+            const int etape = int(tirage.r() * etapesReprise(true));
+            const pid_t enfant = fork();
+            if (enfant == 0) {
+                FichierSimulation::ecrire(
+                    *r.nouvelle, "s", "Nouvelle", QString::fromUtf8("après"), true, [etape](int k) {
+                        if (k == etape)
+                            raise(SIGKILL);
+                        return true;
+                    });
+                _exit(0);
+            }
+            int statut = 0;
+            QCOMPARE(waitpid(enfant, &statut, 0), enfant);
+            QVERIFY(WIFSIGNALED(statut));
+            QCOMPARE(signatureLue("s.ovsim"), etape <= etapeBascule ? r.avant : r.apres);
+            const auto fin = FichierSimulation::ecrire(*r.nouvelle, "s", "Nouvelle", QString::fromUtf8("après"), true);
+            QVERIFY2(fin.reussi, qPrintable(fin.message));
+            QCOMPARE(signatureLue("s.ovsim"), r.apres);
+        }
+    }
+
+    // Two processes save the same simulation at once: the second is told
+    // and writes nothing, the first saves whole.
+    void sauvegardesSimultanees()
+    {
+        Reprise r = reprise();
+        QVERIFY(r.nouvelle);
+        int versParent[2], versEnfant[2];
+        QVERIFY(pipe(versParent) == 0 && pipe(versEnfant) == 0);
+        const pid_t enfant = fork();
+        if (enfant == 0) {
+            const auto fin
+                = FichierSimulation::ecrire(*r.nouvelle, "s", "Nouvelle", QString::fromUtf8("après"), true, [&](int k) {
+                      char c = 'x';
+                      if (k == 2 && (write(versParent[1], &c, 1) != 1 || read(versEnfant[0], &c, 1) != 1))
+                          _exit(3);
+                      return true;
+                  });
+            _exit(fin.reussi ? 0 : 1);
+        }
+        char c = 0;
+        QCOMPARE(read(versParent[0], &c, 1), ssize_t(1));
+        ErreursLecture erreurs;
+        ExperienceTenue autre(FichierSimulation::lire("s.ovsim", erreurs));
+        autre->particule(0)->setCouleur(QColor(9, 9, 9));
+        const QByteArray acide = DossierTest::lire(dossierParticules + "Acide.ovpart");
+        const auto refusee = FichierSimulation::ecrire(*autre, "s", "Autre", "d", true);
+        QVERIFY(write(versEnfant[1], &c, 1) == 1);
+        int statut = 0;
+        QCOMPARE(waitpid(enfant, &statut, 0), enfant);
+        QVERIFY(WIFEXITED(statut));
+        QCOMPARE(WEXITSTATUS(statut), 0);
+        for (int fd : {versParent[0], versParent[1], versEnfant[0], versEnfant[1]})
+            close(fd);
+
+        QVERIFY(!refusee.reussi);
+        QCOMPARE(refusee.message,
+            QStringLiteral("La simulation n'a pas pu être sauvegardée\n") + VerrouBibliotheque::message());
+        QCOMPARE(DossierTest::lire(dossierParticules + "Acide.ovpart"), acide);
+        QCOMPARE(signatureLue("s.ovsim"), r.apres);
+    }
+
+    // A lock held here as another window would: nothing is written.
+    void verrouTenu()
+    {
+        Reprise r = reprise();
+        QVERIFY(r.nouvelle);
+        const QStringList avant = tousLesFichiers();
+        QLockFile verrou(VerrouBibliotheque::chemin());
+        QVERIFY(verrou.tryLock(0));
+        const auto refusee = FichierSimulation::ecrire(*r.nouvelle, "s", "Nouvelle", "d", true);
+        QVERIFY(!refusee.reussi);
+        QVERIFY(refusee.message.endsWith(VerrouBibliotheque::message()));
+        QCOMPARE(signatureLue("s.ovsim"), r.avant);
+        verrou.unlock();
+        QCOMPARE(tousLesFichiers(), avant);
+        QVERIFY(FichierSimulation::ecrire(*r.nouvelle, "s", "Nouvelle", QString::fromUtf8("après"), true).reussi);
+        QCOMPARE(signatureLue("s.ovsim"), r.apres);
     }
 
 private:

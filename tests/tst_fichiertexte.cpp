@@ -289,6 +289,79 @@ private slots:
         QCOMPARE(DossierTest::lire("p.txt"), QByteArray("ancien"));
     }
 
+    // Lines the reader would not give back as they are: the save refuses
+    // them with its reason and writes nothing, rather than report a file
+    // that does not reopen.
+    void texteIntenableRefuse_data()
+    {
+        QTest::addColumn<QString>("ligne");
+        QTest::newRow("NUL") << QString("a") + QChar(0) + "b";
+        QTest::newRow("retour chariot") << QStringLiteral("a\rb");
+        QTest::newRow("moitié de paire") << QString("a") + QChar(0xD83D);
+    }
+    void texteIntenableRefuse()
+    {
+        QFETCH(QString, ligne);
+        DossierTest::ecrire("p.txt", "ancien");
+        FichierTexte f;
+        f.ajouter(ligne);
+        QString raison;
+        QVERIFY(!f.sauvegarder("p.txt", &raison));
+        QCOMPARE(raison,
+            QStringLiteral("le texte contient un caractère qu'un fichier ne peut pas garder "
+                           "(caractère nul, retour chariot ou caractère incomplet)"));
+        QCOMPARE(DossierTest::lire("p.txt"), QByteArray("ancien"));
+        QVERIFY(!f.sauvegarder("q.txt"));
+        QVERIFY(!QFile::exists("q.txt"));
+    }
+
+    // Beyond the limit its reader takes, a text is not saved.
+    void tropVolumineuxRefuse()
+    {
+        FichierTexte f;
+        f.ajouter(QString(1024, 'x'));
+        QString raison;
+        QVERIFY(!f.sauvegarder("p.txt", &raison, 1023));
+        QCOMPARE(raison, FichierTexte::tropVolumineux(1023));
+        QVERIFY(!QFile::exists("p.txt"));
+        QVERIFY(f.sauvegarder("p.txt", &raison, 1024));
+    }
+
+    // What a file cannot hold goes; the rest stays, line feeds, tabs,
+    // whole surrogate pairs and a mark inside the text included, and then
+    // saves and loads back as it is.
+    void tenable_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("tenu");
+        const QString emoji = QString::fromUtf8("😀");
+        QTest::newRow("NUL") << QString("a") + QChar(0) + "b" + QChar(0) << "ab";
+        QTest::newRow("CR") << "a\r\nb\r"
+                            << "a\nb";
+        QTest::newRow("paire entière") << "x" + emoji << "x" + emoji;
+        QTest::newRow("haute seule") << QString("x") + QChar(0xD83D) + "y"
+                                     << "xy";
+        QTest::newRow("basse seule") << QString(QChar(0xDE00)) + emoji << emoji;
+        QTest::newRow("deux hautes") << QString(QChar(0xD83D)) + emoji << emoji;
+        QTest::newRow("tabulation et accents") << QString::fromUtf8("é\tç") << QString::fromUtf8("é\tç");
+        QTest::newRow("marque intérieure") << QString("a") + QChar(0xFEFF) << QString("a") + QChar(0xFEFF);
+    }
+    void tenable()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, tenu);
+        QCOMPARE(FichierTexte::tenable(texte), tenu);
+        FichierTexte f;
+        f.ajouter(FichierTexte::tenable(texte));
+        QVERIFY(f.sauvegarder("p.txt"));
+        FichierTexte relu;
+        QVERIFY(relu.charger("p.txt"));
+        QVERIFY(relu.estTexte());
+        QCOMPARE(relu.ligne(0), tenu.split('\n').first());
+        QCOMPARE(
+            FichierTexte::premiereLigneTenable(QString(2, QChar(0xFEFF)) + texte), FichierTexte::ligneTenable(texte));
+    }
+
 private:
     QScopedPointer<DossierTest> m_dossier;
 };

@@ -9,6 +9,7 @@
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
 #include "model/Experience.h"
+#include "files/VerrouBibliotheque.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,6 +19,8 @@
 #include <QAbstractButton>
 #include <QTimer>
 #include <QtTest>
+#include <QClipboard>
+#include <QLockFile>
 
 namespace {
 
@@ -316,6 +319,78 @@ private slots:
         QCOMPARE(relu->description(), QStringLiteral("Ligne 1\nLigne 2"));
         QCOMPARE(relu->nombreParticules(), 2);
         QCOMPARE(relu->reaction(0)->equation(), QStringLiteral("12.3457kJ + 2NaCl   ->   H3O+"));
+    }
+
+    // A NUL (or half a surrogate pair) pasted into any field of the dialog
+    // goes as it is entered, line breaks in the one-line fields become
+    // spaces: the save reports success for a file that reopens as shown.
+    void controlesRetires_data()
+    {
+        QTest::addColumn<Genre>("genre");
+        QTest::newRow("simulation") << Simulation;
+        QTest::newRow("particule") << Particule;
+    }
+    void controlesRetires()
+    {
+        QFETCH(Genre, genre);
+        const QString nul(QChar(0));
+        Repondeur repondeur;
+        Dialogue d(genre, m_experience.data());
+        const auto coller = [](QWidget* champ, const QString& texte) {
+            QApplication::clipboard()->setText(texte);
+            champ->setFocus();
+            QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
+        };
+        d.effacer();
+        coller(d.nomFichier(), "mon" + nul + " essai");
+        QCOMPARE(d.nomFichier()->text(), QStringLiteral("mon essai"));
+        QVERIFY(d.bouton()->isEnabled());
+        if (genre == Simulation) {
+            coller(d.enfant<QLineEdit>("Nom"), "Es" + nul + "sai\nbis" + QChar(0xDC00));
+            QCOMPARE(d.enfant<QLineEdit>("Nom")->text(), QStringLiteral("Essai bis"));
+            coller(d.enfant<QPlainTextEdit>("Description"), "Ligne" + nul + " 1\r\nLigne 2");
+            QCOMPARE(d.enfant<QPlainTextEdit>("Description")->toPlainText(), QStringLiteral("Ligne 1\nLigne 2"));
+        }
+        d.cliquer("Sauvegarder");
+        QCOMPARE(repondeur.icones, QList<QMessageBox::Icon> {QMessageBox::Information});
+        if (genre == Particule) {
+            DonneeParticule relue(0);
+            QCOMPARE(FichierParticule::lire("mon essai", 0, relue), FichierParticule::Lu);
+            return;
+        }
+        ErreursLecture erreurs;
+        const std::unique_ptr<Experience> relu = FichierSimulation::lire("mon essai.ovsim", erreurs);
+        QVERIFY(relu);
+        QCOMPARE(relu->nom(), QStringLiteral("Essai bis"));
+        QCOMPARE(relu->description(), QStringLiteral("Ligne 1\nLigne 2"));
+    }
+
+    // Another window saving in the library at this moment: the dialog
+    // says so, writes nothing and stays open.
+    void autreSauvegarde_data()
+    {
+        QTest::addColumn<Genre>("genre");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("simulation") << Simulation << "La simulation n'a pas pu être sauvegardée";
+        QTest::newRow("particule") << Particule << "Le fichier n'a pas pu être sauvegardé";
+    }
+    void autreSauvegarde()
+    {
+        QFETCH(Genre, genre);
+        QFETCH(QString, texte);
+        QVERIFY(QDir().mkpath(Dossiers::utilisateur()));
+        QLockFile verrou(VerrouBibliotheque::chemin());
+        QVERIFY(verrou.tryLock(0));
+        Repondeur repondeur;
+        Dialogue d(genre, m_experience.data());
+        d.effacer();
+        d.taper("essai");
+        d.cliquer("Sauvegarder");
+        QCOMPARE(repondeur.textes, QStringList {texte + "\n" + VerrouBibliotheque::message()});
+        QCOMPARE(repondeur.icones, QList<QMessageBox::Icon> {QMessageBox::Critical});
+        QVERIFY(!d.d.isNull());
+        verrou.unlock();
+        QCOMPARE(tousLesFichiers(), QStringList {});
     }
 
     // Saving a loaded simulation again offers what it was saved with.

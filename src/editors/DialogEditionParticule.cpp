@@ -2,6 +2,7 @@
 #include "ui_DialogEditionParticule.h"
 
 #include "editors/SaisieReel.h"
+#include "library/ValidateurLigne.h"
 
 #include <QColorDialog>
 #include <QIcon>
@@ -12,6 +13,7 @@ DialogEditionParticule::DialogEditionParticule(DonneeParticule particule, QWidge
     , m_particule(particule)
 {
     ui->setupUi(this);
+    ValidateurLigne::installer({ui->Nom, ui->Formule});
     ui->Nom->setText(m_particule.nom());
     ui->Formule->setText(m_particule.formule());
 

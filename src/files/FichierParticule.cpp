@@ -121,9 +121,9 @@ bool FichierParticule::entreeDeLaListe(const QString& nomFichier, QString& nomBa
 QStringList FichierParticule::lignes(const DonneeParticule& espece)
 {
     const QColor couleur = espece.couleur();
-    return QStringList{
-        FichierTexte::surUneLigne(espece.nom()),
-        FichierTexte::surUneLigne(espece.formule()),
+    return QStringList {
+        FichierTexte::premiereLigneTenable(espece.nom()),
+        FichierTexte::ligneTenable(espece.formule()),
         TexteNombre::entier(couleur.red()),
         TexteNombre::entier(couleur.green()),
         TexteNombre::entier(couleur.blue()),
@@ -138,8 +138,8 @@ QStringList FichierParticule::lignes(const DonneeParticule& espece)
 
 void FichierParticule::mettreSurUneLigne(DonneeParticule& espece)
 {
-    espece.setNom(FichierTexte::surUneLigne(espece.nom()));
-    espece.setFormule(FichierTexte::surUneLigne(espece.formule()));
+    espece.setNom(FichierTexte::premiereLigneTenable(espece.nom()));
+    espece.setFormule(FichierTexte::ligneTenable(espece.formule()));
 }
 
 // Compared as the program would write both: a file written by hand with
@@ -167,7 +167,7 @@ bool FichierParticule::ecrire(const DonneeParticule& espece, const QString& nomB
     fichier.ajouter(lignes(espece));
     // A library emptied by hand gets its folder back.
     QDir().mkpath(dossier());
-    return fichier.sauvegarder(chemin(nomBase), raison);
+    return fichier.sauvegarder(chemin(nomBase), raison, tailleMax);
 }
 
 FichierParticule::Resultat FichierParticule::lire(const QString& nomBase, int id,

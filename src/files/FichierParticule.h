@@ -42,9 +42,10 @@ public:
                                 Dossiers::Bibliotheque bibliotheque = Dossiers::Installee);
 
     // The eleven lines the program writes for espece; line breaks in its
-    // name and formula become spaces, as in a simulation's name.
+    // name and formula become spaces, as in a simulation's name, and what
+    // a file cannot hold goes (FichierTexte::ligneTenable).
     static QStringList lignes(const DonneeParticule& espece);
-    // Line breaks in the name and formula become spaces, as they are saved.
+    // The name and formula as they are saved.
     static void mettreSurUneLigne(DonneeParticule& espece);
 
     // What the user's library, where saves go, holds under nomBase,

@@ -7,9 +7,11 @@
 #include "files/FichierTexte.h"
 #include "model/Experience.h"
 #include "files/NomFichier.h"
+#include "files/VerrouBibliotheque.h"
 #include "model/TexteNombre.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSet>
 #include <QStringList>
 #include <QVector>
@@ -177,13 +179,6 @@ bool lireReaction(const QStringList& bloc, const Experience& experience, const Q
     return true;
 }
 
-// The name is the file's first line: a pasted line break must not push
-// part of it into the description.
-QString surUneLigne(const QString& texte)
-{
-    return FichierTexte::surUneLigne(texte);
-}
-
 // "aucune espèce", "1 espèce", "3 espèces"; "aucun nom".
 QString compte(int n, const QString& chose, bool feminin = true)
 {
@@ -223,6 +218,10 @@ struct Place
     bool creee = false;
     // A file with other data is replaced (only when asked to).
     bool remplace = false;
+    // The file is one the simulation file being replaced lists, and would
+    // change: the species goes first to this file of its own, which the
+    // new simulation file lists until the species' own file is rewritten.
+    QString provisoire;
 };
 
 // Files of one folder may differ only in case on some systems.
@@ -231,44 +230,89 @@ QString cle(const QString& fichier)
     return fichier.toCaseFolded();
 }
 
+// The species files the simulation file under nomBase lists now, as keys:
+// until the new simulation file takes its place, none of them may change,
+// or the simulation would load with species of two saves.
+QSet<QString> fichiersListes(const QString& chemin)
+{
+    QSet<QString> cles;
+    FichierTexte fichier;
+    if (!fichier.charger(chemin, FichierSimulation::tailleMax) || !fichier.estTexte())
+        return cles;
+    const FichierSimulation::Entete entete = FichierSimulation::lireEntete(fichier);
+    for (int i = entete.finDescription + 1;
+         i < fichier.nombreLignes() && !FichierSimulation::estMarqueur(fichier.ligne(i)); ++i)
+        cles.insert(cle(fichier.ligne(i)));
+    return cles;
+}
+
+// Whether the simulation listing nomBase loads ecrite from it already:
+// rewriting it then changes nothing that simulation shows.
+bool deja(const QString& nomBase, const DonneeParticule& ecrite)
+{
+    DonneeParticule lue(ecrite.id());
+    return FichierParticule::lire(nomBase, ecrite.id(), lue, Dossiers::Utilisateur) == FichierParticule::Lu
+        && FichierParticule::lignes(lue) == FichierParticule::lignes(ecrite);
+}
+
 // base, then "base (2)", "base (3)"...: the first name no other species of
-// the save takes and under which the library holds nothing or this very
-// species.
-Place placeLibre(const QString& base, const DonneeParticule& ecrite, const QSet<QString>& pris)
+// the save takes, that the simulation file being replaced does not list
+// unless the species is there already, and under which the library holds
+// nothing, or this very species unless neuf asks for a file of its own.
+QString nomLibre(const QString& base, const DonneeParticule& ecrite, const QSet<QString>& pris,
+    const QSet<QString>& listes, bool neuf, FichierParticule::Contenu& contenu)
+{
+    for (int k = 1;; ++k) {
+        const QString candidat = NomFichier::numeroter(base, k);
+        if (!FichierParticule::nomValide(candidat) || pris.contains(cle(candidat)))
+            continue;
+        contenu = FichierParticule::comparer(candidat, ecrite);
+        if (contenu == FichierParticule::Autre || (neuf && contenu != FichierParticule::Libre))
+            continue;
+        if (listes.contains(cle(candidat)) && (neuf || !deja(candidat, ecrite)))
+            continue;
+        return candidat;
+    }
+}
+
+Place placeLibre(
+    const QString& base, const DonneeParticule& ecrite, const QSet<QString>& pris, const QSet<QString>& listes)
 {
     Place place;
     place.nouvelle = true;
-    for (int k = 1;; ++k) {
-        const QString candidat = k == 1 ? base : base + QStringLiteral(" (%1)").arg(k);
-        if (!FichierParticule::nomValide(candidat) || pris.contains(cle(candidat)))
-            continue;
-        const FichierParticule::Contenu contenu = FichierParticule::comparer(candidat, ecrite);
-        if (contenu == FichierParticule::Autre)
-            continue;
-        place.fichier = candidat;
-        place.creee = contenu == FichierParticule::Libre;
-        return place;
-    }
+    FichierParticule::Contenu contenu = FichierParticule::Libre;
+    place.fichier = nomLibre(base, ecrite, pris, listes, false, contenu);
+    place.creee = contenu == FichierParticule::Libre;
+    return place;
+}
+
+// The species as the save writes it.
+DonneeParticule commeEcrite(const DonneeParticule& espece)
+{
+    DonneeParticule e = espece;
+    FichierParticule::mettreSurUneLigne(e);
+    return e;
 }
 
 // Two species of a simulation never share a file: the second would
 // overwrite the first, and both would load as the second. A species keeps
 // the file it came from unless another species of the save took it first,
 // or it holds other data there and remplacer is false; a new one gets a
-// name derived from its own that replaces nothing.
-QVector<Place> placer(const Experience& experience, bool remplacer)
+// name derived from its own that replaces nothing. listes are the files
+// the simulation file being replaced lists: a species whose file is one of
+// them and would change gets a provisional file besides, new and free.
+QVector<Place> placer(const Experience& experience, bool remplacer, const QSet<QString>& listes = {})
 {
     QVector<Place> places;
     QSet<QString> pris;
     for (int i = 0; i < experience.nombreParticules(); ++i) {
         const DonneeParticule* espece = experience.particule(i);
-        DonneeParticule ecrite = *espece;
-        FichierParticule::mettreSurUneLigne(ecrite);
+        const DonneeParticule e = commeEcrite(*espece);
         const QString fichier = espece->fichier();
         const bool rangee = espece->fichierDefini() && FichierParticule::nomValide(fichier);
         Place place;
         if (rangee && !pris.contains(cle(fichier))) {
-            const FichierParticule::Contenu contenu = FichierParticule::comparer(fichier, ecrite);
+            const FichierParticule::Contenu contenu = FichierParticule::comparer(fichier, e);
             if (contenu != FichierParticule::Autre || remplacer) {
                 place.fichier = fichier;
                 place.creee = contenu == FichierParticule::Libre;
@@ -276,11 +320,35 @@ QVector<Place> placer(const Experience& experience, bool remplacer)
             }
         }
         if (place.fichier.isEmpty())
-            place = placeLibre(rangee ? fichier : NomFichier::deriver(surUneLigne(espece->nom())), ecrite, pris);
+            place
+                = placeLibre(rangee ? fichier : NomFichier::deriver(FichierTexte::premiereLigneTenable(espece->nom())),
+                    e, pris, listes);
         pris.insert(cle(place.fichier));
         places << place;
     }
+    // The provisional files come after every final name is known, so that
+    // they take none of them.
+    for (int i = 0; i < places.size(); ++i) {
+        Place& place = places[i];
+        const DonneeParticule e = commeEcrite(*experience.particule(i));
+        if (!listes.contains(cle(place.fichier)) || deja(place.fichier, e))
+            continue;
+        FichierParticule::Contenu contenu = FichierParticule::Libre;
+        place.provisoire = nomLibre(place.fichier, e, pris, listes, true, contenu);
+        pris.insert(cle(place.provisoire));
+    }
     return places;
+}
+
+QStringList lignesSimulation(
+    const Experience& experience, const QString& nom, const QString& description, const QStringList& fichiers)
+{
+    QStringList lignes;
+    lignes << nom << description << finDescription << fichiers << finParticules;
+    for (const DonneeReaction* reaction : experience.reactions())
+        lignes << lignesReaction(*reaction);
+    lignes << finReactions;
+    return lignes;
 }
 
 } // namespace
@@ -324,11 +392,9 @@ QStringList FichierSimulation::fichiersRemplaces(const Experience& experience)
     return fichiers;
 }
 
-FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(Experience& experience,
-                                                                const QString& nomBase,
-                                                                const QString& nom,
-                                                                const QString& description,
-                                                                bool remplacer)
+FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(Experience& experience, const QString& nomBase,
+    const QString& nomDonne, const QString& descriptionDonnee, bool remplacer,
+    const std::function<bool(int)>& avantEtape)
 {
     ResultatSauvegarde resultat;
     resultat.entete = QStringLiteral("La simulation n'a pas pu être sauvegardée");
@@ -338,10 +404,25 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(Experience& expe
             resultat.message += QLatin1Char('\n') + ligne.fichier + ligne.texte;
         return resultat;
     };
+    const QString nom = FichierTexte::premiereLigneTenable(nomDonne);
+    const QString description = FichierTexte::tenable(descriptionDonnee);
     if (!NomFichier::valide(nomBase) || !descriptionValide(description))
         return conclure();
 
-    const QVector<Place> places = placer(experience, remplacer);
+    const VerrouBibliotheque verrou;
+    if (verrou.autreSauvegarde()) {
+        resultat.entete += QStringLiteral("\n") + VerrouBibliotheque::message();
+        return conclure();
+    }
+    // Every change to the library is a step; a test stops the save before
+    // one as a crash would.
+    int etape = 0;
+    const auto continuer = [&]() { return !avantEtape || avantEtape(etape++); };
+
+    // The simulation file switches last, whole: until then it lists the
+    // files of the previous save, which keep their data; the species whose
+    // files it lists and that changed go to provisional files first.
+    const QVector<Place> places = placer(experience, remplacer, fichiersListes(chemin(nomBase)));
     QStringList fichiers;
     bool possible = true;
     QString premierEchec;
@@ -350,18 +431,21 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(Experience& expe
         const Place& place = places.at(i);
         espece->setFichier(place.fichier);
         espece->setFichierDefini(true);
+        const QString ecrit = place.provisoire.isEmpty() ? place.fichier : place.provisoire;
+        if (!continuer())
+            return conclure();
         QString raison;
-        if (!FichierParticule::ecrire(*espece, place.fichier, &raison)) {
-            resultat.lignes << ResultatSauvegarde::Ligne{
-                place.fichier, QStringLiteral(" n'a pas pu être sauvegardé (") + raison + QStringLiteral(")")};
+        if (!FichierParticule::ecrire(*espece, ecrit, &raison)) {
+            resultat.lignes << ResultatSauvegarde::Ligne {
+                ecrit, QStringLiteral(" n'a pas pu être sauvegardé (") + raison + QStringLiteral(")")};
             if (possible)
-                premierEchec = FichierParticule::chemin(place.fichier);
+                premierEchec = FichierParticule::chemin(ecrit);
             possible = false;
         } else if (place.nouvelle && place.creee) {
             resultat.lignes << ResultatSauvegarde::Ligne{
                 place.fichier, QStringLiteral(" a été créée dans le dossier particule")};
         }
-        fichiers << place.fichier;
+        fichiers << ecrit;
     }
     if (!possible) {
         // What stood in the way, when the path says it; the species' lines
@@ -372,35 +456,70 @@ FichierSimulation::ResultatSauvegarde FichierSimulation::ecrire(Experience& expe
         return conclure();
     }
 
-    FichierTexte fichier;
-    fichier.ajouter(surUneLigne(nom));
-    // One text: its line feeds reach the file as they are, and an empty
-    // description still takes its line.
-    fichier.ajouter(description);
-    fichier.ajouter(finDescription);
-    fichier.ajouter(fichiers);
-    fichier.ajouter(finParticules);
-    for (const DonneeReaction* reaction : experience.reactions())
-        fichier.ajouter(lignesReaction(*reaction));
-    fichier.ajouter(finReactions);
     QDir().mkpath(dossier());
+    const auto basculer = [&](const QStringList& liste, QString& raison) {
+        FichierTexte fichier;
+        fichier.ajouter(lignesSimulation(experience, nom, description, liste));
+        return fichier.sauvegarder(chemin(nomBase), &raison, tailleMax);
+    };
     QString raison;
-    if (!fichier.sauvegarder(chemin(nomBase), &raison)) {
+    if (!continuer())
+        return conclure();
+    if (!basculer(fichiers, raison)) {
         resultat.entete += QStringLiteral(" (") + raison + QStringLiteral(")");
         const QString cause = Dossiers::obstacle(chemin(nomBase));
         if (!cause.isEmpty())
             resultat.entete += QStringLiteral("\n") + cause;
         return conclure();
     }
-
+    resultat.reussi = true;
+    resultat.entete = QStringLiteral("La simulation a bien été sauvegardée");
     for (DonneeParticule* espece : experience.particules())
         FichierParticule::mettreSurUneLigne(*espece);
     experience.setNomFichier(nomBase);
-    experience.setNom(surUneLigne(nom));
+    experience.setNom(nom);
     experience.setDescription(description);
     experience.setSauvegardee(true);
-    resultat.reussi = true;
-    resultat.entete = QStringLiteral("La simulation a bien été sauvegardée");
+
+    // The simulation is saved whole. Each species filed provisionally now
+    // takes its own file, which the simulation file then lists again; the
+    // provisional file goes once no list names it. A species whose file
+    // cannot be replaced stays in its provisional one.
+    QStringList finaux = fichiers;
+    for (int i = 0; i < experience.nombreParticules(); ++i) {
+        const Place& place = places.at(i);
+        if (place.provisoire.isEmpty())
+            continue;
+        DonneeParticule* espece = experience.particule(i);
+        if (!continuer())
+            return conclure();
+        QString pourquoi;
+        if (FichierParticule::ecrire(*espece, place.fichier, &pourquoi)) {
+            finaux[i] = place.fichier;
+            continue;
+        }
+        espece->setFichier(place.provisoire);
+        resultat.lignes << ResultatSauvegarde::Ligne {place.provisoire,
+            QStringLiteral(" a été créée dans le dossier particule (") + place.fichier
+                + QStringLiteral(".ovpart n'a pas pu être remplacé : ") + pourquoi + QStringLiteral(")")};
+    }
+    if (finaux == fichiers || !continuer())
+        return conclure();
+    if (!basculer(finaux, raison)) {
+        for (int i = 0; i < experience.nombreParticules(); ++i)
+            if (finaux.at(i) != fichiers.at(i)) {
+                experience.particule(i)->setFichier(fichiers.at(i));
+                resultat.lignes << ResultatSauvegarde::Ligne {
+                    fichiers.at(i), QStringLiteral(" a été créée dans le dossier particule")};
+            }
+        return conclure();
+    }
+    for (int i = 0; i < experience.nombreParticules(); ++i)
+        if (finaux.at(i) != fichiers.at(i)) {
+            if (!continuer())
+                return conclure();
+            QFile::remove(FichierParticule::chemin(fichiers.at(i)));
+        }
     return conclure();
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 class ErreursLecture;
@@ -84,17 +85,29 @@ public:
     // (a species edited since it was loaded), for the user to be asked.
     static QStringList fichiersRemplaces(const Experience& experience);
 
-    // Writes the particle file of every species, then the simulation. Each
-    // species gets a file of its own: the one it came from, unless another
+    // Writes the particle file of every species, then the simulation, whole:
+    // a save stopped at any point (killed, the machine stopped) leaves the
+    // simulation file as it was, naming files that hold what they held, or
+    // the new one, naming files that hold the new species. Until the
+    // simulation file is replaced, no file it lists changes: a species
+    // whose file it lists and that changed goes first to a provisional file
+    // ("Nom (2)"), listed by the new simulation file until the species'
+    // own file was replaced and listed in its place, then removed. A save
+    // in the library by another window or process at the same moment makes
+    // this one fail with its message (VerrouBibliotheque), writing nothing.
+    // Each species gets a file of its own: the one it came from, unless another
     // species of the save took it first or it holds other data there and
     // remplacer is false; else, as for a species never filed, a name derived
     // from its own that replaces no other data ("Nom", "Nom (2)"...). On
     // success the Experience takes nomBase, nom and description and counts as
     // saved; line breaks in nom, and in the species' names and formulas,
-    // become spaces. An invalid nomBase or description writes nothing. A
-    // file that cannot be replaced whole is left as it was.
+    // become spaces, and what a file cannot hold (a NUL...) goes from every
+    // text (FichierTexte::tenable). An invalid nomBase or description
+    // writes nothing. A file that cannot be replaced whole is left as it was.
+    // avantEtape, for tests, is called before each change to the library
+    // with its number from 0; false stops the save there.
     static ResultatSauvegarde ecrire(Experience& experience, const QString& nomBase, const QString& nom,
-                                     const QString& description, bool remplacer = false);
+        const QString& description, bool remplacer = false, const std::function<bool(int)>& avantEtape = {});
 
     // nomFichierAvecExtension is relative to the simulations folder of
     // bibliotheque ("titrage.ovsim") and comes from that folder's own

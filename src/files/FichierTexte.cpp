@@ -1,5 +1,7 @@
 #include "files/FichierTexte.h"
 
+#include "files/NomFichier.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -73,13 +75,34 @@ QString FichierTexte::tropVolumineux(qint64 tailleMax)
 // temporary file can be made keeps its file: writing in place would leave
 // it cut short by a full disk or a kill. Unbuffered, a short write (full
 // disk, size limit) shows in the count written.
-bool FichierTexte::sauvegarder(const QString& chemin, QString* raison) const
+bool FichierTexte::sauvegarder(const QString& chemin, QString* raison, qint64 tailleMax) const
 {
+    const QString refus = refusDuLecteur(tailleMax);
+    if (!refus.isEmpty()) {
+        if (raison)
+            *raison = refus;
+        return false;
+    }
     return sauvegarderEnMorceaux(
         chemin.isEmpty() ? m_chemin : chemin,
         [this](
             QIODevice& sortie) { return ecrireLignes(sortie, m_lignes.size(), [this](int i) { return m_lignes[i]; }); },
         raison);
+}
+
+// A save never reports a file that does not reopen as it was written (a
+// byte-order mark at its very start aside: the format has none, and the
+// reader drops it).
+QString FichierTexte::refusDuLecteur(qint64 tailleMax) const
+{
+    qint64 octets = m_lignes.isEmpty() ? 0 : m_lignes.size() - 1;
+    for (const QString& ligne : m_lignes) {
+        if (tenable(ligne) != ligne)
+            return QStringLiteral("le texte contient un caractère qu'un fichier ne peut pas garder "
+                                  "(caractère nul, retour chariot ou caractère incomplet)");
+        octets += ligne.toUtf8().size();
+    }
+    return octets > tailleMax ? tropVolumineux(tailleMax) : QString();
 }
 
 bool FichierTexte::sauvegarderEnMorceaux(
@@ -111,9 +134,7 @@ bool FichierTexte::ecrireLignes(QIODevice& sortie, int nombre, const std::functi
 bool FichierTexte::enregistrer(const QString& cible, const std::function<bool(QIODevice&)>& ecrire, QString& raison)
 {
     const QFileInfo info(cible);
-    // The longest name most file systems take, in bytes.
-    const int octetsNomMax = 255;
-    if (info.fileName().toUtf8().size() > octetsNomMax) {
+    if (info.fileName().toUtf8().size() > NomFichier::octetsNomMax) {
         raison = QStringLiteral("nom de fichier trop long (plus de 255 octets)");
         return false;
     }
@@ -146,6 +167,34 @@ bool FichierTexte::enregistrer(const QString& cible, const std::function<bool(QI
 QString FichierTexte::surUneLigne(QString texte)
 {
     return texte.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+QString FichierTexte::tenable(QString texte)
+{
+    texte.remove(QChar(0)).remove(QLatin1Char('\r'));
+    for (int i = texte.size() - 1; i >= 0; --i) {
+        const QChar c = texte.at(i);
+        const bool paire = c.isHighSurrogate() ? i + 1 < texte.size() && texte.at(i + 1).isLowSurrogate()
+                                               : !c.isLowSurrogate() || (i > 0 && texte.at(i - 1).isHighSurrogate());
+        if (!paire)
+            texte.remove(i, 1);
+    }
+    return texte;
+}
+
+QString FichierTexte::ligneTenable(const QString& texte)
+{
+    return tenable(surUneLigne(texte));
+}
+
+QString FichierTexte::premiereLigneTenable(const QString& texte)
+{
+    QString ligne = ligneTenable(texte);
+    const QChar marque(0xFEFF);
+    int debut = 0;
+    while (debut < ligne.size() && ligne.at(debut) == marque)
+        ++debut;
+    return ligne.mid(debut);
 }
 
 int FichierTexte::nombreLignes() const

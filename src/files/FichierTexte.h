@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 
 class QIODevice;
 
@@ -25,8 +26,12 @@ public:
     // anything else fails as a file that cannot be opened.
     bool charger(const QString& chemin, qint64 tailleMax = tailleMaxParDefaut);
     // A save replaces the file whole or leaves it untouched; on failure,
-    // raison (when given) tells why, in French, for the user.
-    bool sauvegarder(const QString& chemin = QString(), QString* raison = nullptr) const;
+    // raison (when given) tells why, in French, for the user. Lines that
+    // would not load back as they are (see tenable) are refused, and so is a
+    // text over tailleMax bytes, the limit of the reader of its kind: no file
+    // is written that the reader would refuse.
+    bool sauvegarder(const QString& chemin = QString(), QString* raison = nullptr,
+                     qint64 tailleMax = std::numeric_limits<qint64>::max()) const;
     // The same save of a text written by ecrire into the open file, for a
     // file too large to be held whole in memory.
     static bool sauvegarderEnMorceaux(
@@ -38,6 +43,15 @@ public:
 
     // The text with each line break (CR or LF) turned into a space.
     static QString surUneLigne(QString texte);
+    // The text without what a file cannot give back as it was: a NUL makes
+    // the reader refuse the file, a CR is dropped on reading, and half of a
+    // surrogate pair becomes "?" in UTF-8. Line feeds stay.
+    static QString tenable(QString texte);
+    // A line of a record as a file keeps it: on one line, held.
+    static QString ligneTenable(const QString& texte);
+    // The same for the first line of a file, where the reader also drops a
+    // byte-order mark.
+    static QString premiereLigneTenable(const QString& texte);
 
     // Whether the last successful load found UTF-8 text without a NUL byte:
     // no file of the program holds anything else.
@@ -59,6 +73,8 @@ public:
     QString chemin() const;
 
 private:
+    // Why the reader would refuse these lines, empty when it would not.
+    QString refusDuLecteur(qint64 tailleMax) const;
     static bool enregistrer(const QString& cible, const std::function<bool(QIODevice&)>& ecrire, QString& raison);
 
     QStringList m_lignes;

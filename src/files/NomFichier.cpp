@@ -1,9 +1,10 @@
 #include "files/NomFichier.h"
 
+#include <QTextBoundaryFinder>
+
 namespace {
 
 const QString interdits = QStringLiteral("\\/:*?\"<>|");
-const int longueurMax = 200;
 
 // A line break in a name would cut the simulation file's species list.
 bool interdit(QChar c)
@@ -14,6 +15,25 @@ bool interdit(QChar c)
 bool bordInterdit(QChar c)
 {
     return c == QLatin1Char('.') || c == QLatin1Char(' ');
+}
+
+// The longest start of texte of at most longueur characters and octets bytes
+// of UTF-8 that ends between two characters as the reader sees them: never
+// inside a surrogate pair (which UTF-8 would turn into "?"), nor between a
+// letter and its combining accents.
+int finCoupure(const QString& texte, int longueur, int octets)
+{
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, texte);
+    int fin = 0;
+    int taille = 0;
+    for (int suivante = graphemes.toNextBoundary(); suivante > 0 && suivante <= longueur;
+         suivante = graphemes.toNextBoundary()) {
+        taille += texte.midRef(fin, suivante - fin).toUtf8().size();
+        if (taille > octets)
+            break;
+        fin = suivante;
+    }
+    return fin;
 }
 
 } // namespace
@@ -30,10 +50,7 @@ bool NomFichier::valide(const QString& nom)
 
 QString NomFichier::deriver(const QString& nom)
 {
-    // Never cut a character outside the basic plane in two.
-    int longueur = qMin(nom.size(), longueurMax);
-    if (longueur < nom.size() && nom.at(longueur - 1).isHighSurrogate())
-        --longueur;
+    int longueur = finCoupure(nom, longueurMax, octetsBaseMax);
     int debut = 0;
     while (debut < longueur && bordInterdit(nom.at(debut)))
         ++debut;
@@ -45,4 +62,18 @@ QString NomFichier::deriver(const QString& nom)
         if (interdit(c))
             c = QLatin1Char('_');
     return base.isEmpty() ? QStringLiteral("particule") : base;
+}
+
+QString NomFichier::numeroter(const QString& base, int k)
+{
+    if (k == 1)
+        return base;
+    const QString numero = QStringLiteral(" (%1)").arg(k);
+    const int octets = octetsBaseMax + 4 - numero.size();
+    if (base.toUtf8().size() <= octets)
+        return base + numero;
+    QString coupee = base.left(finCoupure(base, base.size(), octets));
+    while (!coupee.isEmpty() && bordInterdit(coupee.back()))
+        coupee.chop(1);
+    return (coupee.isEmpty() ? QStringLiteral("particule") : coupee) + numero;
 }

@@ -7,6 +7,8 @@
 #include "library/TexteCourt.h"
 #include "model/DonneeParticule.h"
 #include "model/Experience.h"
+#include "files/VerrouBibliotheque.h"
+#include "library/ValidateurLigne.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -18,6 +20,7 @@ DialogSauvegardeParticule::DialogSauvegardeParticule(Experience* experience, QWi
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    ValidateurLigne::installer({ui->Nom});
     // The first item selects itself and offers its name.
     for (int i = 0; i < m_experience->nombreParticules(); ++i)
         ui->Choix->addItem(TexteCourt::nom(m_experience->particule(i)->nom()));
@@ -52,6 +55,14 @@ void DialogSauvegardeParticule::on_Sauvegarder_clicked()
     // name reach here otherwise.
     if (!FichierParticule::nomValide(ui->Nom->text()))
         return;
+    // A simulation saved at this moment by another window may be filing a
+    // species under this very name, or removing it.
+    const VerrouBibliotheque verrou;
+    if (verrou.autreSauvegarde()) {
+        QMessageBox::critical(this, QStringLiteral("Sauvegarde"),
+            QStringLiteral("Le fichier n'a pas pu être sauvegardé\n") + VerrouBibliotheque::message());
+        return;
+    }
     espece.setFichier(ui->Nom->text());
     espece.setFichierDefini(true);
     QString raison;

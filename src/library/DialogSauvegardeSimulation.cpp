@@ -6,6 +6,7 @@
 #include "library/BoutonSauvegarde.h"
 #include "library/TexteCourt.h"
 #include "model/Experience.h"
+#include "library/ValidateurLigne.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -18,6 +19,7 @@ DialogSauvegardeSimulation::DialogSauvegardeSimulation(Experience* experience, Q
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    ValidateurLigne::installer({ui->NomFichier, ui->Nom});
     if (m_experience->sauvegardee()) {
         ui->NomFichier->setText(m_experience->nomFichier());
         ui->Nom->setText(m_experience->nom());

@@ -2,6 +2,7 @@
 
 #include "library/TexteCourt.h"
 #include "model/TexteNombre.h"
+#include "files/FichierTexte.h"
 
 #include <QMessageBox>
 #include <QMimeData>
@@ -50,7 +51,8 @@ void ZoneTexteBornee::insertFromMimeData(const QMimeData* source)
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    const QString colle = source->text();
+    // What a file cannot hold (a NUL) goes before it is in the box.
+    const QString colle = FichierTexte::tenable(source->text());
     const int garde = toPlainText().size() - textCursor().selectedText().size();
     const int place = qMax(0, TexteCourt::longueurPage - garde);
     QString insere = colle.left(place);

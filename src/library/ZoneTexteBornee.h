@@ -8,7 +8,8 @@ class QMimeData;
 // A text box that never lays out more than TexteCourt::longueurPage
 // characters, and wraps anywhere once it holds a word too long for the
 // usual wrapping (TexteCourt::coupure). A text too long for it is shown cut
-// and read-only, and given back whole; a paste is cut to the room left.
+// and read-only, and given back whole; a paste is cut to the room left,
+// and loses what a file cannot hold (FichierTexte::tenable).
 class ZoneTexteBornee : public QPlainTextEdit
 {
     Q_OBJECT
