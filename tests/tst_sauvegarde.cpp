@@ -5,7 +5,6 @@
 #include "files/FichierSimulation.h"
 #include "files/FichierTexte.h"
 #include "library/DialogSauvegardeParticule.h"
-#include "library/TexteCourt.h"
 #include "library/DialogSauvegardeSimulation.h"
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
@@ -466,18 +465,6 @@ private slots:
         QCOMPARE(d.nomFichier()->text(), QStringLiteral("eau_vieille"));
         QCOMPARE(d.bouton()->text(), QStringLiteral("Sauvegarder"));
         QVERIFY(d.bouton()->isEnabled());
-    }
-
-    // The longest name a species may have keeps the dialog within the
-    // smallest projector's 1024 pixels: the choice does not grow to its text.
-    void nomEspeceLong()
-    {
-        m_experience->ajouterParticule(espece(1, QString(TexteCourt::longueurNom, QChar(0xE9)), "Cl-", "Cl-"));
-        Dialogue d(Particule, m_experience.data());
-        d.d->show();
-        d.enfant<QComboBox>("Choix")->setCurrentIndex(1);
-        QVERIFY2(d.d->sizeHint().width() < 1024, qPrintable(QString::number(d.d->sizeHint().width())));
-        QVERIFY(d.d->width() < 1024);
     }
 
     // A species whose name is no file name offers it all the same, with

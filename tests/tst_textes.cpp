@@ -1,15 +1,20 @@
 #include "DossierTest.h"
+#include "editors/ListeParticuleReaction.h"
+#include "editors/ParticuleAjout.h"
 #include "files/FichierSimulation.h"
 #include "help/DialogAide.h"
 #include "help/DialogPriseEnMain.h"
+#include "library/DialogSauvegardeParticule.h"
 #include "library/DialogSauvegardeSimulation.h"
 #include "library/TexteCourt.h"
 #include "library/ZoneTexteBornee.h"
+#include "model/DonneeParticule.h"
 #include "model/Experience.h"
 #include "vue/PanneauProtocole.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -234,6 +239,36 @@ private slots:
         const QString titre = panneau.titre();
         QCOMPARE(QString(titre).remove(QChar(0x200B)), QStringLiteral("Protocole : ") + TexteCourt::nom(texte));
         QVERIFY(TexteCourt::plusLongMot(titre) <= TexteCourt::longueurMotTitre + 1);
+    }
+
+    // A choice of species does not grow to the longest name a file holds:
+    // the save-particle dialog, a fill row and a reaction row stay within
+    // the smallest projector's 1024 pixels (the dialog was 2070 wide).
+    void choixEspece_data()
+    {
+        QTest::addColumn<QString>("vue");
+        QTest::newRow("sauvegarde d'une particule") << "sauvegarde";
+        QTest::newRow("ligne de remplissage") << "remplissage";
+        QTest::newRow("ligne de réaction") << "reaction";
+    }
+    void choixEspece()
+    {
+        QFETCH(QString, vue);
+        Experience experience;
+        DonneeParticule espece(0);
+        espece.setNom(QString(TexteCourt::longueurNom, QChar(0xE9)));
+        espece.setFormule(QStringLiteral("E"));
+        experience.ajouterParticule(espece);
+        std::unique_ptr<QWidget> w;
+        if (vue == "sauvegarde")
+            w.reset(new DialogSauvegardeParticule(&experience));
+        else if (vue == "remplissage")
+            w.reset(new ParticuleAjout(&experience, false));
+        else
+            w.reset(new ListeParticuleReaction(false, experience.particules(), nullptr));
+        w->show();
+        QVERIFY2(w->sizeHint().width() < 1024, qPrintable(QString::number(w->sizeHint().width())));
+        QCOMPARE(w->findChild<QComboBox*>()->currentText(), espece.nom());
     }
 
 private:
