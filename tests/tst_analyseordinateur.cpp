@@ -875,6 +875,25 @@ private slots:
             DossierTest::lire(QStringLiteral("resauve.ovacq")), DossierTest::lire(QStringLiteral("extremes.ovacq")));
     }
 
+    // An axis's name is a species' quantity as the user typed it: whatever
+    // a file cannot hold is left out, so that the runs are saved and reopen.
+    void nomsAxesTenables()
+    {
+        EnregistrementOrdinateur e;
+        e.indices[EnregistrementOrdinateur::Abscisse] = 1;
+        e.indices[EnregistrementOrdinateur::Gauche] = 5;
+        e.noms[EnregistrementOrdinateur::Abscisse] = QStringLiteral("t (en s)");
+        e.noms[EnregistrementOrdinateur::Gauche] = QStringLiteral("n(Na")
+            + QChar(0) + QStringLiteral("+)\r\nen mol") + QChar(0xD800);
+        QString raison;
+        QVERIFY2(e.sauvegarder(QStringLiteral("noms.ovacq"), &raison), qPrintable(raison));
+        EnregistrementOrdinateur relu;
+        QString erreur;
+        QVERIFY2(relu.charger(QStringLiteral("noms.ovacq"), erreur), qPrintable(erreur));
+        QCOMPARE(relu.noms[EnregistrementOrdinateur::Gauche], QStringLiteral("n(Na+)  en mol"));
+        QCOMPARE(relu.noms[EnregistrementOrdinateur::Abscisse], QStringLiteral("t (en s)"));
+    }
+
     // A million samples on two ordinates make a picture of the dots the
     // plot's pixels hold, not one per sample: the SVG stays within a few
     // bytes per pixel of the plot.

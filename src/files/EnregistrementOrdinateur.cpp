@@ -86,7 +86,7 @@ QStringList EnregistrementOrdinateur::lignes() const
     l << QStringLiteral("duree") + tab + reelExact(duree);
     for (int a = 0; a < NombreAxes; ++a)
         l << QLatin1String(motsAxes[a]) + tab + TexteNombre::entier(indices[a]) + tab
-                + FichierTexte::surUneLigne(noms[a]).replace(tab, QLatin1Char(' '));
+                + FichierTexte::ligneTenable(noms[a]).replace(tab, QLatin1Char(' '));
     QStringList champs {
         QStringLiteral("limites"), TexteNombre::entier(limitesManuelles), TexteNombre::entier(limitesFixes)};
     for (double v : limites)
