@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -62,12 +63,11 @@ void remplir(int particules, int simulations)
     }
 }
 
-template<typename D>
-double ouvrir(Experience& experience)
+double ouvrir(const std::function<QDialog*()>& creer)
 {
     QElapsedTimer chrono;
     chrono.start();
-    D* dialogue = new D(&experience);
+    QDialog* dialogue = creer();
     dialogue->show();
     QApplication::processEvents();
     const double ms = chrono.nsecsElapsed() / 1e6;
@@ -107,13 +107,15 @@ int main(int argc, char** argv)
     remplir(particules, simulations);
 
     Experience experience;
+    const auto importation = [&experience] { return new DialogImporterParticule(&experience); };
+    const auto chargement = [] { return new DialogChargerSimulation; };
     std::vector<double> import, charge, recherche;
     // The peak after the first opening is that of the import list alone.
     for (int t = 0; t < tours; ++t) {
-        import.push_back(ouvrir<DialogImporterParticule>(experience));
+        import.push_back(ouvrir(importation));
         if (t == 0)
             std::printf("import_pic_mo: %.0f\n", pic());
-        charge.push_back(ouvrir<DialogChargerSimulation>(experience));
+        charge.push_back(ouvrir(chargement));
         recherche.push_back(chercher(experience));
     }
     std::printf("particules: %d\nsimulations: %d\n", particules, simulations);

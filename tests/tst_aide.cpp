@@ -311,7 +311,7 @@ private slots:
         Navigateur navigateur;
         QDesktopServices::setUrlHandler("https", &navigateur, "ouvrir");
         auto* d = new DialogAPropos;
-        QSignalSpy fin(d, &DialogAPropos::termine);
+        QSignalSpy fin(d, &QDialog::finished);
         QCOMPARE(d->windowTitle(), QStringLiteral("A Propos"));
         QCOMPARE(texte(d, "label_2"), QStringLiteral("Ondivar a été réalisé par la"));
         // The version the program runs on, as the toolkit gives it at run time.

@@ -26,16 +26,25 @@ QString racineSources()
     return QStringLiteral(ONDIVAR_SOURCE_DIR "/src");
 }
 
+// One quoted include. A file and what it includes belong to the top folder
+// of their paths from src/: a folder within src/engine stands in the
+// engine's layer.
 struct Inclusion {
     QString fichier;
     QString dossier;
+    QString texte;
+    // Empty when the include names no folder.
     QString cible;
+    // A form's header, generated in the build.
+    bool formulaire = false;
 };
 
 QList<Inclusion> inclusions()
 {
-    static const QRegularExpression include(QStringLiteral("^#include \"([a-z]+)/[A-Za-z0-9_]+\\.h\""),
-                                            QRegularExpression::MultilineOption);
+    static const QRegularExpression include(
+        QStringLiteral("^#include \"([^\"]+)\""), QRegularExpression::MultilineOption);
+    static const QRegularExpression parDossier(QStringLiteral("^([a-z]+)(/[A-Za-z0-9_]+)*/[A-Za-z0-9_]+\\.h$"));
+    static const QRegularExpression formulaire(QStringLiteral("^ui_[A-Za-z0-9_]+\\.h$"));
     QList<Inclusion> liste;
     QDirIterator it(racineSources(), {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -44,10 +53,12 @@ QList<Inclusion> inclusions()
         QFile f(chemin);
         if (!f.open(QIODevice::ReadOnly))
             continue;
-        const QString texte = QString::fromUtf8(f.readAll());
-        auto trouvees = include.globalMatch(texte);
-        while (trouvees.hasNext())
-            liste.append({relatif, relatif.section('/', 0, 0), trouvees.next().captured(1)});
+        auto trouvees = include.globalMatch(QString::fromUtf8(f.readAll()));
+        while (trouvees.hasNext()) {
+            const QString texte = trouvees.next().captured(1);
+            liste.append({relatif, relatif.section('/', 0, 0), texte, parDossier.match(texte).captured(1),
+                formulaire.match(texte).hasMatch()});
+        }
     }
     return liste;
 }
@@ -73,6 +84,9 @@ private slots:
         const QList<Inclusion> liste = inclusions();
         QVERIFY(liste.size() > 100);
         for (const Inclusion& i : liste) {
+            if (i.formulaire)
+                continue;
+            QVERIFY2(!i.cible.isEmpty(), qPrintable(i.fichier + " includes " + i.texte + " without its folder"));
             if (i.cible == i.dossier)
                 continue;
             QVERIFY2(rangs().contains(i.cible), qPrintable(i.fichier + " includes from unknown folder " + i.cible));

@@ -62,7 +62,7 @@ struct Chargement
     {
         QObject::connect(d.data(), &DialogChargerSimulation::chargee,
                          [this](const Experience& g) { recus << QSharedPointer<Experience>::create(g); });
-        QObject::connect(d.data(), &DialogChargerSimulation::termine, [this] { recus << nullptr; });
+        QObject::connect(d.data(), &QDialog::rejected, [this] { recus << nullptr; });
     }
     ~Chargement()
     {
@@ -629,6 +629,58 @@ private slots:
         QVERIFY(c.d.isNull());
         QCOMPARE(c.recus.size(), 1);
         QVERIFY(!c.recus.first());
+    }
+
+    // What was loaded goes out as the dialog is accepted, before it
+    // finishes; a dialog that loads nothing is refused and hands nothing.
+    void accepteeSiChargee_data()
+    {
+        QTest::addColumn<bool>("cocher");
+        QTest::addColumn<bool>("disparu");
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<bool>("acceptee");
+        QTest::newRow("chargée") << true << false << "Importer" << true;
+        QTest::newRow("rien de coché") << false << false << "Importer" << false;
+        QTest::newRow("fichier disparu") << true << true << "Importer" << false;
+        QTest::newRow("annulée") << true << false << "Annuler" << false;
+    }
+    void accepteeSiChargee()
+    {
+        QFETCH(bool, cocher);
+        QFETCH(bool, disparu);
+        QFETCH(QString, bouton);
+        QFETCH(bool, acceptee);
+        DossierTest d;
+        ecrireParticule("Eau", "Eau liquide", DonneeParticule::Liquide);
+        ecrireSimulation("a.ovsim", simulation("A", "", {"Eau"}));
+
+        Repondeur repondeur;
+        QPointer<DialogChargerSimulation> dialogue = new DialogChargerSimulation(nullptr);
+        QStringList charges;
+        QList<int> fins;
+        int acceptations = 0;
+        int refus = 0;
+        bool avantLaFin = true;
+        connect(dialogue, &DialogChargerSimulation::chargee, [&](const Experience& g) {
+            charges << QStringLiteral("%1, %2 espèce(s)").arg(g.nom()).arg(g.nombreParticules());
+            avantLaFin = avantLaFin && fins.isEmpty();
+        });
+        connect(dialogue, &QDialog::accepted, [&] { ++acceptations; });
+        connect(dialogue, &QDialog::rejected, [&] { ++refus; });
+        connect(dialogue, &QDialog::finished, [&](int resultat) { fins << resultat; });
+        if (cocher)
+            dialogue->lignes().first()->setCochee(true);
+        if (disparu)
+            QVERIFY(QFile::remove(dossierSimulations + "a.ovsim"));
+        dialogue->findChild<QPushButton*>(bouton)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QVERIFY(dialogue.isNull());
+        QCOMPARE(charges, acceptee ? QStringList {"A, 1 espèce(s)"} : QStringList());
+        QVERIFY(avantLaFin);
+        QCOMPARE(acceptations, acceptee ? 1 : 0);
+        QCOMPARE(refus, acceptee ? 0 : 1);
+        QCOMPARE(fins, QList<int> {acceptee ? QDialog::Accepted : QDialog::Rejected});
     }
 
     // Closed with no one listening, what was loaded is not lost in memory.

@@ -22,6 +22,7 @@
 #include <QDirIterator>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QMap>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -121,6 +123,28 @@ private:
         for (const QString& c : chemins)
             QFile::setPermissions(c, (QFileInfo(c).isDir() ? dossier : lecture) | plus);
     }
+};
+
+// Counts the signals a dialog sends, those of QDialog and of its own class,
+// whatever they carry.
+class Ecoute : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Ecoute(QObject* dialogue)
+    {
+        const QMetaObject* meta = dialogue->metaObject();
+        const int compter = staticMetaObject.indexOfSlot("compter()");
+        for (int i = QDialog::staticMetaObject.methodOffset(); i < meta->methodCount(); ++i)
+            if (meta->method(i).methodType() == QMetaMethod::Signal)
+                QMetaObject::connect(dialogue, i, this, compter);
+    }
+
+    int entendus = 0;
+
+public slots:
+    void compter() { ++entendus; }
 };
 
 } // namespace
@@ -377,6 +401,45 @@ private slots:
         QCOMPARE(m_fenetre->experience()->nombreParticules(), especes ? 3 : 0);
     }
 
+    // However a dialog of the menus ends, accepted or not, the pause it
+    // raised is lifted as it finishes, and nothing lifts it again: a pause
+    // raised anew at that moment still holds once the dialog is gone.
+    void finDUnDialogueLeveLaPauseUneFois_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("resultat");
+        const char* const actions[] = {"actionChargerSimulation", "actionImporterParticule",
+                                       "actionSauvegarderSimulation", "actionSauvegarderParticule", "actionAide",
+                                       "actionAPropos"};
+        for (const char* action : actions) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 accepté").arg(action))) << action << int(QDialog::Accepted);
+            QTest::newRow(qPrintable(QStringLiteral("%1 refusé").arg(action))) << action << int(QDialog::Rejected);
+        }
+    }
+    void finDUnDialogueLeveLaPauseUneFois()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, resultat);
+        VueLaboratoire* s = m_fenetre->vue();
+        // Only a species can be filed; loading over none asks nothing.
+        if (action == QLatin1String("actionSauvegarderParticule"))
+            m_fenetre->simulationChargee(troisEspeces());
+        m_fenetre->findChild<QAction*>(action)->trigger();
+        QPointer<QDialog> dialogue = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialogue);
+        QVERIFY(s->horloge().pauseDialogue());
+        bool leveeALaFin = false;
+        connect(dialogue, &QDialog::finished, [&] {
+            leveeALaFin = !s->horloge().pauseDialogue();
+            s->suspendre(true, false);
+        });
+        dialogue->done(resultat);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialogue.isNull());
+        QVERIFY(leveeALaFin);
+        QVERIFY(s->horloge().pauseDialogue());
+    }
+
     // An imported species gets its row at once, the particles stay.
     void importerAjouteUneLigne()
     {
@@ -461,8 +524,10 @@ private slots:
         s->donneeRemplissageRecu(Remplissage(false, 1, 50, 25, {0}, {1e-3}));
         QVERIFY(!s->laboratoire().particules().empty());
 
+        // As the load dialog does: it hands the simulation over, then finishes.
         s->suspendre(true, false);
         m_fenetre->simulationChargee(troisEspeces());
+        m_fenetre->dialogueTermine();
         QVERIFY(!s->horloge().enPause());
         QVERIFY(s->laboratoire().particules().empty());
         QCOMPARE(s->laboratoire().volumeBecher(), 0.0);
@@ -852,9 +917,9 @@ private slots:
     }
 
     // The event loop may end from outside (the desktop session closes) with
-    // a dialog still open; the window then goes as the program ends. Each
-    // dialog goes first, while the engine and the side panel it reports to
-    // still exist, and what it reports on its way out reaches no one.
+    // a dialog still open; the window then goes as the program ends, and the
+    // dialog with it. A dialog reports its end when the user ends it, not on
+    // its way out: nothing reaches the half-destroyed window.
     void fermetureAvecUnDialogueOuvert_data()
     {
         QTest::addColumn<QString>("commande");
@@ -889,16 +954,15 @@ private slots:
         QVERIFY(ouvert);
         QCOMPARE(QString(ouvert->metaObject()->className()), dialogue);
 
-        QPointer<VueLaboratoire> simulation = m_fenetre->vue();
-        QPointer<ParticuleListe> ligne = m_fenetre->lignes().first();
-        bool moteurPresent = false;
-        connect(ouvert, &QObject::destroyed, [&] { moteurPresent = simulation && ligne; });
+        const Ecoute ecoute(ouvert);
+        QPointer<QWidget> garde(ouvert);
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(QApplication::activeModalWidget());
         delete m_fenetre;
         m_fenetre = nullptr;
-        QVERIFY(moteurPresent);
+        QVERIFY(garde.isNull());
+        QCOMPARE(ecoute.entendus, 0);
     }
 
     // A runaway reaction stops at the laboratory's ceiling; the status bar

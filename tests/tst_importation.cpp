@@ -41,7 +41,7 @@ struct Importation
     explicit Importation(Experience* g)
         : d(new DialogImporterParticule(g))
     {
-        QObject::connect(d.data(), &DialogImporterParticule::termine, [this] { ++fins; });
+        QObject::connect(d.data(), &QDialog::finished, [this] { ++fins; });
     }
     ~Importation()
     {

@@ -313,7 +313,7 @@ private slots:
     {
         QFETCH(double, temperature);
         QFETCH(QString, attendu);
-        Thermometre t(nullptr, nullptr);
+        Thermometre t(nullptr);
         QCOMPARE(t.texteAffiche(), QStringLiteral("--------"));
         t.actualiser(temperature);
         QCOMPARE(t.texteAffiche(), attendu);
@@ -332,11 +332,11 @@ private slots:
     void valeursExtremes()
     {
         QFETCH(double, valeur);
-        Thermometre t(nullptr, nullptr);
-        PHMetre p(nullptr, nullptr);
-        Conductimetre c(nullptr, nullptr);
-        Colorimetre absorbance(nullptr, nullptr);
-        Colorimetre transmittance(nullptr, nullptr);
+        Thermometre t(nullptr);
+        PHMetre p(nullptr);
+        Conductimetre c(nullptr);
+        Colorimetre absorbance(nullptr);
+        Colorimetre transmittance(nullptr);
         bouton(transmittance, QStringLiteral("Mode"))->click();
         t.actualiser(valeur);
         p.actualiser(valeur);
@@ -363,7 +363,7 @@ private slots:
     {
         QFETCH(double, pH);
         QFETCH(QString, attendu);
-        PHMetre p(nullptr, nullptr);
+        PHMetre p(nullptr);
         QCOMPARE(p.texteAffiche(), QStringLiteral("----"));
         p.actualiser(pH);
         QCOMPARE(p.texteAffiche(), attendu);
@@ -392,7 +392,7 @@ private slots:
         const char* noms[3] = {"conductimetreS.png", "conductimetreM.png", "conductimetreU.png"};
         for (int i = 0; i < 3; ++i)
             ecrireImage(QLatin1String(noms[i]), largeurs[i], 10);
-        Conductimetre c(nullptr, nullptr);
+        Conductimetre c(nullptr);
         QCOMPARE(c.texteAffiche(), QStringLiteral("0.00     "));
         QCOMPARE(c.size(), QSize(30, 10));
         c.actualiser(sigma);
@@ -406,7 +406,7 @@ private slots:
     {
         ecrireImage(QStringLiteral("conductimetreS.png"), 10, 10);
         ecrireImage(QStringLiteral("conductimetreU.png"), 30, 10);
-        Conductimetre c(nullptr, nullptr);
+        Conductimetre c(nullptr);
         c.actualiser(5);
         c.actualiser(1000);
         QCOMPARE(c.texteAffiche(), QStringLiteral("Error     "));
@@ -437,7 +437,7 @@ private slots:
         QFETCH(QString, attendu);
         ecrireImage(QStringLiteral("colorimetreA.png"), 20, 10);
         ecrireImage(QStringLiteral("colorimetreT.png"), 40, 10);
-        Colorimetre c(nullptr, nullptr);
+        Colorimetre c(nullptr);
         QCOMPARE(c.texteAffiche(), QStringLiteral("--------"));
         if (!absorbance)
             bouton(c, QStringLiteral("Mode"))->click();
@@ -451,7 +451,7 @@ private slots:
     // measures, whose reading is the absorbance whatever the mode.
     void colorimetreCouleurs()
     {
-        Colorimetre c(nullptr, nullptr);
+        Colorimetre c(nullptr);
         Mesures mesures;
         mesures.absorbances = {0.1, 2, 0.3};
         connect(&c, &Colorimetre::couleurChoisie, [&mesures](int couleur) { mesures.couleurColorimetre = couleur; });
@@ -473,7 +473,7 @@ private slots:
 
     void colorimetreBlocage()
     {
-        Colorimetre c(nullptr, nullptr);
+        Colorimetre c(nullptr);
         c.bloquerBoutons(true);
         for (const char* texte : {"Rouge (633 nm)", "Vert (528 nm)", "Bleu (470 nm)"})
             QVERIFY(!bouton(c, QLatin1String(texte))->isEnabled());
@@ -585,7 +585,7 @@ private slots:
     // The colour the colorimeter reads is the one whose button stays down.
     void colorimetreCouleurMontree()
     {
-        Colorimetre c(nullptr, nullptr);
+        Colorimetre c(nullptr);
         const QStringList noms = {QStringLiteral("Rouge (633 nm)"), QStringLiteral("Vert (528 nm)"),
                                   QStringLiteral("Bleu (470 nm)")};
         const auto enfonces = [&] {
@@ -616,10 +616,10 @@ private:
     {
         switch (sorte) {
         case 0: return new Chronometre(chronometrageCommun(), nullptr);
-        case 1: return new Thermometre(nullptr, nullptr);
-        case 2: return new PHMetre(nullptr, nullptr);
-        case 3: return new Conductimetre(nullptr, nullptr);
-        default: return new Colorimetre(nullptr, nullptr);
+        case 1: return new Thermometre(nullptr);
+        case 2: return new PHMetre(nullptr);
+        case 3: return new Conductimetre(nullptr);
+        default: return new Colorimetre(nullptr);
         }
     }
     static void lire(Instrument& instrument, int sorte, double valeur)

@@ -72,11 +72,11 @@ struct Dialogue
     {
         if (genre == Simulation) {
             auto* s = new DialogSauvegardeSimulation(g);
-            QObject::connect(s, &DialogSauvegardeSimulation::termine, [this] { fins << QStringLiteral("simulation"); });
+            QObject::connect(s, &QDialog::finished, [this] { fins << QStringLiteral("simulation"); });
             d = s;
         } else {
             auto* p = new DialogSauvegardeParticule(g);
-            QObject::connect(p, &DialogSauvegardeParticule::termine, [this] { fins << QStringLiteral("particule"); });
+            QObject::connect(p, &QDialog::finished, [this] { fins << QStringLiteral("particule"); });
             d = p;
         }
     }

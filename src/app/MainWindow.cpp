@@ -78,17 +78,10 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 // A dialog still open here (the event loop ended from outside, as when the
-// desktop session closes) would otherwise go with the base widget's
-// children, after the engine and the side panel, and report its end to this
-// half-destroyed window. Each goes first, heard by no one.
+// desktop session closes) goes with the base widget's children, reporting
+// nothing: a dialog's end is its finishing, which a deletion is not.
 MainWindow::~MainWindow()
 {
-    const QList<QDialog*> dialogues = findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QDialog* dialogue : dialogues) {
-        dialogue->disconnect(this);
-        disconnect(dialogue, nullptr, m_vue, nullptr);
-        delete dialogue;
-    }
     delete ui;
 }
 
@@ -130,13 +123,19 @@ void MainWindow::suspendrePourDialogue(bool actif)
     m_vue->suspendre(actif, false);
 }
 
-// The engine is paused before the dialog opens; whoever receives the
-// dialog's end lifts the pause.
+// Window-modal without blocking: the event loop goes on and the result
+// comes back through the dialog's signals. The engine is paused before the
+// dialog opens.
 void MainWindow::ouvrirDialogue(QDialog* dialogue)
 {
-    dialogue->setModal(true);
-    dialogue->setWindowModality(Qt::WindowModal);
-    dialogue->show();
+    dialogue->open();
+}
+
+// The pause lasts until the dialog finishes, accepted or not.
+void MainWindow::ouvrirEnPause(QDialog* dialogue)
+{
+    connect(dialogue, &QDialog::finished, this, &MainWindow::dialogueTermine);
+    ouvrirDialogue(dialogue);
 }
 
 // A loaded simulation replaces the laboratory's: asked first, as closing is.
@@ -147,26 +146,23 @@ void MainWindow::on_actionChargerSimulation_triggered()
         suspendrePourDialogue(false);
         return;
     }
-    auto* dialogue = new DialogChargerSimulation(&m_experience, this);
+    auto* dialogue = new DialogChargerSimulation(this);
     connect(dialogue, &DialogChargerSimulation::chargee, this, &MainWindow::simulationChargee);
-    connect(dialogue, &DialogChargerSimulation::termine, this, &MainWindow::dialogueTermine);
-    ouvrirDialogue(dialogue);
+    ouvrirEnPause(dialogue);
 }
 
 void MainWindow::on_actionSauvegarderSimulation_triggered()
 {
     suspendrePourDialogue(true);
-    auto* dialogue = new DialogSauvegardeSimulation(&m_experience, this);
-    connect(dialogue, &DialogSauvegardeSimulation::termine, this, &MainWindow::dialogueTermine);
-    ouvrirDialogue(dialogue);
+    ouvrirEnPause(new DialogSauvegardeSimulation(&m_experience, this));
 }
 
 void MainWindow::on_actionImporterParticule_triggered()
 {
     suspendrePourDialogue(true);
     auto* dialogue = new DialogImporterParticule(&m_experience, this);
-    connect(dialogue, &DialogImporterParticule::termine, this, &MainWindow::especesImportees);
-    ouvrirDialogue(dialogue);
+    connect(dialogue, &QDialog::accepted, this, &MainWindow::especesImportees);
+    ouvrirEnPause(dialogue);
 }
 
 // There is nothing to file without a species.
@@ -175,23 +171,19 @@ void MainWindow::on_actionSauvegarderParticule_triggered()
     if (m_experience.nombreParticules() == 0)
         return;
     suspendrePourDialogue(true);
-    auto* dialogue = new DialogSauvegardeParticule(&m_experience, this);
-    connect(dialogue, &DialogSauvegardeParticule::termine, this, &MainWindow::dialogueTermine);
-    ouvrirDialogue(dialogue);
+    ouvrirEnPause(new DialogSauvegardeParticule(&m_experience, this));
 }
 
 void MainWindow::simulationChargee(Experience nouvelle)
 {
     m_vue->vider();
     remplacerDescription(std::move(nouvelle));
-    suspendrePourDialogue(false);
 }
 
 void MainWindow::especesImportees()
 {
     m_vue->relierEspeces();
     refaireLignes();
-    suspendrePourDialogue(false);
 }
 
 void MainWindow::dialogueTermine()
@@ -467,9 +459,7 @@ void MainWindow::on_actionProtocole_triggered(bool checked)
 void MainWindow::on_actionAide_triggered()
 {
     suspendrePourDialogue(true);
-    auto* dialogue = new DialogAide(this);
-    connect(dialogue, &DialogAide::termine, this, &MainWindow::dialogueTermine);
-    ouvrirDialogue(dialogue);
+    ouvrirEnPause(new DialogAide(this));
 }
 
 DialogPriseEnMain* MainWindow::priseEnMain() const
@@ -489,9 +479,7 @@ void MainWindow::on_actionPriseEnMain_triggered()
 void MainWindow::on_actionAPropos_triggered()
 {
     suspendrePourDialogue(true);
-    auto* dialogue = new DialogAPropos(this);
-    connect(dialogue, &DialogAPropos::termine, this, &MainWindow::dialogueTermine);
-    ouvrirDialogue(dialogue);
+    ouvrirEnPause(new DialogAPropos(this));
 }
 
 void MainWindow::on_actionDonnations_triggered()

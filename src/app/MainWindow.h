@@ -41,11 +41,12 @@ public:
 
 public slots:
     // A loaded simulation replaces the laboratory's: emptied, with the rows
-    // of the new species; the pause of the dialog is lifted.
+    // of the new species.
     void simulationChargee(Experience nouvelle);
     // Species were (or may have been) appended to the description.
     void especesImportees();
-    // A dialog that changes nothing here ended: its pause is lifted.
+    // A dialog opened with the engine paused finished, however it ended:
+    // the pause is lifted.
     void dialogueTermine();
     void donneeSimulationRecu(Experience simulationGet);
     void donneeSimulationAnnuler();
@@ -88,6 +89,7 @@ private:
     void relierAppareils();
     void suspendrePourDialogue(bool actif);
     void ouvrirDialogue(QDialog* dialogue);
+    void ouvrirEnPause(QDialog* dialogue);
     void ouvrirRemplissage(bool becher);
     // Asks whether the laboratory's content may go; true when it may. An
     // empty laboratory has nothing to lose: asked only if memeVide.

@@ -26,7 +26,6 @@ DialogAPropos::DialogAPropos(QWidget* parent)
 
 DialogAPropos::~DialogAPropos()
 {
-    emit termine();
     delete ui;
 }
 
@@ -37,5 +36,5 @@ void DialogAPropos::on_Qt_clicked()
 
 void DialogAPropos::on_Fermer_clicked()
 {
-    close();
+    reject();
 }

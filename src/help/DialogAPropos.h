@@ -8,8 +8,8 @@ class DialogAPropos;
 }
 
 // Who made the program and with what: the splash picture, the authors and a
-// button to the toolkit's web site. Deletes itself when closed and reports
-// its end with termine().
+// button to the toolkit's web site. Deletes itself when closed; Fermer
+// rejects it, as closing its window does.
 class DialogAPropos : public QDialog
 {
     Q_OBJECT
@@ -17,9 +17,6 @@ class DialogAPropos : public QDialog
 public:
     explicit DialogAPropos(QWidget* parent = nullptr);
     ~DialogAPropos() override;
-
-signals:
-    void termine();
 
 private slots:
     void on_Qt_clicked();

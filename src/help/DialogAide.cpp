@@ -46,7 +46,6 @@ DialogAide::DialogAide(QWidget* parent)
 
 DialogAide::~DialogAide()
 {
-    emit termine();
     delete ui;
 }
 
@@ -57,7 +56,7 @@ void DialogAide::on_Sommaire_itemClicked(QListWidgetItem* item)
 
 void DialogAide::on_Fermer_clicked()
 {
-    close();
+    reject();
 }
 
 // An entry without a page of its own shows nothing. A page lays out at

@@ -13,9 +13,9 @@ class DialogAide;
 
 // The user manual: the table of contents on the left, the chosen page on the
 // right, both read once from the help file. Opens on the first page, deletes
-// itself when closed and reports its end with termine(). Its pictures shrink
-// to a page narrower than them, so that the dialog fits a small screen
-// without cutting them.
+// itself when closed; Fermer rejects it, as closing its window does. Its
+// pictures shrink to a page narrower than them, so that the dialog fits a
+// small screen without cutting them.
 class DialogAide : public QDialog
 {
     Q_OBJECT
@@ -25,9 +25,6 @@ public:
     ~DialogAide() override;
 
     void afficherPage(int indice);
-
-signals:
-    void termine();
 
 protected:
     bool eventFilter(QObject* objet, QEvent* event) override;

@@ -13,7 +13,7 @@ const int chiffres = 11;
 }
 
 Chronometre::Chronometre(Chronometrage& chronometrage, QWidget* parent)
-    : Instrument(nullptr, parent)
+    : Instrument(parent)
     , m_chronometrage(chronometrage)
 {
     poserImage(Dossiers::image(QStringLiteral("chronometre.png")));

@@ -12,8 +12,8 @@ namespace {
 const int chiffres = 8;
 }
 
-Colorimetre::Colorimetre(Experience* experience, QWidget* parent)
-    : Instrument(experience, parent)
+Colorimetre::Colorimetre(QWidget* parent)
+    : Instrument(parent)
     , m_imageAbsorbance(Dossiers::image(QStringLiteral("colorimetreA.png")))
     , m_imageTransmittance(Dossiers::image(QStringLiteral("colorimetreT.png")))
 {

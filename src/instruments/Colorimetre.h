@@ -11,7 +11,7 @@ class Colorimetre : public Instrument
     Q_OBJECT
 
 public:
-    Colorimetre(Experience* experience, QWidget* parent);
+    explicit Colorimetre(QWidget* parent);
 
     void actualiser(double rouge, double vert, double bleu);
 

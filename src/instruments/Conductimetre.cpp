@@ -8,8 +8,8 @@ const int chiffres = 10;
 const QString blancUnite(5, QLatin1Char(' ')); // the cells where the picture prints the unit
 }
 
-Conductimetre::Conductimetre(Experience* experience, QWidget* parent)
-    : Instrument(experience, parent)
+Conductimetre::Conductimetre(QWidget* parent)
+    : Instrument(parent)
 {
     const char* lettres[3] = {"S", "M", "U"};
     for (int i = 0; i < 3; ++i)

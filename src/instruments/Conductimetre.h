@@ -10,7 +10,7 @@ class Conductimetre : public Instrument
     Q_OBJECT
 
 public:
-    Conductimetre(Experience* experience, QWidget* parent);
+    explicit Conductimetre(QWidget* parent);
 
     void actualiser(double conductivite);
 

@@ -6,9 +6,8 @@
 #include <QFontMetrics>
 #include <QPushButton>
 
-Instrument::Instrument(Experience* experience, QWidget* parent)
+Instrument::Instrument(QWidget* parent)
     : QWidget(parent)
-    , m_experience(experience)
 {
 }
 

@@ -3,7 +3,6 @@
 
 #include <QWidget>
 
-class Experience;
 class ImageScene;
 class AfficheurSegments;
 class QPushButton;
@@ -16,14 +15,12 @@ class Instrument : public QWidget
     Q_OBJECT
 
 public:
-    Instrument(Experience* experience, QWidget* parent);
+    explicit Instrument(QWidget* parent);
 
     // What the display shows now.
     QString texteAffiche() const { return m_texte; }
 
 protected:
-    Experience* experience() const { return m_experience; }
-
     // The picture of that file at one third of its size, crisp at any
     // scale; the meter takes its size.
     void poserImage(const QString& chemin);
@@ -34,7 +31,6 @@ protected:
     QPushButton* poserBouton(const QString& texte, const QRect& geometrie);
 
 private:
-    Experience* m_experience;
     ImageScene* m_image = nullptr;
     AfficheurSegments* m_afficheur = nullptr;
     QString m_texte;

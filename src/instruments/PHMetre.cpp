@@ -9,8 +9,8 @@ namespace {
 const int chiffres = 4;
 }
 
-PHMetre::PHMetre(Experience* experience, QWidget* parent)
-    : Instrument(experience, parent)
+PHMetre::PHMetre(QWidget* parent)
+    : Instrument(parent)
 {
     poserImage(Dossiers::image(QStringLiteral("phmetre.png")));
     poserAfficheur(chiffres, QRect(118, 188, 124, 44), QString(chiffres, QLatin1Char('-')));

@@ -9,7 +9,7 @@ class PHMetre : public Instrument
     Q_OBJECT
 
 public:
-    PHMetre(Experience* experience, QWidget* parent);
+    explicit PHMetre(QWidget* parent);
 
     void actualiser(double pH);
 };

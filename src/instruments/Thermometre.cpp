@@ -10,8 +10,8 @@ const int chiffres = 8;
 const QString degres = QStringLiteral("'C"); // the display draws ' as a degree sign
 }
 
-Thermometre::Thermometre(Experience* experience, QWidget* parent)
-    : Instrument(experience, parent)
+Thermometre::Thermometre(QWidget* parent)
+    : Instrument(parent)
 {
     poserImage(Dossiers::image(QStringLiteral("thermometre.png")));
     poserAfficheur(chiffres, QRect(6, 18, 108, 34), QString(chiffres, QLatin1Char('-')));

@@ -9,7 +9,7 @@ class Thermometre : public Instrument
     Q_OBJECT
 
 public:
-    Thermometre(Experience* experience, QWidget* parent);
+    explicit Thermometre(QWidget* parent);
 
     void actualiser(double temperature);
 };

@@ -22,10 +22,9 @@ const QString marquePersonnelle = QStringLiteral(" (personnelle)");
 
 } // namespace
 
-DialogChargerSimulation::DialogChargerSimulation(Experience* experience, QWidget* parent)
+DialogChargerSimulation::DialogChargerSimulation(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::DialogChargerSimulation)
-    , m_experience(experience)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -48,18 +47,11 @@ DialogChargerSimulation::DialogChargerSimulation(Experience* experience, QWidget
             &DialogChargerSimulation::refaireListe);
 }
 
-// Emitted from here so that every way of closing the dialog hands the
-// result over exactly once.
 DialogChargerSimulation::~DialogChargerSimulation()
 {
     m_fermeture = true;
     qDeleteAll(m_lignes);
     m_lignes.clear();
-
-    if (m_charge)
-        emit chargee(*m_charge);
-    else
-        emit termine();
     delete ui;
 }
 
@@ -116,12 +108,17 @@ void DialogChargerSimulation::on_Importer_clicked()
             QMessageBox::critical(this, titre, TexteCourt::messages(erreurs));
         m_charge = std::move(charge);
     }
-    close();
+    if (!m_charge) {
+        reject();
+        return;
+    }
+    emit chargee(*m_charge);
+    accept();
 }
 
 void DialogChargerSimulation::on_Annuler_clicked()
 {
-    close();
+    reject();
 }
 
 void DialogChargerSimulation::on_Recherche_textEdited()

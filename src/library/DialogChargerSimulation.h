@@ -15,9 +15,9 @@ class DialogChargerSimulation;
 }
 
 // Lists the simulations of the library, lets the user tick one and loads it.
-// The dialog deletes itself when closed and reports its end from its
-// destructor, once: chargee with what it loaded, or termine when nothing
-// was loaded.
+// The dialog deletes itself when closed. A load that succeeds is sent by
+// chargee and accepts the dialog; any other end (nothing ticked, a file that
+// could not be read, Annuler, the window closed) rejects it.
 class DialogChargerSimulation : public QDialog
 {
     Q_OBJECT
@@ -32,7 +32,7 @@ public:
         bool lisible = false;
     };
 
-    DialogChargerSimulation(Experience* experience, QWidget* parent = nullptr);
+    explicit DialogChargerSimulation(QWidget* parent = nullptr);
     ~DialogChargerSimulation() override;
 
     QList<DescriptionFichier*> lignes() const { return m_lignes; }
@@ -49,8 +49,10 @@ public:
     static QString titreErreur(const Experience* charge, const QString& erreurs);
 
 signals:
+    // Just before the dialog is accepted: the loaded description, which the
+    // dialog keeps until it goes (simulationChargee); a receiver copies what
+    // it keeps.
     void chargee(const Experience& experience);
-    void termine();
 
 public slots:
     void on_Importer_clicked();
@@ -64,8 +66,6 @@ protected:
 
 private:
     Ui::DialogChargerSimulation* ui;
-    // The main window's description, left as it is: the loaded one replaces it.
-    Experience* m_experience;
     std::unique_ptr<Experience> m_charge;
     QList<DescriptionFichier*> m_lignes;
     bool m_fermeture = false;

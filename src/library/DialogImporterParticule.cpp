@@ -47,7 +47,6 @@ DialogImporterParticule::~DialogImporterParticule()
     m_fermeture = true;
     qDeleteAll(m_lignes);
     m_lignes.clear();
-    emit termine();
     delete ui;
 }
 
@@ -92,15 +91,17 @@ void DialogImporterParticule::on_Importer_clicked()
     for (const DescriptionFichier* ligne : qAsConst(m_lignes))
         if (ligne->estCochee())
             fichiers << ligne->chemin();
-    if (!fichiers.isEmpty()) {
-        const QString erreurs = importer(fichiers);
-        if (erreurs.isEmpty())
-            QMessageBox::information(this, QStringLiteral("Chargement"),
-                                     QStringLiteral("Toutes les particules ont été chargées"));
-        else
-            QMessageBox::critical(this, QStringLiteral("Erreur(s)"), TexteCourt::messages(erreurs));
+    if (fichiers.isEmpty()) {
+        reject();
+        return;
     }
-    close();
+    const QString erreurs = importer(fichiers);
+    if (erreurs.isEmpty())
+        QMessageBox::information(
+            this, QStringLiteral("Chargement"), QStringLiteral("Toutes les particules ont été chargées"));
+    else
+        QMessageBox::critical(this, QStringLiteral("Erreur(s)"), TexteCourt::messages(erreurs));
+    accept();
 }
 
 QString DialogImporterParticule::importer(const QStringList& fichiers)
@@ -128,7 +129,7 @@ QString DialogImporterParticule::importer(const QStringList& fichiers)
 
 void DialogImporterParticule::on_Annuler_clicked()
 {
-    close();
+    reject();
 }
 
 void DialogImporterParticule::on_Recherche_textEdited()

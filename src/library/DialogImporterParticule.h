@@ -13,8 +13,9 @@ class DialogImporterParticule;
 
 // Lists the particle library with each species' formula and name, lets the
 // user tick any number of files and appends their species to the current
-// simulation. The dialog deletes itself when closed and reports
-// termine() from its destructor, whether it imported or not.
+// simulation. The dialog deletes itself when closed; it is accepted once it
+// has imported (some species may have been refused), rejected when nothing
+// was ticked or the user cancelled.
 class DialogImporterParticule : public QDialog
 {
     Q_OBJECT
@@ -25,9 +26,6 @@ public:
     ~DialogImporterParticule() override;
 
     QList<DescriptionFichier*> lignes() const { return m_lignes; }
-
-signals:
-    void termine();
 
 public slots:
     void on_Importer_clicked();

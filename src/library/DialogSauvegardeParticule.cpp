@@ -28,7 +28,6 @@ DialogSauvegardeParticule::DialogSauvegardeParticule(Experience* experience, QWi
 
 DialogSauvegardeParticule::~DialogSauvegardeParticule()
 {
-    emit termine();
     delete ui;
 }
 
@@ -77,10 +76,10 @@ void DialogSauvegardeParticule::on_Sauvegarder_clicked()
     FichierParticule::mettreSurUneLigne(espece);
     QMessageBox::information(this, QStringLiteral("Sauvegarde"),
                              QStringLiteral("Le fichier a bien été sauvegardé"));
-    close();
+    accept();
 }
 
 void DialogSauvegardeParticule::on_Annuler_clicked()
 {
-    close();
+    reject();
 }

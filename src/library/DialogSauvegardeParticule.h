@@ -11,7 +11,8 @@ class DialogSauvegardeParticule;
 
 // Files one species of the current simulation in the particle library under
 // the name typed, which becomes the species' library name. The dialog
-// deletes itself when closed and reports termine() from its destructor.
+// deletes itself when closed: accepted once the file is written, rejected
+// when the user cancels.
 class DialogSauvegardeParticule : public QDialog
 {
     Q_OBJECT
@@ -20,9 +21,6 @@ public:
     // experience stays the caller's and holds at least one species.
     DialogSauvegardeParticule(Experience* experience, QWidget* parent = nullptr);
     ~DialogSauvegardeParticule() override;
-
-signals:
-    void termine();
 
 public slots:
     void on_Sauvegarder_clicked();

@@ -29,7 +29,6 @@ DialogSauvegardeSimulation::DialogSauvegardeSimulation(Experience* experience, Q
 
 DialogSauvegardeSimulation::~DialogSauvegardeSimulation()
 {
-    emit termine();
     delete ui;
 }
 
@@ -78,10 +77,10 @@ void DialogSauvegardeSimulation::on_Sauvegarder_clicked()
         return;
     }
     QMessageBox::information(this, QStringLiteral("Sauvegarde"), TexteCourt::messages(resultat));
-    close();
+    accept();
 }
 
 void DialogSauvegardeSimulation::on_Annuler_clicked()
 {
-    close();
+    reject();
 }

@@ -11,8 +11,8 @@ class DialogSauvegardeSimulation;
 
 // Saves the current simulation in the library under the file name, name and
 // description typed; a simulation already saved or loaded offers its own
-// again. The dialog deletes itself when closed and reports termine()
-// from its destructor.
+// again. The dialog deletes itself when closed: accepted once the
+// simulation is written, rejected when the user cancels.
 class DialogSauvegardeSimulation : public QDialog
 {
     Q_OBJECT
@@ -21,9 +21,6 @@ public:
     // experience stays the caller's; a successful save updates it.
     DialogSauvegardeSimulation(Experience* experience, QWidget* parent = nullptr);
     ~DialogSauvegardeSimulation() override;
-
-signals:
-    void termine();
 
 public slots:
     void on_Sauvegarder_clicked();

@@ -11,7 +11,10 @@
 class DonneeParticule
 {
 public:
-    enum Etat { Aqueux = 0, Solide = 1, Liquide = 2, Gazeux = 3 };
+    // The numbers the particle files hold. Any int is a state of its own
+    // (the editor shows one it does not know as aqueous), hence the fixed
+    // underlying type.
+    enum Etat : int { Aqueux = 0, Solide = 1, Liquide = 2, Gazeux = 3 };
 
     explicit DonneeParticule(int id);
 
@@ -24,7 +27,7 @@ public:
     QString nom() const { return m_nom; }
     QString formule() const { return m_formule; }
     QColor couleur() const { return m_couleur; }
-    int etat() const { return m_etat; }
+    Etat etat() const { return m_etat; }
     int typeIon() const { return m_typeIon; }
     double absorbanceRouge() const { return m_absorbanceRouge; }
     double absorbanceVert() const { return m_absorbanceVert; }
@@ -38,7 +41,7 @@ public:
     void setNom(const QString& nom) { m_nom = nom; }
     void setFormule(const QString& formule) { m_formule = formule; }
     void setCouleur(const QColor& couleur);
-    void setEtat(int etat) { m_etat = etat; }
+    void setEtat(int etat) { m_etat = static_cast<Etat>(etat); }
     void setTypeIon(int typeIon) { m_typeIon = typeIon; }
     void setAbsorbanceRouge(double a);
     void setAbsorbanceVert(double a);
@@ -54,7 +57,7 @@ private:
     QString m_nom = QStringLiteral("Erreur");
     QString m_formule = QStringLiteral("Erreur");
     QColor m_couleur = QColor(0, 0, 0);
-    int m_etat = Aqueux;
+    Etat m_etat = Aqueux;
     int m_typeIon = 0;
     double m_absorbanceRouge = 0;
     double m_absorbanceVert = 0;

@@ -70,10 +70,10 @@ void VueLaboratoire::creerEnfants()
     connect(this, &VueLaboratoire::chronoStart, m_chronometre, &Chronometre::startClicked);
     connect(this, &VueLaboratoire::chronoReset, m_chronometre, &Chronometre::resetClicked);
     connect(this, &VueLaboratoire::chronoMode, m_chronometre, &Chronometre::modeClicked);
-    m_conductimetre = placer(new Conductimetre(m_experience, this), 605, 578, "conductimetre");
-    m_thermometre = placer(new Thermometre(m_experience, this), 570, 480, "thermometre");
-    m_phmetre = placer(new PHMetre(m_experience, this), 120, 620, "phmetre");
-    m_colorimetre = placer(new Colorimetre(m_experience, this), 200, 400, "colorimetre");
+    m_conductimetre = placer(new Conductimetre(this), 605, 578, "conductimetre");
+    m_thermometre = placer(new Thermometre(this), 570, 480, "thermometre");
+    m_phmetre = placer(new PHMetre(this), 120, 620, "phmetre");
+    m_colorimetre = placer(new Colorimetre(this), 200, 400, "colorimetre");
     connect(m_colorimetre, &Colorimetre::couleurChoisie, this,
             [this](int couleur) { m_laboratoire.setCouleurColorimetre(couleur); });
 

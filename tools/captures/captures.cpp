@@ -86,7 +86,7 @@ int indiceEspece(const Experience& experience, const QString& formule)
 
 void capturerChargement(MainWindow& fenetre)
 {
-    auto* dialogue = new DialogChargerSimulation(fenetre.experience(), &fenetre);
+    auto* dialogue = new DialogChargerSimulation(&fenetre);
     dialogue->show();
     if (!dialogue->lignes().isEmpty())
         dialogue->lignes().first()->setCochee(true);
