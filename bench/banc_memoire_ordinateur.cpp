@@ -3,7 +3,7 @@
 // the peak resident size before and after, as "name: value" lines; the
 // number of samples is the first argument (5,000,000 by default).
 
-#include "instruments/Ordinateur.h"
+#include "instruments/ordinateur/Ordinateur.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -23,7 +23,7 @@
 #include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
 #include "instruments/Conductimetre.h"
-#include "instruments/Ordinateur.h"
+#include "instruments/ordinateur/Ordinateur.h"
 #include "instruments/PHMetre.h"
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"

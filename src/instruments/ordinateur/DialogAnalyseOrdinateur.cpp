@@ -1,8 +1,8 @@
-#include "instruments/DialogAnalyseOrdinateur.h"
+#include "instruments/ordinateur/DialogAnalyseOrdinateur.h"
 
 #include "analyse/Derivee.h"
-#include "instruments/DialogTableauMesures.h"
-#include "instruments/Ordinateur.h"
+#include "instruments/ordinateur/DialogTableauMesures.h"
+#include "instruments/ordinateur/Ordinateur.h"
 #include "ui_DialogAnalyseOrdinateur.h"
 
 #include <QFileDialog>
@@ -22,6 +22,9 @@ DialogAnalyseOrdinateur::DialogAnalyseOrdinateur(Ordinateur* ordinateur)
     , m_ordinateur(ordinateur)
 {
     ui->setupUi(this);
+    const AcquisitionsOrdinateur* acquisitions = &ordinateur->modele();
+    connect(acquisitions, &AcquisitionsOrdinateur::change, this, &DialogAnalyseOrdinateur::actualiser);
+    connect(ordinateur, &Ordinateur::analyseChangee, this, &DialogAnalyseOrdinateur::actualiser);
     actualiser();
 }
 
@@ -32,7 +35,8 @@ DialogAnalyseOrdinateur::~DialogAnalyseOrdinateur()
 
 void DialogAnalyseOrdinateur::actualiser()
 {
-    m_actualisation = true;
+    const QSignalBlocker bloqueurs[] = {QSignalBlocker(ui->Acquisition), QSignalBlocker(ui->Derivee),
+        QSignalBlocker(ui->Voisins), QSignalBlocker(ui->EquivalenceDerivee), QSignalBlocker(ui->Grille)};
     const int n = m_ordinateur->acquisitions().size();
     ui->Acquisition->setMaximum(std::max(1, n));
     const int analysee = m_ordinateur->acquisitionAnalysee();
@@ -53,31 +57,26 @@ void DialogAnalyseOrdinateur::actualiser()
     ui->Image->setEnabled(libre);
     if (m_tableau)
         m_tableau->actualiser();
-    m_actualisation = false;
 }
 
 void DialogAnalyseOrdinateur::on_Acquisition_valueChanged(int valeur)
 {
-    if (!m_actualisation)
-        m_ordinateur->setAcquisitionAnalysee(valeur == m_ordinateur->acquisitions().size() ? -1 : valeur - 1);
+    m_ordinateur->setAcquisitionAnalysee(valeur == m_ordinateur->acquisitions().size() ? -1 : valeur - 1);
 }
 
 void DialogAnalyseOrdinateur::on_Derivee_toggled(bool coche)
 {
-    if (!m_actualisation)
-        m_ordinateur->setDeriveeAffichee(coche);
+    m_ordinateur->setDeriveeAffichee(coche);
 }
 
 void DialogAnalyseOrdinateur::on_Voisins_valueChanged(int valeur)
 {
-    if (!m_actualisation)
-        m_ordinateur->setVoisins(valeur);
+    m_ordinateur->setVoisins(valeur);
 }
 
 void DialogAnalyseOrdinateur::on_EquivalenceDerivee_toggled(bool coche)
 {
-    if (!m_actualisation)
-        m_ordinateur->setEquivalenceDerivee(coche);
+    m_ordinateur->setEquivalenceDerivee(coche);
 }
 
 void DialogAnalyseOrdinateur::on_EffacerPlages_clicked()
@@ -87,14 +86,13 @@ void DialogAnalyseOrdinateur::on_EffacerPlages_clicked()
 
 void DialogAnalyseOrdinateur::on_Grille_toggled(bool coche)
 {
-    if (!m_actualisation)
-        m_ordinateur->setGrille(coche);
+    m_ordinateur->setGrille(coche);
 }
 
 void DialogAnalyseOrdinateur::on_Tableau_clicked()
 {
     if (!m_tableau)
-        m_tableau = new DialogTableauMesures(m_ordinateur->tableau(), this);
+        m_tableau = new DialogTableauMesures(m_ordinateur->modele(), this);
     m_tableau->actualiser();
     m_tableau->show();
     m_tableau->raise();

@@ -1,16 +1,11 @@
 #ifndef ORDINATEUR_H
 #define ORDINATEUR_H
 
+#include "analyse/AcquisitionsOrdinateur.h"
 #include "analyse/AnalyseCourbe.h"
-#include "engine/Grandeur.h"
-#include "engine/Mesures.h"
-#include "files/EnregistrementOrdinateur.h"
-#include "files/TableauExport.h"
-#include "instruments/CurseurLecture.h"
-#include "instruments/DessinAnalyse.h"
-#include "instruments/EcheancierMesures.h"
-#include "instruments/GraphiqueOrdinateur.h"
-#include "instruments/SuiviCurseur.h"
+#include "instruments/ordinateur/CurseurLecture.h"
+#include "instruments/ordinateur/DessinAnalyse.h"
+#include "instruments/ordinateur/GraphiqueOrdinateur.h"
 
 #include <QWidget>
 
@@ -20,13 +15,13 @@ class Ordinateur;
 class DialogAnalyseOrdinateur;
 class OrdinateurWidgetMinMax;
 
-// The data-logging computer. The user picks a quantity for the abscissa and
-// one or two for the ordinates; an acquisition samples them at a period for
-// a duration and plots them, each acquisition in its own colours, until the
-// graph is cleared. Every sample also goes to a table exported as CSV.
-// The recorded runs can be saved with their settings and reopened, read
-// with a cursor, shown as a table, analysed (derivative, fitted lines,
-// equivalence) and the graph saved as a picture.
+// The data-logging computer's window. The user picks a quantity for the
+// abscissa and one or two for the ordinates; an acquisition samples them
+// at a period for a duration, each acquisition in its own colours, until
+// the graph is cleared. The runs themselves are AcquisitionsOrdinateur's:
+// this window sets them up, plots them, reads them with a cursor, exports
+// them as CSV, analyses them (derivative, fitted lines, equivalence) and
+// saves the graph as a picture.
 class Ordinateur : public QWidget
 {
     Q_OBJECT
@@ -35,34 +30,21 @@ public:
     explicit Ordinateur(QWidget* parent);
     ~Ordinateur() override;
 
-    // The quantities the laboratory offers, by index (0: none): Grandeur's.
-    static constexpr int nombreGrandeurs = Grandeur::nombre;
-    static QString nomGrandeur(int indice);
-    static QString uniteGrandeur(int indice);
+    AcquisitionsOrdinateur& modele() { return *m_modele; }
+    const AcquisitionsOrdinateur& modele() const { return *m_modele; }
+    bool enAssimilation() const { return m_modele->enAssimilation(); }
 
-    bool enAssimilation() const { return m_enAssimilation; }
-    int indiceAbscisse() const { return m_indiceAbscisse; }
-    int indiceOrdonneeG() const { return m_indiceOrdonneeG; }
-    int indiceOrdonneeD() const { return m_indiceOrdonneeD; }
-
-    // One tick: the laboratory's measures, from which the chosen quantities
-    // are read during an acquisition.
-    void actualiser(const Mesures& mesures);
-    // One tick: t is the stopwatch's reading; x, g, d the chosen quantities
-    // during an acquisition (0 otherwise).
-    void actualiser(double t, double x, double g, double d);
+    // One tick, handed to the runs.
+    void actualiser(const Mesures& mesures) { m_modele->actualiser(mesures); }
+    void actualiser(double t, double x, double g, double d) { m_modele->actualiser(t, x, g, d); }
 
     const GraphiqueOrdinateur& graphique() const { return m_graphique; }
-    const TableauExport& tableau() const { return m_tableau; }
+    TableauExport tableau() const { return m_modele->tableau(); }
     // The coordinates under a point of the plot, as the tool tip shows them.
     QString texteInfobulle(const QPoint& position) const;
-    // Writes the table to a CSV file; false when the file could not be
-    // written whole (it is then left as it was).
-    bool exporter(const QString& fichier, const QString& separateur, const QString& pointDecimal) const;
 
-    // The recorded runs, one per acquisition, in the order they were taken.
-    const QVector<EnregistrementOrdinateur::Acquisition>& acquisitions() const { return m_acquisitions; }
-    // The runs with the settings, as saved to a file.
+    const QVector<EnregistrementOrdinateur::Acquisition>& acquisitions() const { return m_modele->acquisitions(); }
+    // The runs with the settings and the plot's limits, as saved to a file.
     EnregistrementOrdinateur enregistrement() const;
     // Replaces the graph with saved runs; refused (nothing changed, erreur
     // says why) during an acquisition or when a quantity is unknown here.
@@ -98,13 +80,14 @@ public:
     bool enregistrerImage(const QString& fichier, const QSize& taille, QString* raison = nullptr) const;
 
 public slots:
-    // Starts or stops an acquisition (button, key A, end of the duration).
+    // Starts or stops an acquisition (button, key A).
     void assimiler();
     void changementMinMax();
-    void toolTipLoop();
 
 signals:
     void assimilationClic(bool enCours);
+    // The analysis, its choices or the reading cursor changed.
+    void analyseChangee();
 
 protected:
     bool event(QEvent* event) override;
@@ -123,42 +106,25 @@ private slots:
     void on_MinMax_clicked();
     void on_Export_clicked();
     void on_Analyse_clicked();
+    void assimilationChangee(bool enCours);
+    void echantillonAjoute(double x, double g, double d);
 
 private:
-    const QWidget* widgetSous(const QPoint& global, QPoint& ici) const;
     // Whether a tip may show with the pointer over that widget.
     bool infobulleAdmise(const QWidget* sous) const;
-    bool gaucheChoisie() const { return m_indiceOrdonneeG != 0; }
-    bool droiteChoisie() const { return m_indiceOrdonneeD != 0; }
-    void commencer();
+    bool gaucheChoisie() const { return m_modele->gaucheChoisie(); }
+    bool droiteChoisie() const { return m_modele->droiteChoisie(); }
     void actualiserExport();
-    void avancerCouleurs();
-    void echantillonner(double x, double yG, double yD);
     void actualiserAnalyse();
     void actualiserNomsEtLegende();
-    // The chosen quantities' names, abscissa first: the table's headers.
-    void nomsColonnes(QString noms[EnregistrementOrdinateur::NombreAxes]) const;
     DessinAnalyse::Curseur curseurDessine() const;
 
     Ui::Ordinateur* ui;
+    AcquisitionsOrdinateur* m_modele;
     OrdinateurWidgetMinMax* m_minMax;
     GraphiqueOrdinateur m_graphique;
-    TableauExport m_tableau;
-    EcheancierMesures m_echeancier;
-    SuiviCurseur m_curseur;
-    bool m_enAssimilation = false;
     bool m_limitesManuelles = false;
     bool m_limitesFixes = false;
-    int m_indiceAbscisse = 0;
-    int m_indiceOrdonneeG = 0;
-    int m_indiceOrdonneeD = 0;
-    int m_couleurG = -1;
-    int m_couleurD = -1;
-    // The last tick's measures, and those of the tick the acquisition
-    // started at (the volume of the beaker before any pouring).
-    Mesures m_mesures;
-    Mesures m_debut;
-    QVector<EnregistrementOrdinateur::Acquisition> m_acquisitions;
     AnalyseCourbe m_analyse;
     int m_acquisitionAnalysee = -1; // -1: the latest
     CurseurLecture m_lecture;
