@@ -2,7 +2,7 @@
 
 #include "analyse/Derivee.h"
 #include "instruments/ordinateur/DialogTableauMesures.h"
-#include "instruments/ordinateur/Ordinateur.h"
+#include "instruments/ordinateur/PilotageAnalyse.h"
 #include "ui_DialogAnalyseOrdinateur.h"
 
 #include <QFileDialog>
@@ -16,7 +16,7 @@ const int tailleImageMin = 100;
 const int tailleImageMax = 8000;
 } // namespace
 
-DialogAnalyseOrdinateur::DialogAnalyseOrdinateur(Ordinateur* ordinateur)
+DialogAnalyseOrdinateur::DialogAnalyseOrdinateur(PilotageAnalyse* ordinateur)
     : QDialog(ordinateur->window())
     , ui(new Ui::DialogAnalyseOrdinateur)
     , m_ordinateur(ordinateur)
@@ -24,7 +24,7 @@ DialogAnalyseOrdinateur::DialogAnalyseOrdinateur(Ordinateur* ordinateur)
     ui->setupUi(this);
     const AcquisitionsOrdinateur* acquisitions = &ordinateur->modele();
     connect(acquisitions, &AcquisitionsOrdinateur::change, this, &DialogAnalyseOrdinateur::actualiser);
-    connect(ordinateur, &Ordinateur::analyseChangee, this, &DialogAnalyseOrdinateur::actualiser);
+    connect(ordinateur, &PilotageAnalyse::analyseChangee, this, &DialogAnalyseOrdinateur::actualiser);
     actualiser();
 }
 
@@ -37,7 +37,7 @@ void DialogAnalyseOrdinateur::actualiser()
 {
     const QSignalBlocker bloqueurs[] = {QSignalBlocker(ui->Acquisition), QSignalBlocker(ui->Derivee),
         QSignalBlocker(ui->Voisins), QSignalBlocker(ui->EquivalenceDerivee), QSignalBlocker(ui->Grille)};
-    const int n = m_ordinateur->acquisitions().size();
+    const int n = m_ordinateur->modele().acquisitions().size();
     ui->Acquisition->setMaximum(std::max(1, n));
     const int analysee = m_ordinateur->acquisitionAnalysee();
     ui->Acquisition->setValue(analysee >= 0 ? analysee + 1 : std::max(1, n));
@@ -46,12 +46,13 @@ void DialogAnalyseOrdinateur::actualiser()
     ui->Voisins->setValue(analyse.voisins());
     ui->Lissage->setText(Derivee::lissage(analyse.voisins()));
     ui->EquivalenceDerivee->setChecked(analyse.equivalenceDerivee());
-    ui->Grille->setChecked(m_ordinateur->graphique().grille());
+    ui->Grille->setChecked(m_ordinateur->grille());
     QStringList textes = m_ordinateur->resultatsAnalyse();
-    if (m_ordinateur->lecture().actif())
-        textes << QStringLiteral("Curseur : ") + m_ordinateur->texteLecture();
+    const QString lecture = m_ordinateur->texteLecture();
+    if (!lecture.isEmpty())
+        textes << QStringLiteral("Curseur : ") + lecture;
     ui->Resultats->setPlainText(textes.join(QLatin1Char('\n')));
-    const bool libre = !m_ordinateur->enAssimilation();
+    const bool libre = !m_ordinateur->modele().enAssimilation();
     ui->Sauvegarder->setEnabled(libre && n > 0);
     ui->Ouvrir->setEnabled(libre);
     ui->Image->setEnabled(libre);
@@ -61,7 +62,7 @@ void DialogAnalyseOrdinateur::actualiser()
 
 void DialogAnalyseOrdinateur::on_Acquisition_valueChanged(int valeur)
 {
-    m_ordinateur->setAcquisitionAnalysee(valeur == m_ordinateur->acquisitions().size() ? -1 : valeur - 1);
+    m_ordinateur->setAcquisitionAnalysee(valeur == m_ordinateur->modele().acquisitions().size() ? -1 : valeur - 1);
 }
 
 void DialogAnalyseOrdinateur::on_Derivee_toggled(bool coche)
@@ -146,7 +147,7 @@ void DialogAnalyseOrdinateur::on_Ouvrir_clicked()
         QStringLiteral("Acquisitions d'Ondivar (*.%1)").arg(EnregistrementOrdinateur::extension));
     if (fichier.isEmpty())
         return;
-    if (!m_ordinateur->acquisitions().isEmpty()
+    if (!m_ordinateur->modele().acquisitions().isEmpty()
         && QMessageBox::question(this, QStringLiteral("Ouvrir des acquisitions"),
                QStringLiteral("Le graphique actuel sera remplacé. Continuer ?"))
             != QMessageBox::Yes)

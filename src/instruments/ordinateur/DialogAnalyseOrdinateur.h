@@ -7,7 +7,7 @@ namespace Ui {
 class DialogAnalyseOrdinateur;
 }
 class DialogTableauMesures;
-class Ordinateur;
+class PilotageAnalyse;
 
 // The data logger's analysis window: which run is analysed, the derivative
 // and its smoothing, the equivalence, the grid, the results, and the
@@ -19,7 +19,7 @@ class DialogAnalyseOrdinateur : public QDialog
     Q_OBJECT
 
 public:
-    explicit DialogAnalyseOrdinateur(Ordinateur* ordinateur);
+    explicit DialogAnalyseOrdinateur(PilotageAnalyse* ordinateur);
     ~DialogAnalyseOrdinateur() override;
 
     DialogTableauMesures* tableau() const { return m_tableau; }
@@ -40,7 +40,7 @@ private slots:
 
 private:
     Ui::DialogAnalyseOrdinateur* ui;
-    Ordinateur* m_ordinateur;
+    PilotageAnalyse* m_ordinateur;
     DialogTableauMesures* m_tableau = nullptr;
 };
 

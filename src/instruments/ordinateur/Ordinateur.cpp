@@ -38,7 +38,7 @@ QRect zoneInfobulle()
 } // namespace
 
 Ordinateur::Ordinateur(QWidget* parent)
-    : QWidget(parent)
+    : PilotageAnalyse(parent)
     , ui(new Ui::Ordinateur)
     , m_modele(new AcquisitionsOrdinateur(this))
     , m_graphique(m_modele->acquisitions())

@@ -1,13 +1,10 @@
 #ifndef ORDINATEUR_H
 #define ORDINATEUR_H
 
-#include "analyse/AcquisitionsOrdinateur.h"
-#include "analyse/AnalyseCourbe.h"
 #include "instruments/ordinateur/CurseurLecture.h"
 #include "instruments/ordinateur/DessinAnalyse.h"
 #include "instruments/ordinateur/GraphiqueOrdinateur.h"
-
-#include <QWidget>
+#include "instruments/ordinateur/PilotageAnalyse.h"
 
 namespace Ui {
 class Ordinateur;
@@ -22,7 +19,7 @@ class OrdinateurWidgetMinMax;
 // this window sets them up, plots them, reads them with a cursor, exports
 // them as CSV, analyses them (derivative, fitted lines, equivalence) and
 // saves the graph as a picture.
-class Ordinateur : public QWidget
+class Ordinateur : public PilotageAnalyse
 {
     Q_OBJECT
 
@@ -31,7 +28,7 @@ public:
     ~Ordinateur() override;
 
     AcquisitionsOrdinateur& modele() { return *m_modele; }
-    const AcquisitionsOrdinateur& modele() const { return *m_modele; }
+    const AcquisitionsOrdinateur& modele() const override { return *m_modele; }
     bool enAssimilation() const { return m_modele->enAssimilation(); }
 
     // One tick, handed to the runs.
@@ -49,20 +46,21 @@ public:
     // Replaces the graph with saved runs; refused (nothing changed, erreur
     // says why) during an acquisition or when a quantity is unknown here.
     bool restaurer(const EnregistrementOrdinateur& enregistrement, QString& erreur);
-    bool sauvegarderAcquisitions(const QString& fichier, QString* raison = nullptr) const;
-    bool ouvrirAcquisitions(const QString& fichier, QString& erreur);
+    bool sauvegarderAcquisitions(const QString& fichier, QString* raison = nullptr) const override;
+    bool ouvrirAcquisitions(const QString& fichier, QString& erreur) override;
 
     // The analysis of one run's left ordinate against the abscissa.
-    const AnalyseCourbe& analyse() const { return m_analyse; }
-    int acquisitionAnalysee() const { return m_acquisitionAnalysee; }
-    void setAcquisitionAnalysee(int indice);
-    void setDeriveeAffichee(bool affichee);
-    void setVoisins(int voisins);
-    void setEquivalenceDerivee(bool cherchee);
+    const AnalyseCourbe& analyse() const override { return m_analyse; }
+    int acquisitionAnalysee() const override { return m_acquisitionAnalysee; }
+    void setAcquisitionAnalysee(int indice) override;
+    void setDeriveeAffichee(bool affichee) override;
+    void setVoisins(int voisins) override;
+    void setEquivalenceDerivee(bool cherchee) override;
     void ajouterPlage(double debut, double fin);
-    void effacerPlages();
-    QStringList resultatsAnalyse() const;
-    void setGrille(bool grille);
+    void effacerPlages() override;
+    QStringList resultatsAnalyse() const override;
+    bool grille() const override { return m_graphique.grille(); }
+    void setGrille(bool grille) override;
 
     // The reading cursor: a click on the plot (logger coordinates) takes
     // the nearest sample, an arrow steps from it.
@@ -71,13 +69,13 @@ public:
     void glisserGraphique(int debut, int fin);
     const CurseurLecture& lecture() const { return m_lecture; }
     // "x ; left ; right" of the cursor's sample, with their units.
-    QString texteLecture() const;
+    QString texteLecture() const override;
 
     // The plot, its texts and the analysis drawn as on screen, with every
     // dot drawn through the painter (for pictures saved to a file).
     void dessinerGraphique(QPainter& painter) const;
     // A PNG or SVG picture (by the file's suffix) of the given size.
-    bool enregistrerImage(const QString& fichier, const QSize& taille, QString* raison = nullptr) const;
+    bool enregistrerImage(const QString& fichier, const QSize& taille, QString* raison = nullptr) const override;
 
 public slots:
     // Starts or stops an acquisition (button, key A).
@@ -86,8 +84,6 @@ public slots:
 
 signals:
     void assimilationClic(bool enCours);
-    // The analysis, its choices or the reading cursor changed.
-    void analyseChangee();
 
 protected:
     bool event(QEvent* event) override;
