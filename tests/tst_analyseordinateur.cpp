@@ -791,7 +791,7 @@ private slots:
         QCOMPARE(modele->headerData(lignes - 1, Qt::Vertical).toString(), QString::number(lignes));
         QCOMPARE(modele->index(lignes - 1, 1).data().toString(), QStringLiteral("7"));
         QVERIFY(modele->index(0, 3).data().isNull());
-        // Only the header and the long run's cells are held as text.
+        // Each column holds its own cells only: the headers and the long run's.
         int cellules = 0;
         for (const QStringList& colonne : o.tableau().colonnes())
             cellules += colonne.size();

@@ -59,6 +59,11 @@ Ordinateur::Ordinateur(QWidget* parent)
     connect(ui->TotalT, valeurChangee, m_modele, &AcquisitionsOrdinateur::setDuree);
     connect(m_modele, &AcquisitionsOrdinateur::assimilationChangee, this, &Ordinateur::assimilationChangee);
     connect(m_modele, &AcquisitionsOrdinateur::echantillonAjoute, this, &Ordinateur::echantillonAjoute);
+    // Runs cleared or replaced are drawn anew.
+    connect(m_modele, &AcquisitionsOrdinateur::change, this, [this] {
+        m_graphique.vider();
+        update();
+    });
     m_minMax = new OrdinateurWidgetMinMax(this);
     m_minMax->move(width() / 2 - m_minMax->width() / 2, height() / 2 - m_minMax->height() / 2);
     m_minMax->hide();
@@ -121,7 +126,6 @@ void Ordinateur::echantillonAjoute(double x, double g, double d)
 void Ordinateur::on_Reset_clicked()
 {
     m_modele->vider();
-    m_graphique.vider();
     ui->Donnees->setEnabled(true);
     m_acquisitionAnalysee = -1;
     m_lecture.effacer();
@@ -435,7 +439,6 @@ bool Ordinateur::restaurer(const EnregistrementOrdinateur& e, QString& erreur)
 {
     if (!m_modele->restaurer(e, erreur))
         return false;
-    m_graphique.vider();
     m_acquisitionAnalysee = -1;
     m_lecture.effacer();
     m_analyse.effacerPlages();
