@@ -94,6 +94,8 @@ std::vector<int> GraphiqueOrdinateur::debuts() const
     return debuts;
 }
 
+// A sample's left point comes before its right one; a walk may start or
+// stop between the two.
 template <typename F>
 void GraphiqueOrdinateur::parcourir(const std::vector<int>& debuts, int debut, int fin, F&& f) const
 {
@@ -101,21 +103,35 @@ void GraphiqueOrdinateur::parcourir(const std::vector<int>& debuts, int debut, i
         return;
     int a = int(std::upper_bound(debuts.begin(), debuts.end(), debut) - debuts.begin()) - 1;
     int i = debut;
-    while (i < fin) {
+    for (; i < fin; ++a) {
         const EnregistrementOrdinateur::Acquisition& run = m_acquisitions[a];
         const bool gauche = run.couleurG >= 0, droite = run.couleurD >= 0;
-        const int parEchantillon = gauche + droite;
         const int finRun = std::min(fin, debuts[size_t(a) + 1]);
-        for (; i < finRun; ++i) {
-            const int rang = i - debuts[size_t(a)];
-            const EnregistrementOrdinateur::Echantillon& e = run.echantillons[rang / parEchantillon];
-            if (gauche && rang % parEchantillon == 0)
-                f(i, Point {e.x, e.g, true, run.couleurG});
-            else
-                f(i, Point {e.x, e.d, false, run.couleurD});
+        if (i >= finRun)
+            continue;
+        const int parEchantillon = gauche + droite;
+        const int rang = i - debuts[size_t(a)];
+        const EnregistrementOrdinateur::Echantillon* e = run.echantillons.constData() + rang / parEchantillon;
+        bool aGauche = rang % parEchantillon == 0;
+        while (i < finRun) {
+            if (gauche && aGauche) {
+                f(i++, Point {e->x, e->g, true, run.couleurG});
+                if (i == finRun)
+                    break;
+            }
+            if (droite)
+                f(i++, Point {e->x, e->d, false, run.couleurD});
+            aGauche = true;
+            ++e;
         }
-        ++a;
     }
+}
+
+GraphiqueOrdinateur::Point GraphiqueOrdinateur::point(const std::vector<int>& debuts, int i) const
+{
+    Point p {};
+    parcourir(debuts, i, i + 1, [&](int, const Point& lu) { p = lu; });
+    return p;
 }
 
 int GraphiqueOrdinateur::nombrePoints() const
@@ -459,15 +475,17 @@ void GraphiqueOrdinateur::dessinerPoints(const std::vector<int>& debuts, int deb
     QRgb couleurs[nombreCouleurs];
     for (int c = 0; c < nombreCouleurs; ++c)
         couleurs[c] = couleur(c).rgba();
-    parcourir(debuts, debut, debuts.back(), [&](int i, const Point& p) {
-        const int position = m_positions[size_t(i - debut)];
+    for (int i = 0; i < nombre; ++i) {
+        const int position = m_positions[size_t(i)];
         if (position >= 0) {
             const QRgb rgb = couleurs[position % nombreCouleurs];
             QRgb* centre = pixels + position / nombreCouleurs;
             for (int d : decalages)
                 centre[d] = rgb;
-            return;
+            continue;
         }
+        // Rare: a dot reaching past the picture's edges.
+        const Point p = point(debuts, debut + i);
         const QRgb rgb = couleurs[p.couleur];
         const QPoint pixel = pixelDe(p);
         for (const QPoint& d : empreinte) {
@@ -475,5 +493,5 @@ void GraphiqueOrdinateur::dessinerPoints(const std::vector<int>& debuts, int deb
             if (px >= 0 && px < largeur && py >= 0 && py < hauteur)
                 pixels[py * pas + px] = rgb;
         }
-    });
+    }
 }

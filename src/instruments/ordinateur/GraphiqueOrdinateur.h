@@ -102,6 +102,7 @@ private:
     // f(i, point) for the points i from debut to fin - 1.
     template <typename F>
     void parcourir(const std::vector<int>& debuts, int debut, int fin, F&& f) const;
+    Point point(const std::vector<int>& debuts, int i) const;
     const AxeGraphique& axe(Axe a) const;
     void mettreAJourCache(qreal ratio = 1);
     static const QVector<QPoint>& empreintePoint();
