@@ -4,7 +4,7 @@
 // full redraw after a sample that widens a limit (median of 50).
 // Prints one figure a line as "name: value".
 
-#include "instruments/Ordinateur.h"
+#include "instruments/ordinateur/Ordinateur.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -23,7 +23,7 @@
 #include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
 #include "instruments/Conductimetre.h"
-#include "instruments/Ordinateur.h"
+#include "instruments/ordinateur/Ordinateur.h"
 #include "instruments/PHMetre.h"
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
@@ -361,7 +361,7 @@ int main(int argc, char* argv[])
     std::printf("beaker_fills: %d\n", remplissagesBecher);
     std::printf("burette_fills: %d\n", remplissagesBurette);
     std::printf("particles_end: %zu\n", labo.particules().size());
-    std::printf("logger_points: %d\n", ordinateur->graphique().points().size());
+    std::printf("logger_points: %d\n", ordinateur->graphique().nombrePoints());
     std::printf("rss_kb_at_reference_tick_%lld: %lld\n", options.reference, memoireReference);
     std::printf("rss_kb_end: %lld\n", memoireFin);
     std::printf("rss_growth_percent: %.2f\n", croissance);

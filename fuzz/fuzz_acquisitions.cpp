@@ -22,14 +22,13 @@ void exporter(const EnregistrementOrdinateur& lu)
 {
     const bool gauche = lu.indices[EnregistrementOrdinateur::Gauche] != 0;
     const bool droite = lu.indices[EnregistrementOrdinateur::Droite] != 0;
-    TableauExport tableau;
-    tableau.reconstruire(lu.acquisitions, lu.noms, gauche, droite);
+    const TableauExport tableau(lu.acquisitions, lu.noms, gauche, droite);
     int lignes = 0;
     for (const EnregistrementOrdinateur::Acquisition& a : lu.acquisitions)
         lignes = std::max(lignes, a.echantillons.size());
     const qint64 colonnes = qint64(lu.acquisitions.size()) * lu.colonnesParAcquisition();
     EXIGER(tableau.nombreLignes() == lignes + 1);
-    EXIGER(tableau.colonnes().size() == colonnes + 1);
+    EXIGER(tableau.nombreColonnes() == colonnes + 1);
     EXIGER(lignes * colonnes <= EnregistrementOrdinateur::casesMax);
     EXIGER(tableau.echantillons() == (lignes > 0));
     const QString chemin = DossierFuzz::chemin(QStringLiteral("mesures.csv"));

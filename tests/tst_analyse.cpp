@@ -1,10 +1,15 @@
 // The logger's analysis tools on curves whose answers are known: the least
-// squares line, the derivative and its extremum, and the numbered ticks.
+// squares line, the derivative and its extremum, and the numbered ticks;
+// and the logger's runs, fed with measures without any window.
+#include "DossierTest.h"
+#include "analyse/AcquisitionsOrdinateur.h"
 #include "analyse/AjustementLineaire.h"
 #include "analyse/Derivee.h"
 #include "analyse/Graduation.h"
+#include "engine/Grandeur.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <cmath>
@@ -44,6 +49,39 @@ double septPixelsParCaractere(const QString& texte)
     return 7.0 * texte.size();
 }
 
+// The measures of a tick at t: a pH and a conductivity that vary with it.
+Mesures mesuresA(double t)
+{
+    Mesures m;
+    m.temps = t;
+    m.pH = 3 + t / 10;
+    m.conductivite = 0.5 - t / 100;
+    return m;
+}
+
+// One acquisition of the pH and the conductivity against time, from t, in
+// ticks of a quarter of a second until it ends by itself; returns where.
+double acquerir(AcquisitionsOrdinateur& releve, double t)
+{
+    releve.actualiser(mesuresA(t));
+    if (!releve.assimiler())
+        return t;
+    for (int k = 0; releve.enAssimilation() && k < 1000; ++k) {
+        t += 0.25;
+        releve.actualiser(mesuresA(t));
+    }
+    return t;
+}
+
+void choisirPHEtConductivite(AcquisitionsOrdinateur& releve)
+{
+    releve.setIndice(EnregistrementOrdinateur::Abscisse, Grandeur::Temps);
+    releve.setIndice(EnregistrementOrdinateur::Gauche, Grandeur::PH);
+    releve.setIndice(EnregistrementOrdinateur::Droite, Grandeur::Conductivite);
+    releve.setPeriode(0.5);
+    releve.setDuree(2);
+}
+
 } // namespace
 
 class TestAnalyse : public QObject
@@ -51,6 +89,8 @@ class TestAnalyse : public QObject
     Q_OBJECT
 
 private slots:
+    void acquisitionsSansFenetre();
+    void acquisitionsAllerRetour();
     void ajustementSurUneDroite_data();
     void ajustementSurUneDroite();
     void ajustementDispersion();
@@ -263,6 +303,93 @@ void TestAnalyse::texteDesGraduations()
     QFETCH(double, pas);
     QFETCH(QString, texte);
     QCOMPARE(Graduation::texte(valeur, pas), texte);
+}
+
+// The runs sample the laboratory's measures by themselves: at the first
+// tick of a run, then at the first tick at or after each period, until the
+// duration ends the run; each run takes the next pair of colours.
+void TestAnalyse::acquisitionsSansFenetre()
+{
+    AcquisitionsOrdinateur releve;
+    QSignalSpy etats(&releve, &AcquisitionsOrdinateur::assimilationChangee);
+    QSignalSpy ajouts(&releve, &AcquisitionsOrdinateur::echantillonAjoute);
+    releve.setIndice(EnregistrementOrdinateur::Abscisse, Grandeur::Temps);
+    QVERIFY(!releve.assimiler());
+    QCOMPARE(etats.count(), 0);
+    choisirPHEtConductivite(releve);
+
+    QCOMPARE(acquerir(releve, 10), 12.0);
+    QCOMPARE(etats.count(), 2);
+    QCOMPARE(etats.at(0).at(0).toBool(), true);
+    QCOMPARE(etats.at(1).at(0).toBool(), false);
+    QCOMPARE(releve.acquisitions().size(), 1);
+    const EnregistrementOrdinateur::Acquisition& run = releve.acquisitions().constFirst();
+    QCOMPARE(run.couleurG, 0);
+    QCOMPARE(run.couleurD, 1);
+    const QVector<double> instants {10.25, 10.5, 11, 11.5, 12};
+    QCOMPARE(run.echantillons.size(), instants.size());
+    QCOMPARE(ajouts.count(), instants.size());
+    for (int i = 0; i < instants.size(); ++i) {
+        const EnregistrementOrdinateur::Echantillon& e = run.echantillons[i];
+        QCOMPARE(e.x, instants[i]);
+        QCOMPARE(e.g, mesuresA(instants[i]).pH);
+        QCOMPARE(e.d, mesuresA(instants[i]).conductivite);
+    }
+    QCOMPARE(releve.nombreEchantillons(), qint64(instants.size()));
+    const TableauExport tableau = releve.tableau();
+    QCOMPARE(tableau.nombreLignes(), instants.size() + 1);
+    QCOMPARE(tableau.ligne(0, QStringLiteral(";"), QStringLiteral(",")),
+        QStringLiteral(";t (en s);pH;σ (en S.m⁻¹)"));
+    QCOMPARE(tableau.ligne(1, QStringLiteral(";"), QStringLiteral(",")), QStringLiteral("1;10,25;4,025;0,3975"));
+
+    acquerir(releve, 20);
+    QCOMPARE(releve.acquisitions().size(), 2);
+    QCOMPARE(releve.acquisitions().last().couleurG, 2);
+    QCOMPARE(releve.acquisitions().last().couleurD, 3);
+    QSignalSpy changes(&releve, &AcquisitionsOrdinateur::change);
+    releve.vider();
+    QCOMPARE(changes.count(), 1);
+    QVERIFY(releve.acquisitions().isEmpty());
+    QCOMPARE(releve.nombreEchantillons(), qint64(0));
+    acquerir(releve, 30);
+    QCOMPARE(releve.acquisitions().constFirst().couleurG, 0);
+}
+
+// Saved to a file and read back into other runs, the runs, the quantities
+// and the settings are the same, and so is their table; a restore is
+// refused during an acquisition.
+void TestAnalyse::acquisitionsAllerRetour()
+{
+    DossierTest dossier;
+    AcquisitionsOrdinateur releve;
+    choisirPHEtConductivite(releve);
+    acquerir(releve, 10);
+    acquerir(releve, 13.125);
+    QVERIFY(releve.enregistrement().sauvegarder(QStringLiteral("runs.ovacq")));
+
+    EnregistrementOrdinateur lu;
+    QString erreur;
+    QVERIFY2(lu.charger(QStringLiteral("runs.ovacq"), erreur), qPrintable(erreur));
+    AcquisitionsOrdinateur relu;
+    QSignalSpy changes(&relu, &AcquisitionsOrdinateur::change);
+    QVERIFY2(relu.restaurer(lu, erreur), qPrintable(erreur));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(relu.enregistrement().lignes(), releve.enregistrement().lignes());
+    QCOMPARE(relu.indice(EnregistrementOrdinateur::Gauche), int(Grandeur::PH));
+    QCOMPARE(relu.periode(), 0.5);
+    QCOMPARE(relu.nombreEchantillons(), releve.nombreEchantillons());
+    QCOMPARE(relu.tableau().lignes(QStringLiteral("\t"), QStringLiteral(".")),
+        releve.tableau().lignes(QStringLiteral("\t"), QStringLiteral(".")));
+    // The next run takes the colours after the restored ones.
+    acquerir(relu, 40);
+    QCOMPARE(relu.acquisitions().last().couleurG, 4);
+
+    relu.actualiser(mesuresA(50));
+    QVERIFY(relu.assimiler());
+    QVERIFY(!relu.restaurer(lu, erreur));
+    QVERIFY(!erreur.isEmpty());
+    QCOMPARE(relu.acquisitions().size(), 4);
+    QCOMPARE(changes.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestAnalyse)

@@ -1,15 +1,17 @@
 #include "DossierTest.h"
+#include "GraphiqueTest.h"
 #include "analyse/AjustementLineaire.h"
+#include "engine/Grandeur.h"
 #include "engine/Laboratoire.h"
 #include "files/EnregistrementOrdinateur.h"
 #include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
 #include "files/FichierTexte.h"
 #include "files/TableauExport.h"
-#include "instruments/DialogAnalyseOrdinateur.h"
-#include "instruments/DialogTableauMesures.h"
-#include "instruments/ModeleTableauMesures.h"
-#include "instruments/Ordinateur.h"
+#include "instruments/ordinateur/DialogAnalyseOrdinateur.h"
+#include "instruments/ordinateur/DialogTableauMesures.h"
+#include "instruments/ordinateur/ModeleTableauMesures.h"
+#include "instruments/ordinateur/Ordinateur.h"
 #include "model/DonneeParticule.h"
 #include "model/Experience.h"
 #include "model/Remplissage.h"
@@ -254,7 +256,8 @@ private slots:
     {
         QFETCH(double, min);
         QFETCH(double, max);
-        GraphiqueOrdinateur g;
+        GraphiqueTest plot;
+        GraphiqueOrdinateur& g = plot.g;
         g.abscisse = {min, max};
         g.ordonneeG = {min, max};
         g.ordonneeD = {min, max};
@@ -283,7 +286,8 @@ private slots:
     // picture of the bare axes, and the grid adds light lines.
     void nombresEtGrilleDessines()
     {
-        GraphiqueOrdinateur g;
+        GraphiqueTest plot;
+        GraphiqueOrdinateur& g = plot.g;
         g.abscisse = {0, 25};
         g.ordonneeG = {0, 14};
         QImage avecGrille(624, 450, QImage::Format_ARGB32_Premultiplied);
@@ -322,8 +326,8 @@ private slots:
         o.grab();
         const QVector<GraphiqueOrdinateur::Legende>& l = o.graphique().legende();
         QCOMPARE(l.size(), 4);
-        QCOMPARE(l[0].texte, Ordinateur::nomGrandeur(5) + QStringLiteral(" (1)"));
-        QCOMPARE(l[3].texte, Ordinateur::nomGrandeur(8) + QStringLiteral(" (2)"));
+        QCOMPARE(l[0].texte, Grandeur::nom(5) + QStringLiteral(" (1)"));
+        QCOMPARE(l[3].texte, Grandeur::nom(8) + QStringLiteral(" (2)"));
         QCOMPARE(QVector<int>({l[0].couleur, l[1].couleur, l[2].couleur, l[3].couleur}), QVector<int>({0, 1, 2, 3}));
     }
 
@@ -389,7 +393,7 @@ private slots:
         choisir(o, 2, 5, 8);
         acquerir(
             o, 3, 0, 0.5, [](double v) { return v * 2.5; }, [](double v) { return -v; });
-        DialogTableauMesures tableau(o.tableau(), nullptr);
+        DialogTableauMesures tableau(o.modele(), nullptr);
         const QAbstractItemModel* modele = enfant<QTableView>(tableau, "Tableau")->model();
         QCOMPARE(modele->rowCount(), 3);
         QCOMPARE(modele->columnCount(), 3);
@@ -585,9 +589,10 @@ private slots:
                 texteR2 = true;
         }
         QVERIFY(!xml.hasError());
-        QCOMPARE(cercles.size(), o.graphique().points().size());
+        const QVector<GraphiqueOrdinateur::Point> points = o.graphique().points();
+        QCOMPARE(cercles.size(), points.size());
         for (int i = 0; i < cercles.size(); ++i) {
-            const GraphiqueOrdinateur::Point& p = o.graphique().points()[i];
+            const GraphiqueOrdinateur::Point& p = points[i];
             QCOMPARE(cercles[i],
                 QPointF(o.graphique().abscisse.pixelHorizontal(p.x) + 0.5,
                     o.graphique().ordonneeG.pixelVertical(p.y) + 0.5));
@@ -610,15 +615,17 @@ private slots:
         Ordinateur r(nullptr);
         QString erreur;
         QVERIFY2(r.ouvrirAcquisitions(QStringLiteral("mesures.ovacq"), erreur), qPrintable(erreur));
-        QCOMPARE(r.indiceAbscisse(), 2);
-        QCOMPARE(r.indiceOrdonneeG(), 5);
-        QCOMPARE(r.indiceOrdonneeD(), 8);
+        QCOMPARE(r.modele().indice(EnregistrementOrdinateur::Abscisse), 2);
+        QCOMPARE(r.modele().indice(EnregistrementOrdinateur::Gauche), 5);
+        QCOMPARE(r.modele().indice(EnregistrementOrdinateur::Droite), 8);
         QCOMPARE(enfant<QDoubleSpinBox>(r, "DeltaT")->value(), 0.25);
         QCOMPARE(r.acquisitions().size(), 2);
-        QCOMPARE(r.graphique().points().size(), o.graphique().points().size());
-        for (int i = 0; i < o.graphique().points().size(); ++i) {
-            const GraphiqueOrdinateur::Point& p = o.graphique().points()[i];
-            const GraphiqueOrdinateur::Point& q = r.graphique().points()[i];
+        const QVector<GraphiqueOrdinateur::Point> points = o.graphique().points();
+        const QVector<GraphiqueOrdinateur::Point> relus = r.graphique().points();
+        QCOMPARE(relus.size(), points.size());
+        for (int i = 0; i < points.size(); ++i) {
+            const GraphiqueOrdinateur::Point& p = points[i];
+            const GraphiqueOrdinateur::Point& q = relus[i];
             QCOMPARE(q.x, p.x);
             QCOMPARE(q.y, p.y);
             QCOMPARE(q.gauche, p.gauche);
@@ -773,7 +780,7 @@ private slots:
         Ordinateur o(nullptr);
         QString erreur;
         QVERIFY2(o.ouvrirAcquisitions(QStringLiteral("grand.ovacq"), erreur), qPrintable(erreur));
-        DialogTableauMesures tableau(o.tableau(), nullptr);
+        DialogTableauMesures tableau(o.modele(), nullptr);
         auto* vue = enfant<QTableView>(tableau, "Tableau");
         QVERIFY(!qobject_cast<QTableWidget*>(vue));
         const auto* modele = qobject_cast<const ModeleTableauMesures*>(vue->model());
@@ -784,7 +791,7 @@ private slots:
         QCOMPARE(modele->headerData(lignes - 1, Qt::Vertical).toString(), QString::number(lignes));
         QCOMPARE(modele->index(lignes - 1, 1).data().toString(), QStringLiteral("7"));
         QVERIFY(modele->index(0, 3).data().isNull());
-        // Only the header and the long run's cells are held as text.
+        // Each column holds its own cells only: the headers and the long run's.
         int cellules = 0;
         for (const QStringList& colonne : o.tableau().colonnes())
             cellules += colonne.size();
@@ -796,7 +803,7 @@ private slots:
         QCOMPARE(sortie.total, qint64(attendu.size()));
         QVERIFY(sortie.morceaux > 1);
         QVERIFY(sortie.plusGrandMorceau < FichierTexte::tailleMorceau + 4 * 3 * runs);
-        QVERIFY(o.exporter(QStringLiteral("grand.csv"), QStringLiteral(";"), QStringLiteral(",")));
+        QVERIFY(o.tableau().exporter(QStringLiteral("grand.csv"), QStringLiteral(";"), QStringLiteral(",")));
         QCOMPARE(DossierTest::lire(QStringLiteral("grand.csv")), attendu);
     }
 
@@ -931,14 +938,15 @@ private slots:
     // scale, with dots of many colours on each other and beyond the limits.
     void pointsFusionnesIdentiques()
     {
-        GraphiqueOrdinateur g;
+        GraphiqueTest plot;
+        GraphiqueOrdinateur& g = plot.g;
         g.abscisse = {-1, 1};
         g.ordonneeG = {-1, 1};
         g.ordonneeD = {0, 2};
         QRandomGenerator aleatoire(11);
         for (int i = 0; i < 200000; ++i) {
             const double x = aleatoire.generateDouble() * 2.2 - 1.1;
-            g.ajouter({x, std::sin(7 * x) + aleatoire.generateDouble() * 0.3, i % 2 == 0, (i / 7) % 12});
+            plot.ajouter({x, std::sin(7 * x) + aleatoire.generateDouble() * 0.3, i % 2 == 0, (i / 7) % 12});
         }
         QVERIFY(g.pointsDessines().size() < g.points().size() / 4);
         for (double echelle : {1.0, 2.37})

@@ -14,7 +14,7 @@
 #include "vue/VueEchelle.h"
 #include "vue/VueLaboratoire.h"
 #include "instruments/Chronometre.h"
-#include "instruments/Ordinateur.h"
+#include "instruments/ordinateur/Ordinateur.h"
 #include "instruments/Instrument.h"
 
 #include <QAction>

@@ -1,8 +1,9 @@
 #include "DossierTest.h"
+#include "GraphiqueTest.h"
 #include "RepondeurTest.h"
-#include "instruments/AxeGraphique.h"
-#include "instruments/Ordinateur.h"
-#include "instruments/SuiviCurseur.h"
+#include "engine/Grandeur.h"
+#include "instruments/ordinateur/AxeGraphique.h"
+#include "instruments/ordinateur/Ordinateur.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,7 +128,7 @@ private slots:
         QVERIFY(!minMax->isVisible());
         cliquer(o, "MinMax");
         QVERIFY(minMax->isVisible());
-        QCOMPARE(enfant<QComboBox>(o, "Grandeur")->count(), Ordinateur::nombreGrandeurs);
+        QCOMPARE(enfant<QComboBox>(o, "Grandeur")->count(), Grandeur::nombre);
     }
 
     // The list of quantities and the names the table and the tool tip give
@@ -137,11 +138,11 @@ private slots:
         Ordinateur o(nullptr);
         auto* grandeur = enfant<QComboBox>(o, "Grandeur");
         QCOMPARE(grandeur->itemText(0), QStringLiteral("Aucune"));
-        for (int i = 1; i < Ordinateur::nombreGrandeurs; ++i)
-            QCOMPARE(grandeur->itemText(i), Ordinateur::nomGrandeur(i));
-        QCOMPARE(Ordinateur::nomGrandeur(4), QStringLiteral("T (en K)"));
-        QCOMPARE(Ordinateur::uniteGrandeur(4), QStringLiteral(" K"));
-        QCOMPARE(Ordinateur::nomGrandeur(6), QStringLiteral("[H3O+] (en mol.L⁻¹)"));
+        for (int i = 1; i < Grandeur::nombre; ++i)
+            QCOMPARE(grandeur->itemText(i), Grandeur::nom(i));
+        QCOMPARE(Grandeur::nom(4), QStringLiteral("T (en K)"));
+        QCOMPARE(Grandeur::unite(4), QStringLiteral(" K"));
+        QCOMPARE(Grandeur::nom(6), QStringLiteral("[H3O+] (en mol.L⁻¹)"));
         QCOMPARE(enfant<QGroupBox>(o, "Auto")->title(), QStringLiteral("Limite non définie automatiquement"));
     }
 
@@ -472,28 +473,13 @@ private slots:
             o.texteInfobulle(QPoint(AxeGraphique::gauche, AxeGraphique::bas)), QStringLiteral("0°C ; 0 ; 0 S.m⁻¹"));
     }
 
-    void delaiInfobulle()
-    {
-        SuiviCurseur suivi;
-        const QPoint dedans(300, 200);
-        QVector<bool> vus;
-        for (int i = 0; i < 5; ++i)
-            vus.append(suivi.suivre(dedans));
-        QCOMPARE(vus, (QVector<bool>{false, false, true, false, false}));
-        QVERIFY(!suivi.suivre(QPoint(301, 200)));
-        QVERIFY(!suivi.suivre(QPoint(301, 200)));
-        QVERIFY(suivi.suivre(QPoint(301, 200)));
-        const QPoint dehors(100, 200);
-        for (int i = 0; i < 5; ++i)
-            QVERIFY(!suivi.suivre(dehors));
-    }
-
     // New points are added to the cached picture between repaints; it must
     // equal a plain full redraw, also after the limits change and after
     // clearing.
     void imageEnCacheIdentique()
     {
-        GraphiqueOrdinateur g;
+        GraphiqueTest plot;
+        GraphiqueOrdinateur& g = plot.g;
         int verifications = 0;
         for (int i = 0; i < 900; ++i) {
             const double t = i * tick;
@@ -505,10 +491,10 @@ private slots:
                 g.ordonneeG = {-1, 1};
             }
             if (i == 600)
-                g.vider();
-            g.adapterLimites(std::sin(t * 7) * 30, yG, yD, fixes, fixes);
-            g.ajouter({std::sin(t * 7) * 30, yG, true, (i / 100) % 12});
-            g.ajouter({std::sin(t * 7) * 30, yD, false, (i / 100 + 1) % 12});
+                plot.vider();
+            g.adapterLimites(std::sin(t * 7) * 30, yG, yD, fixes, fixes, plot.vide());
+            plot.ajouter({std::sin(t * 7) * 30, yG, true, (i / 100) % 12});
+            plot.ajouter({std::sin(t * 7) * 30, yD, false, (i / 100 + 1) % 12});
             const QImage cache = peindre(g);
             if (i % 50 == 49 || i == 899) {
                 QCOMPARE(cache, peindreSansCache(g));
@@ -516,7 +502,7 @@ private slots:
             }
         }
         QCOMPARE(verifications, 18);
-        QVERIFY(peindre(g) != peindreSansCache(GraphiqueOrdinateur()));
+        QVERIFY(peindre(g) != peindreSansCache(GraphiqueTest().g));
     }
 
     // A long recording redrawn whole: its points projected part by part by
@@ -524,14 +510,15 @@ private slots:
     // earlier, in many colours, some beyond the plot's edges.
     void longueRedessineeIdentique()
     {
-        GraphiqueOrdinateur g;
+        GraphiqueTest plot;
+        GraphiqueOrdinateur& g = plot.g;
         g.abscisse = {-1, 1};
         g.ordonneeG = {-1, 1};
         g.ordonneeD = {0, 2};
         QRandomGenerator aleatoire(5);
         for (int i = 0; i < 150000; ++i) {
             const double x = aleatoire.generateDouble() * 2.2 - 1.1;
-            g.ajouter({x, std::sin(7 * x) + aleatoire.generateDouble() * 0.3, i % 2 == 0, (i / 7) % 12});
+            plot.ajouter({x, std::sin(7 * x) + aleatoire.generateDouble() * 0.3, i % 2 == 0, (i / 7) % 12});
         }
         QCOMPARE(peindre(g), peindreSansCache(g));
         // Wider limits: everything drawn again.
@@ -580,7 +567,7 @@ private slots:
             o.assimiler();
         }
         const QList<QStringList> avant = o.tableau().colonnes();
-        o.exporter(QStringLiteral("graphe.csv"), separateur, point);
+        o.tableau().exporter(QStringLiteral("graphe.csv"), separateur, point);
         QCOMPARE(lireLignes(QStringLiteral("graphe.csv")), attendu);
         QCOMPARE(o.tableau().colonnes(), avant);
         if (acquisitions.isEmpty())
@@ -633,8 +620,8 @@ private slots:
         Ordinateur o(nullptr);
         choisir(o, 1, 5, 0);
         acquerir(o, 0, 0.5);
-        QVERIFY(!o.exporter(chemin, QStringLiteral("\t"), QStringLiteral(".")));
-        QVERIFY(o.exporter(QStringLiteral("graphe.csv"), QStringLiteral("\t"), QStringLiteral(".")));
+        QVERIFY(!o.tableau().exporter(chemin, QStringLiteral("\t"), QStringLiteral(".")));
+        QVERIFY(o.tableau().exporter(QStringLiteral("graphe.csv"), QStringLiteral("\t"), QStringLiteral(".")));
         Repondeur repondeur;
         exporterPar(o, {QStringLiteral("Point"), QStringLiteral("Tabulation")}, chemin);
         QCOMPARE(repondeur.titres, QStringList{QStringLiteral("Erreur")});
@@ -684,10 +671,10 @@ private slots:
         fenetre.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
         QToolTip::hideText();
+        // The request the toolkit sends where the pointer rests.
         const auto reposer = [&](const QPoint& point) {
-            QCursor::setPos(o->mapToGlobal(point));
-            for (int i = 0; i < 4; ++i)
-                o->toolTipLoop();
+            QHelpEvent aide(QEvent::ToolTip, point, o->mapToGlobal(point));
+            QApplication::sendEvent(o, &aide);
         };
         reposer(QPoint(300, 200));
         QTRY_VERIFY(QToolTip::isVisible());

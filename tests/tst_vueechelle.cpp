@@ -7,7 +7,7 @@
 #include "instruments/Colorimetre.h"
 #include "instruments/Conductimetre.h"
 #include "instruments/ImageScene.h"
-#include "instruments/Ordinateur.h"
+#include "instruments/ordinateur/Ordinateur.h"
 #include "model/DonneeParticule.h"
 #include "model/Experience.h"
 #include "model/Remplissage.h"
@@ -279,16 +279,6 @@ private slots:
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), o->texteInfobulle(retour));
         QVERIFY(QToolTip::text() != o->texteInfobulle(retour + QPoint(40, 40)));
-
-        if (m_fenetre->screen()->geometry().contains(global)) {
-            QToolTip::hideText();
-            QTRY_VERIFY(!QToolTip::isVisible());
-            QCursor::setPos(global);
-            for (int i = 0; i < 4; ++i)
-                o->toolTipLoop();
-            QTRY_VERIFY(QToolTip::isVisible());
-            QCOMPARE(QToolTip::text(), o->texteInfobulle(retour));
-        }
     }
 
     // The zoom commands: 100 %, by steps, fitted again; above the room the

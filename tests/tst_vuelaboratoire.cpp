@@ -1,7 +1,7 @@
 #include "VueLaboratoireTest.h"
 #include "engine/Grandeur.h"
 #include "instruments/Chronometre.h"
-#include "instruments/Ordinateur.h"
+#include "instruments/ordinateur/Ordinateur.h"
 #include "instruments/PHMetre.h"
 
 #include <QCheckBox>

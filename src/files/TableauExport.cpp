@@ -3,80 +3,59 @@
 #include "files/FichierTexte.h"
 #include "model/TexteNombre.h"
 
-TableauExport::TableauExport()
-{
-    vider();
-}
+#include <algorithm>
 
-void TableauExport::vider()
-{
-    m_colonnes.clear();
-    nouvelleColonne(QStringLiteral(""));
-}
-
-void TableauExport::nouvelleColonne(const QString& texte)
-{
-    m_colonnes.append(QStringList {texte});
-}
-
-void TableauExport::ecrireCellule(const QString& texte, int colonne, int ligne)
-{
-    QStringList& cellules = m_colonnes[colonne];
-    if (ligne < 0)
-        ligne = cellules.size();
-    while (cellules.size() <= ligne)
-        cellules.append(QString());
-    QStringList& numeros = m_colonnes[0];
-    while (numeros.size() < cellules.size())
-        numeros.append(TexteNombre::entier(numeros.size()));
-    cellules[ligne] = texte;
-}
-
-void TableauExport::ajouterValeur(const QString& texte, Sorte sorte, bool gauche, bool droite)
-{
-    const int n = m_colonnes.size();
-    int colonne = n - 1;
-    if (sorte == X)
-        colonne = gauche && droite ? n - 3 : n - 2;
-    else if (sorte == G && droite)
-        colonne = n - 2;
-    ecrireCellule(texte, colonne, -1);
-}
-
-void TableauExport::nouvelleAcquisition(
+TableauExport::TableauExport(const QVector<EnregistrementOrdinateur::Acquisition>& acquisitions,
     const QString noms[EnregistrementOrdinateur::NombreAxes], bool gauche, bool droite)
+    : m_acquisitions(acquisitions)
 {
-    nouvelleColonne(noms[EnregistrementOrdinateur::Abscisse]);
-    if (gauche)
-        nouvelleColonne(noms[EnregistrementOrdinateur::Gauche]);
-    if (droite)
-        nouvelleColonne(noms[EnregistrementOrdinateur::Droite]);
-}
-
-void TableauExport::ajouterEchantillon(
-    const EnregistrementOrdinateur::Echantillon& echantillon, bool gauche, bool droite)
-{
-    ajouterValeur(TexteNombre::reel(echantillon.x), X, gauche, droite);
-    if (gauche)
-        ajouterValeur(TexteNombre::reel(echantillon.g), G, gauche, droite);
-    if (droite)
-        ajouterValeur(TexteNombre::reel(echantillon.d), D, gauche, droite);
-}
-
-void TableauExport::reconstruire(const QVector<EnregistrementOrdinateur::Acquisition>& acquisitions,
-    const QString noms[EnregistrementOrdinateur::NombreAxes], bool gauche, bool droite)
-{
-    vider();
-    for (const EnregistrementOrdinateur::Acquisition& acquisition : acquisitions) {
-        nouvelleAcquisition(noms, gauche, droite);
-        for (const EnregistrementOrdinateur::Echantillon& e : acquisition.echantillons)
-            ajouterEchantillon(e, gauche, droite);
+    const auto ajouter = [&](EnregistrementOrdinateur::Axe axe) {
+        m_entetes[m_colonnesParAcquisition - 1] = noms[axe];
+        m_axes[m_colonnesParAcquisition - 1] = axe;
+    };
+    ajouter(EnregistrementOrdinateur::Abscisse);
+    if (gauche) {
+        ++m_colonnesParAcquisition;
+        ajouter(EnregistrementOrdinateur::Gauche);
     }
+    if (droite) {
+        ++m_colonnesParAcquisition;
+        ajouter(EnregistrementOrdinateur::Droite);
+    }
+    for (const EnregistrementOrdinateur::Acquisition& a : acquisitions)
+        m_lignes = std::max(m_lignes, a.echantillons.size() + 1);
 }
 
-bool TableauExport::echantillons() const
+QString TableauExport::cellule(int colonne, int ligne) const
 {
-    return m_colonnes.constFirst().size() > 1;
+    if (colonne == 0)
+        return ligne == 0 ? QStringLiteral("") : TexteNombre::entier(ligne);
+    const int place = (colonne - 1) % m_colonnesParAcquisition;
+    if (ligne == 0)
+        return m_entetes[place];
+    const QVector<EnregistrementOrdinateur::Echantillon>& echantillons
+        = m_acquisitions[(colonne - 1) / m_colonnesParAcquisition].echantillons;
+    if (ligne > echantillons.size())
+        return QString();
+    const EnregistrementOrdinateur::Echantillon& e = echantillons[ligne - 1];
+    const EnregistrementOrdinateur::Axe axe = m_axes[place];
+    return TexteNombre::reel(axe == EnregistrementOrdinateur::Abscisse ? e.x
+            : axe == EnregistrementOrdinateur::Gauche                  ? e.g
+                                                                       : e.d);
+}
+
+QList<QStringList> TableauExport::colonnes() const
+{
+    QList<QStringList> colonnes;
+    for (int c = 0; c < nombreColonnes(); ++c) {
+        const int hauteur
+            = c == 0 ? m_lignes : m_acquisitions[(c - 1) / m_colonnesParAcquisition].echantillons.size() + 1;
+        QStringList cellules;
+        for (int r = 0; r < hauteur; ++r)
+            cellules.append(cellule(c, r));
+        colonnes.append(cellules);
+    }
+    return colonnes;
 }
 
 // The headers are texts and keep their points; a field holding the
@@ -86,8 +65,8 @@ QString TableauExport::ligne(int r, const QString& separateur, const QString& po
 {
     const QLatin1Char guillemet('"');
     QStringList champs;
-    for (const QStringList& colonne : m_colonnes) {
-        QString champ = r < colonne.size() ? colonne[r] : QString();
+    for (int c = 0; c < nombreColonnes(); ++c) {
+        QString champ = cellule(c, r);
         if (r > 0)
             champ.replace(QLatin1Char('.'), pointDecimal);
         if (champ.contains(separateur) || champ.contains(guillemet))

@@ -9,41 +9,31 @@
 
 class QIODevice;
 
-// The data logger's samples as text, column by column, ready for a CSV
-// file. Each column starts with its header; column 0 holds the row numbers
-// under an empty header. A cell may be absent (a null text). Each column
-// holds only its own cells: the text grows with the samples, not with the
-// rows times the columns, which only the export goes through, a row at a
-// time.
+// The data logger's samples as a table of texts, ready for a CSV file:
+// column 0 holds the row numbers under an empty header, then each run adds
+// a column for its abscissa and for each chosen ordinate, headed by the
+// quantity's name. A cell is absent (a null text) below a shorter run's
+// last sample. The texts are made from the runs when asked for, a cell or
+// a row at a time: the table is read from the runs it is given, which must
+// outlive it, and costs nothing of its own.
 class TableauExport
 {
 public:
-    // Which column of the latest acquisition a value goes to.
-    enum Sorte { X, G, D };
-
-    TableauExport();
-
-    void vider();
-    void nouvelleColonne(const QString& texte);
-    // A row of -1 appends to the column.
-    void ecrireCellule(const QString& texte, int colonne, int ligne);
-    // gauche, droite: which ordinates the latest acquisition records.
-    void ajouterValeur(const QString& texte, Sorte sorte, bool gauche, bool droite);
-
-    // A run's columns, headed by the quantities' names (abscissa, left,
-    // right), then each of its samples.
-    void nouvelleAcquisition(const QString noms[EnregistrementOrdinateur::NombreAxes], bool gauche, bool droite);
-    void ajouterEchantillon(const EnregistrementOrdinateur::Echantillon& echantillon, bool gauche, bool droite);
-    // The table of saved runs, as their acquisitions made it.
-    void reconstruire(const QVector<EnregistrementOrdinateur::Acquisition>& acquisitions,
+    // noms: the quantities' names, abscissa, left, right; gauche, droite:
+    // which ordinates the runs record.
+    TableauExport(const QVector<EnregistrementOrdinateur::Acquisition>& acquisitions,
         const QString noms[EnregistrementOrdinateur::NombreAxes], bool gauche, bool droite);
 
-    const QList<QStringList>& colonnes() const { return m_colonnes; }
     // The header row included.
-    int nombreLignes() const { return m_colonnes.constFirst().size(); }
+    int nombreLignes() const { return m_lignes; }
+    int nombreColonnes() const { return 1 + m_acquisitions.size() * m_colonnesParAcquisition; }
+    // Row 0 is the headers'.
+    QString cellule(int colonne, int ligne) const;
+    // Each column's cells down to its last present one.
+    QList<QStringList> colonnes() const;
 
     // Whether any sample was recorded.
-    bool echantillons() const;
+    bool echantillons() const { return m_lignes > 1; }
 
     // Row r, fields joined by the separator, every "." of a value replaced
     // by the decimal point (headers kept as they are); absent cells are
@@ -63,7 +53,13 @@ public:
     QString texteTabule(const QLocale& locale) const;
 
 private:
-    QList<QStringList> m_colonnes;
+    const QVector<EnregistrementOrdinateur::Acquisition>& m_acquisitions;
+    // The header of each column of a run: the abscissa's, then the chosen
+    // ordinates', and which value of a sample it shows.
+    QString m_entetes[EnregistrementOrdinateur::NombreAxes];
+    EnregistrementOrdinateur::Axe m_axes[EnregistrementOrdinateur::NombreAxes];
+    int m_colonnesParAcquisition = 1;
+    int m_lignes = 1;
 };
 
 #endif

@@ -7,7 +7,7 @@
 #include "instruments/Chronometre.h"
 #include "instruments/Colorimetre.h"
 #include "instruments/Conductimetre.h"
-#include "instruments/Ordinateur.h"
+#include "instruments/ordinateur/Ordinateur.h"
 #include "instruments/PHMetre.h"
 #include "instruments/Thermometre.h"
 #include "engine/Geometrie.h"

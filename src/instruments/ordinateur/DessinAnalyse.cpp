@@ -1,7 +1,7 @@
-#include "instruments/DessinAnalyse.h"
+#include "instruments/ordinateur/DessinAnalyse.h"
 
 #include "analyse/AnalyseCourbe.h"
-#include "instruments/GraphiqueOrdinateur.h"
+#include "instruments/ordinateur/GraphiqueOrdinateur.h"
 
 #include <QFontMetrics>
 #include <QPainter>

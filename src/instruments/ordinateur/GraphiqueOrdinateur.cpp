@@ -1,4 +1,4 @@
-#include "instruments/GraphiqueOrdinateur.h"
+#include "instruments/ordinateur/GraphiqueOrdinateur.h"
 
 #include "engine/Equipe.h"
 
@@ -45,6 +45,11 @@ int pixelMarque(const AxeGraphique& axe, double valeur, bool horizontal)
 }
 } // namespace
 
+GraphiqueOrdinateur::GraphiqueOrdinateur(const Acquisitions& acquisitions)
+    : m_acquisitions(acquisitions)
+{
+}
+
 QFont GraphiqueOrdinateur::police()
 {
     QFont f;
@@ -60,9 +65,9 @@ QColor GraphiqueOrdinateur::couleur(int indice)
     return QColor(couleurs[indice]);
 }
 
-void GraphiqueOrdinateur::adapterLimites(double x, double yG, double yD, bool manuelles, bool fixes)
+void GraphiqueOrdinateur::adapterLimites(double x, double yG, double yD, bool manuelles, bool fixes, bool premier)
 {
-    if (m_points.isEmpty() && !manuelles) {
+    if (premier && !manuelles) {
         abscisse.centrer(x);
         ordonneeG.centrer(yG);
         ordonneeD.centrer(yD);
@@ -75,8 +80,72 @@ void GraphiqueOrdinateur::adapterLimites(double x, double yG, double yD, bool ma
 
 void GraphiqueOrdinateur::vider()
 {
-    m_points.clear();
     m_cache = QImage();
+}
+
+std::vector<int> GraphiqueOrdinateur::debuts() const
+{
+    std::vector<int> debuts(size_t(m_acquisitions.size()) + 1, 0);
+    for (int a = 0; a < m_acquisitions.size(); ++a) {
+        const EnregistrementOrdinateur::Acquisition& run = m_acquisitions[a];
+        const int parEchantillon = (run.couleurG >= 0) + (run.couleurD >= 0);
+        debuts[size_t(a) + 1] = debuts[size_t(a)] + parEchantillon * run.echantillons.size();
+    }
+    return debuts;
+}
+
+// A sample's left point comes before its right one; a walk may start or
+// stop between the two.
+template <typename F>
+void GraphiqueOrdinateur::parcourir(const std::vector<int>& debuts, int debut, int fin, F&& f) const
+{
+    if (debut >= fin)
+        return;
+    int a = int(std::upper_bound(debuts.begin(), debuts.end(), debut) - debuts.begin()) - 1;
+    int i = debut;
+    for (; i < fin; ++a) {
+        const EnregistrementOrdinateur::Acquisition& run = m_acquisitions[a];
+        const bool gauche = run.couleurG >= 0, droite = run.couleurD >= 0;
+        const int finRun = std::min(fin, debuts[size_t(a) + 1]);
+        if (i >= finRun)
+            continue;
+        const int parEchantillon = gauche + droite;
+        const int rang = i - debuts[size_t(a)];
+        const EnregistrementOrdinateur::Echantillon* e = run.echantillons.constData() + rang / parEchantillon;
+        bool aGauche = rang % parEchantillon == 0;
+        while (i < finRun) {
+            if (gauche && aGauche) {
+                f(i++, Point {e->x, e->g, true, run.couleurG});
+                if (i == finRun)
+                    break;
+            }
+            if (droite)
+                f(i++, Point {e->x, e->d, false, run.couleurD});
+            aGauche = true;
+            ++e;
+        }
+    }
+}
+
+GraphiqueOrdinateur::Point GraphiqueOrdinateur::point(const std::vector<int>& debuts, int i) const
+{
+    Point p {};
+    parcourir(debuts, i, i + 1, [&](int, const Point& lu) { p = lu; });
+    return p;
+}
+
+int GraphiqueOrdinateur::nombrePoints() const
+{
+    return debuts().back();
+}
+
+QVector<GraphiqueOrdinateur::Point> GraphiqueOrdinateur::points() const
+{
+    const std::vector<int> d = debuts();
+    QVector<Point> points;
+    points.reserve(d.back());
+    parcourir(d, 0, d.back(), [&](int, const Point& p) { points.append(p); });
+    return points;
 }
 
 void GraphiqueOrdinateur::setNoms(const QString& abscisse, const QString& gauche, const QString& droite)
@@ -166,9 +235,10 @@ void GraphiqueOrdinateur::mettreAJourCache(qreal ratio)
         painter.translate(-zoneCache.topLeft());
         dessinerFond(painter);
     }
-    if (m_pointsDessines < m_points.size()) {
-        dessinerPoints(m_pointsDessines);
-        m_pointsDessines = m_points.size();
+    const std::vector<int> d = debuts();
+    if (m_pointsDessines < d.back()) {
+        dessinerPoints(d, m_pointsDessines);
+        m_pointsDessines = d.back();
     }
 }
 
@@ -250,16 +320,23 @@ void GraphiqueOrdinateur::dessinerLegende(QPainter& painter) const
 
 void GraphiqueOrdinateur::dessinerPointsPeintre(QPainter& painter) const
 {
+    QVector<QPoint> pixels;
+    QVector<int> couleurs;
     int couleurPinceau = -1;
-    for (int i : pointsDessines()) {
-        const Point& point = m_points[i];
-        if (point.couleur != couleurPinceau) {
-            couleurPinceau = point.couleur;
+    for (int i : pointsDessines(pixels, couleurs)) {
+        if (couleurs[i] != couleurPinceau) {
+            couleurPinceau = couleurs[i];
             painter.setPen(couleur(couleurPinceau));
         }
-        const AxeGraphique& y = point.gauche ? ordonneeG : ordonneeD;
-        painter.drawEllipse(QRect(abscisse.pixelHorizontal(point.x), y.pixelVertical(point.y), 1, 1));
+        painter.drawEllipse(QRect(pixels[i], QSize(1, 1)));
     }
+}
+
+QVector<int> GraphiqueOrdinateur::pointsDessines() const
+{
+    QVector<QPoint> pixels;
+    QVector<int> couleurs;
+    return pointsDessines(pixels, couleurs);
 }
 
 // The dots on one pixel have one shape: the last covers the others whole,
@@ -268,20 +345,22 @@ void GraphiqueOrdinateur::dessinerPointsPeintre(QPainter& painter) const
 // together, except where one might cover a dot of another colour drawn
 // between them: dots within recouvrement pixels of each other may overlap,
 // at any scale, and keep their order.
-QVector<int> GraphiqueOrdinateur::pointsDessines() const
+QVector<int> GraphiqueOrdinateur::pointsDessines(QVector<QPoint>& pixels, QVector<int>& couleurs) const
 {
     const int recouvrement = 2;
-    const int nombre = m_points.size();
+    const std::vector<int> d = debuts();
+    const int nombre = d.back();
     if (nombre == 0)
         return {};
     const AxeGraphique::Projection versX(abscisse, true), versYG(ordonneeG, false), versYD(ordonneeD, false);
-    QVector<QPoint> pixels(nombre);
+    pixels.resize(nombre);
+    couleurs.resize(nombre);
     QRect etendue;
-    for (int i = 0; i < nombre; ++i) {
-        const Point& p = m_points[i];
+    parcourir(d, 0, nombre, [&](int i, const Point& p) {
         pixels[i] = QPoint(versX.pixel(p.x), (p.gauche ? versYG : versYD).pixel(p.y));
+        couleurs[i] = p.couleur;
         etendue |= QRect(pixels[i], QSize(1, 1));
-    }
+    });
     // A value beyond its axis' limits lands on one pixel past the plot: the
     // grid of the pixels seen is a thousand pixels a side at most.
     const int largeur = etendue.width();
@@ -312,7 +391,7 @@ QVector<int> GraphiqueOrdinateur::pointsDessines() const
                 if (etendue.contains(voisin))
                     dessous = std::max(dessous, grille[caseDe(voisin)]);
             }
-        int& groupe = dernierGroupe[m_points[i].couleur];
+        int& groupe = dernierGroupe[couleurs[i]];
         if (groupe < 0 || groupe < dessous) {
             groupe = groupes.size();
             groupes.append(QVector<int>());
@@ -356,7 +435,7 @@ const QVector<QPoint>& GraphiqueOrdinateur::empreintePoint()
 // long recording's points are projected by the team of threads, a part
 // each; the dots are then written one after the other, in their order, so
 // that a later dot covers an earlier one as through the painter.
-void GraphiqueOrdinateur::dessinerPoints(int debut)
+void GraphiqueOrdinateur::dessinerPoints(const std::vector<int>& debuts, int debut)
 {
     const QVector<QPoint>& empreinte = empreintePoint();
     const int largeur = m_cache.width(), hauteur = m_cache.height();
@@ -371,8 +450,7 @@ void GraphiqueOrdinateur::dessinerPoints(int debut)
     }
     const QRect interieur(-etendue.left(), -etendue.top(), largeur - etendue.width() + 1,
                           hauteur - etendue.height() + 1);
-    const Point* points = m_points.constData() + debut;
-    const int nombre = m_points.size() - debut;
+    const int nombre = debuts.back() - debut;
     const AxeGraphique::Projection versX(abscisse, true), versYG(ordonneeG, false), versYD(ordonneeD, false);
     // On a high-density screen the cache holds device pixels.
     const bool haute = m_ratio != 1;
@@ -386,12 +464,11 @@ void GraphiqueOrdinateur::dessinerPoints(int debut)
     const int parts = (nombre + pointsParPart - 1) / pointsParPart;
     equipe().distribuer(parts, [&](int part, int) {
         const int fin = std::min(nombre, (part + 1) * pointsParPart);
-        for (int i = part * pointsParPart; i < fin; ++i) {
-            const QPoint pixel = pixelDe(points[i]);
-            m_positions[i] = interieur.contains(pixel)
-                ? (pixel.y() * pas + pixel.x()) * nombreCouleurs + points[i].couleur
-                : -1;
-        }
+        parcourir(debuts, debut + part * pointsParPart, debut + fin, [&](int i, const Point& p) {
+            const QPoint pixel = pixelDe(p);
+            m_positions[size_t(i - debut)]
+                = interieur.contains(pixel) ? (pixel.y() * pas + pixel.x()) * nombreCouleurs + p.couleur : -1;
+        });
     }, parts > 1 ? 0 : 1);
 
     QRgb* pixels = reinterpret_cast<QRgb*>(m_cache.bits());
@@ -399,7 +476,7 @@ void GraphiqueOrdinateur::dessinerPoints(int debut)
     for (int c = 0; c < nombreCouleurs; ++c)
         couleurs[c] = couleur(c).rgba();
     for (int i = 0; i < nombre; ++i) {
-        const int position = m_positions[i];
+        const int position = m_positions[size_t(i)];
         if (position >= 0) {
             const QRgb rgb = couleurs[position % nombreCouleurs];
             QRgb* centre = pixels + position / nombreCouleurs;
@@ -407,8 +484,10 @@ void GraphiqueOrdinateur::dessinerPoints(int debut)
                 centre[d] = rgb;
             continue;
         }
-        const QRgb rgb = couleurs[points[i].couleur];
-        const QPoint pixel = pixelDe(points[i]);
+        // Rare: a dot reaching past the picture's edges.
+        const Point p = point(debuts, debut + i);
+        const QRgb rgb = couleurs[p.couleur];
+        const QPoint pixel = pixelDe(p);
         for (const QPoint& d : empreinte) {
             const int px = pixel.x() + d.x(), py = pixel.y() + d.y();
             if (px >= 0 && px < largeur && py >= 0 && py < hauteur)

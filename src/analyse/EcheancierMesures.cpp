@@ -1,4 +1,4 @@
-#include "instruments/EcheancierMesures.h"
+#include "analyse/EcheancierMesures.h"
 
 void EcheancierMesures::attendre(double t, double periode)
 {

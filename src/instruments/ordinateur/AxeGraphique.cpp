@@ -1,4 +1,4 @@
-#include "instruments/AxeGraphique.h"
+#include "instruments/ordinateur/AxeGraphique.h"
 
 #include <cmath>
 

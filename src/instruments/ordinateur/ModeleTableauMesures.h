@@ -3,10 +3,10 @@
 
 #include <QAbstractTableModel>
 
-class TableauExport;
+class AcquisitionsOrdinateur;
 
 // The data logger's table as the table window's view reads it: a cell's
-// text is taken from the table when the view draws it, so that a table of
+// text is made from the runs when the view draws it, so that a table of
 // many rows and columns costs the view only the cells on screen. Column 0
 // of the table, the row numbers, gives the rows' headers.
 class ModeleTableauMesures : public QAbstractTableModel
@@ -14,7 +14,7 @@ class ModeleTableauMesures : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    ModeleTableauMesures(const TableauExport& tableau, QObject* parent);
+    ModeleTableauMesures(const AcquisitionsOrdinateur& acquisitions, QObject* parent);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -22,11 +22,11 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // The table changed: the view reads it anew.
+    // The runs changed: the view reads them anew.
     void actualiser();
 
 private:
-    const TableauExport& m_tableau;
+    const AcquisitionsOrdinateur& m_acquisitions;
 };
 
 #endif

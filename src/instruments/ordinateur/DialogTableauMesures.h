@@ -6,18 +6,18 @@
 namespace Ui {
 class DialogTableauMesures;
 }
+class AcquisitionsOrdinateur;
 class ModeleTableauMesures;
-class TableauExport;
 
 // The data logger's samples in a table, one row per sample and a column
 // per quantity of each run, which copies to the clipboard for a
-// spreadsheet. The view reads the cells it shows from the logger's table.
+// spreadsheet. The view reads the cells it shows from the logger's runs.
 class DialogTableauMesures : public QDialog
 {
     Q_OBJECT
 
 public:
-    DialogTableauMesures(const TableauExport& tableau, QWidget* parent);
+    DialogTableauMesures(const AcquisitionsOrdinateur& acquisitions, QWidget* parent);
     ~DialogTableauMesures() override;
 
     // The table shown again, as it now is.
@@ -28,7 +28,7 @@ private slots:
 
 private:
     Ui::DialogTableauMesures* ui;
-    const TableauExport& m_tableau;
+    const AcquisitionsOrdinateur& m_acquisitions;
     ModeleTableauMesures* m_modele;
 };
 

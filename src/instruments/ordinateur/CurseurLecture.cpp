@@ -1,6 +1,6 @@
-#include "instruments/CurseurLecture.h"
+#include "instruments/ordinateur/CurseurLecture.h"
 
-#include "instruments/GraphiqueOrdinateur.h"
+#include "instruments/ordinateur/GraphiqueOrdinateur.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 #ifndef ORDINATEURWIDGETMINMAX_H
 #define ORDINATEURWIDGETMINMAX_H
 
-#include "instruments/AxeGraphique.h"
+#include "instruments/ordinateur/AxeGraphique.h"
 
 #include <QWidget>
 

@@ -7,25 +7,26 @@ namespace Ui {
 class DialogAnalyseOrdinateur;
 }
 class DialogTableauMesures;
-class Ordinateur;
+class PilotageAnalyse;
 
 // The data logger's analysis window: which run is analysed, the derivative
 // and its smoothing, the equivalence, the grid, the results, and the
-// table, the picture and the runs' files. It shows the logger's state and
-// forwards the user's choices to it.
+// table, the picture and the runs' files. It shows the logger's state,
+// again whenever the runs or the analysis change, and forwards the user's
+// choices to it.
 class DialogAnalyseOrdinateur : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit DialogAnalyseOrdinateur(Ordinateur* ordinateur);
+    explicit DialogAnalyseOrdinateur(PilotageAnalyse* ordinateur);
     ~DialogAnalyseOrdinateur() override;
 
-    // Shows the logger's runs, choices and results again.
-    void actualiser();
     DialogTableauMesures* tableau() const { return m_tableau; }
 
 private slots:
+    // Shows the logger's runs, choices and results again.
+    void actualiser();
     void on_Acquisition_valueChanged(int valeur);
     void on_Derivee_toggled(bool coche);
     void on_Voisins_valueChanged(int valeur);
@@ -39,9 +40,8 @@ private slots:
 
 private:
     Ui::DialogAnalyseOrdinateur* ui;
-    Ordinateur* m_ordinateur;
+    PilotageAnalyse* m_ordinateur;
     DialogTableauMesures* m_tableau = nullptr;
-    bool m_actualisation = false;
 };
 
 #endif

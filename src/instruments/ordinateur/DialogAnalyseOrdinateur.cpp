@@ -1,8 +1,8 @@
-#include "instruments/DialogAnalyseOrdinateur.h"
+#include "instruments/ordinateur/DialogAnalyseOrdinateur.h"
 
 #include "analyse/Derivee.h"
-#include "instruments/DialogTableauMesures.h"
-#include "instruments/Ordinateur.h"
+#include "instruments/ordinateur/DialogTableauMesures.h"
+#include "instruments/ordinateur/PilotageAnalyse.h"
 #include "ui_DialogAnalyseOrdinateur.h"
 
 #include <QFileDialog>
@@ -16,12 +16,15 @@ const int tailleImageMin = 100;
 const int tailleImageMax = 8000;
 } // namespace
 
-DialogAnalyseOrdinateur::DialogAnalyseOrdinateur(Ordinateur* ordinateur)
+DialogAnalyseOrdinateur::DialogAnalyseOrdinateur(PilotageAnalyse* ordinateur)
     : QDialog(ordinateur->window())
     , ui(new Ui::DialogAnalyseOrdinateur)
     , m_ordinateur(ordinateur)
 {
     ui->setupUi(this);
+    const AcquisitionsOrdinateur* acquisitions = &ordinateur->modele();
+    connect(acquisitions, &AcquisitionsOrdinateur::change, this, &DialogAnalyseOrdinateur::actualiser);
+    connect(ordinateur, &PilotageAnalyse::analyseChangee, this, &DialogAnalyseOrdinateur::actualiser);
     actualiser();
 }
 
@@ -32,8 +35,9 @@ DialogAnalyseOrdinateur::~DialogAnalyseOrdinateur()
 
 void DialogAnalyseOrdinateur::actualiser()
 {
-    m_actualisation = true;
-    const int n = m_ordinateur->acquisitions().size();
+    const QSignalBlocker bloqueurs[] = {QSignalBlocker(ui->Acquisition), QSignalBlocker(ui->Derivee),
+        QSignalBlocker(ui->Voisins), QSignalBlocker(ui->EquivalenceDerivee), QSignalBlocker(ui->Grille)};
+    const int n = m_ordinateur->modele().acquisitions().size();
     ui->Acquisition->setMaximum(std::max(1, n));
     const int analysee = m_ordinateur->acquisitionAnalysee();
     ui->Acquisition->setValue(analysee >= 0 ? analysee + 1 : std::max(1, n));
@@ -42,42 +46,38 @@ void DialogAnalyseOrdinateur::actualiser()
     ui->Voisins->setValue(analyse.voisins());
     ui->Lissage->setText(Derivee::lissage(analyse.voisins()));
     ui->EquivalenceDerivee->setChecked(analyse.equivalenceDerivee());
-    ui->Grille->setChecked(m_ordinateur->graphique().grille());
+    ui->Grille->setChecked(m_ordinateur->grille());
     QStringList textes = m_ordinateur->resultatsAnalyse();
-    if (m_ordinateur->lecture().actif())
-        textes << QStringLiteral("Curseur : ") + m_ordinateur->texteLecture();
+    const QString lecture = m_ordinateur->texteLecture();
+    if (!lecture.isEmpty())
+        textes << QStringLiteral("Curseur : ") + lecture;
     ui->Resultats->setPlainText(textes.join(QLatin1Char('\n')));
-    const bool libre = !m_ordinateur->enAssimilation();
+    const bool libre = !m_ordinateur->modele().enAssimilation();
     ui->Sauvegarder->setEnabled(libre && n > 0);
     ui->Ouvrir->setEnabled(libre);
     ui->Image->setEnabled(libre);
     if (m_tableau)
         m_tableau->actualiser();
-    m_actualisation = false;
 }
 
 void DialogAnalyseOrdinateur::on_Acquisition_valueChanged(int valeur)
 {
-    if (!m_actualisation)
-        m_ordinateur->setAcquisitionAnalysee(valeur == m_ordinateur->acquisitions().size() ? -1 : valeur - 1);
+    m_ordinateur->setAcquisitionAnalysee(valeur == m_ordinateur->modele().acquisitions().size() ? -1 : valeur - 1);
 }
 
 void DialogAnalyseOrdinateur::on_Derivee_toggled(bool coche)
 {
-    if (!m_actualisation)
-        m_ordinateur->setDeriveeAffichee(coche);
+    m_ordinateur->setDeriveeAffichee(coche);
 }
 
 void DialogAnalyseOrdinateur::on_Voisins_valueChanged(int valeur)
 {
-    if (!m_actualisation)
-        m_ordinateur->setVoisins(valeur);
+    m_ordinateur->setVoisins(valeur);
 }
 
 void DialogAnalyseOrdinateur::on_EquivalenceDerivee_toggled(bool coche)
 {
-    if (!m_actualisation)
-        m_ordinateur->setEquivalenceDerivee(coche);
+    m_ordinateur->setEquivalenceDerivee(coche);
 }
 
 void DialogAnalyseOrdinateur::on_EffacerPlages_clicked()
@@ -87,14 +87,13 @@ void DialogAnalyseOrdinateur::on_EffacerPlages_clicked()
 
 void DialogAnalyseOrdinateur::on_Grille_toggled(bool coche)
 {
-    if (!m_actualisation)
-        m_ordinateur->setGrille(coche);
+    m_ordinateur->setGrille(coche);
 }
 
 void DialogAnalyseOrdinateur::on_Tableau_clicked()
 {
     if (!m_tableau)
-        m_tableau = new DialogTableauMesures(m_ordinateur->tableau(), this);
+        m_tableau = new DialogTableauMesures(m_ordinateur->modele(), this);
     m_tableau->actualiser();
     m_tableau->show();
     m_tableau->raise();
@@ -148,7 +147,7 @@ void DialogAnalyseOrdinateur::on_Ouvrir_clicked()
         QStringLiteral("Acquisitions d'Ondivar (*.%1)").arg(EnregistrementOrdinateur::extension));
     if (fichier.isEmpty())
         return;
-    if (!m_ordinateur->acquisitions().isEmpty()
+    if (!m_ordinateur->modele().acquisitions().isEmpty()
         && QMessageBox::question(this, QStringLiteral("Ouvrir des acquisitions"),
                QStringLiteral("Le graphique actuel sera remplacé. Continuer ?"))
             != QMessageBox::Yes)

@@ -1,4 +1,4 @@
-#include "instruments/OrdinateurWidgetMinMax.h"
+#include "instruments/ordinateur/OrdinateurWidgetMinMax.h"
 
 #include "ui_OrdinateurWidgetMinMax.h"
 

@@ -2,7 +2,8 @@
 #define GRAPHIQUEORDINATEUR_H
 
 #include "analyse/Graduation.h"
-#include "instruments/AxeGraphique.h"
+#include "files/EnregistrementOrdinateur.h"
+#include "instruments/ordinateur/AxeGraphique.h"
 
 #include <QColor>
 #include <QFont>
@@ -16,10 +17,12 @@ class QPainter;
 
 // The data logger's plot: three numbered axes with their limits, an
 // optional grid, the quantities' names, a legend, and every sampled point as
-// a coloured dot. Points are kept without limit, so all of it is drawn into
-// a cached picture; a repaint only adds the new dots to it, and the whole
-// picture is redrawn only when the limits, names, grid or legend change or
-// the plot is cleared. The picture is the same either way.
+// a coloured dot. The points are read from the runs the plot is given (each
+// sample gives a point for each ordinate its run has a colour for, the left
+// one first), which grow without limit: all of it is drawn into a cached
+// picture; a repaint only adds the new dots to it, and the whole picture is
+// redrawn only when the limits, names, grid or legend change or the plot is
+// cleared. The picture is the same either way.
 class GraphiqueOrdinateur
 {
 public:
@@ -37,7 +40,9 @@ public:
     };
     enum Axe { Abscisse, Gauche, Droite };
 
-    static const int nombreCouleurs = 12;
+    using Acquisitions = QVector<EnregistrementOrdinateur::Acquisition>;
+
+    static const int nombreCouleurs = EnregistrementOrdinateur::nombreCouleurs;
     static QColor couleur(int indice);
     // The logger's widget, and the part of it the plot and its texts use.
     static constexpr int largeurWidget = 624;
@@ -49,17 +54,22 @@ public:
     }
     static QFont police();
 
+    // The runs must outlive the plot.
+    explicit GraphiqueOrdinateur(const Acquisitions& acquisitions);
+
     AxeGraphique abscisse;
     AxeGraphique ordonneeG;
     AxeGraphique ordonneeD;
 
-    // Limits for a new sample: around it on an empty automatic plot,
-    // otherwise widened to include it unless they are fixed.
-    void adapterLimites(double x, double yG, double yD, bool manuelles, bool fixes);
-    void ajouter(const Point& point) { m_points.append(point); }
+    // Limits for a new sample: around it when it is the first of an
+    // automatic plot, otherwise widened to include it unless they are fixed.
+    void adapterLimites(double x, double yG, double yD, bool manuelles, bool fixes, bool premier);
+    // The runs were cleared or replaced: everything is drawn again.
     void vider();
 
-    const QVector<Point>& points() const { return m_points; }
+    int nombrePoints() const;
+    // Every point, in the order they are drawn.
+    QVector<Point> points() const;
 
     void setNoms(const QString& abscisse, const QString& gauche, const QString& droite);
     void setGrille(bool grille);
@@ -84,13 +94,22 @@ public:
     QVector<int> pointsDessines() const;
 
 private:
+    // The same, with every point's pixel and colour.
+    QVector<int> pointsDessines(QVector<QPoint>& pixels, QVector<int>& couleurs) const;
+    // Where each run's points start in the order of the points, and their
+    // number at the end.
+    std::vector<int> debuts() const;
+    // f(i, point) for the points i from debut to fin - 1.
+    template <typename F>
+    void parcourir(const std::vector<int>& debuts, int debut, int fin, F&& f) const;
+    Point point(const std::vector<int>& debuts, int i) const;
     const AxeGraphique& axe(Axe a) const;
     void mettreAJourCache(qreal ratio = 1);
     static const QVector<QPoint>& empreintePoint();
-    void dessinerPoints(int debut);
+    void dessinerPoints(const std::vector<int>& debuts, int debut);
     void dessinerLegende(QPainter& painter) const;
 
-    QVector<Point> m_points;
+    const Acquisitions& m_acquisitions;
     // Each new dot's first pixel in the cache times the number of colours,
     // plus its colour: writing the dots then reads nothing else. -1 for a
     // dot that reaches past the cache's edges. Kept from one redraw to the
