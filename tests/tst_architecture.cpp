@@ -14,9 +14,8 @@ namespace {
 const QHash<QString, int>& rangs()
 {
     static const QHash<QString, int> r{
-        {"model", 0},       {"files", 1},   {"engine", 2}, {"analyse", 3},
-        {"library", 3},     {"editors", 4}, {"help", 4},   {"instruments", 4}, {"instruments/ordinateur", 4},
-        {"vue", 5},         {"app", 6},
+        {"model", 0}, {"files", 1}, {"engine", 2}, {"analyse", 3}, {"library", 3},
+        {"editors", 4}, {"help", 4}, {"instruments", 4}, {"vue", 5}, {"app", 6},
     };
     return r;
 }
