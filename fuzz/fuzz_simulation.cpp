@@ -143,17 +143,22 @@ Structure structure(const QStringList& lignes)
     return s;
 }
 
-// The entries named by the positions of one kind of participant, as many
-// as there are values, and whether each one is a valid position.
+// The entries named by the positions of one kind of participant, each once
+// however often it is named, and whether each one is a valid position.
 bool entreesNommees(const QList<QStringList>& bloc, int liste, const Structure& s, QStringList& noms)
 {
     if (bloc.size() <= liste + 1 || bloc.at(liste + 1).size() < bloc.at(liste).size())
         return false;
+    QList<int> vues;
     for (int j = 0; j < bloc.at(liste).size(); ++j) {
         bool ok = false;
         const int p = bloc.at(liste + 1).at(j).toInt(&ok);
         if (!ok || p < 0 || p >= s.entrees.size())
             return false;
+        // An entry named twice in a list is one participant.
+        if (vues.contains(p))
+            continue;
+        vues << p;
         noms << s.entrees.at(p);
     }
     return true;
@@ -167,16 +172,24 @@ QStringList fichiers(const QList<DonneeParticule*>& especes)
     return noms;
 }
 
-// Each species loaded is, in order, an entry of the list whose file read;
-// each reaction that loaded binds to the entries its positions name, and
-// one naming an entry that did not load is left out with its message.
+// Each species loaded is, in order, an entry of the list whose file read,
+// but for a second species of an ion type of pH mode; each reaction that
+// loaded binds to the entries its positions name, and one naming an entry
+// that did not load is left out with its message.
 void verifierLiaisons(const Experience& experience, const ErreursLecture& erreurs, const Structure& s)
 {
     QStringList chargees;
+    QList<int> ions;
     for (const QString& entree : s.entrees) {
         DonneeParticule espece(0);
-        if (FichierParticule::lire(entree, 0, espece) == FichierParticule::Lu)
-            chargees << entree;
+        if (FichierParticule::lire(entree, 0, espece) != FichierParticule::Lu)
+            continue;
+        if (espece.typeIon() != 0) {
+            if (ions.contains(espece.typeIon()))
+                continue;
+            ions << espece.typeIon();
+        }
+        chargees << entree;
     }
     EXIGER(chargees == fichiers(experience.particules()));
     // The messages name each block left out, unless there were too many
