@@ -26,11 +26,11 @@
 #include "engine/DessinLaboratoire.h"
 #include "engine/Equipe.h"
 #include "engine/Laboratoire.h"
+#include "engine/Paillasse.h"
 #include "model/DonneeParticule.h"
 #include "model/DonneeReaction.h"
 #include "model/Experience.h"
 #include "model/Remplissage.h"
-#include "vue/ParticuleListe.h"
 #include "vue/VueEchelle.h"
 #include "vue/VueLaboratoire.h"
 
@@ -43,6 +43,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -149,12 +150,13 @@ class BancVue
 public:
     BancVue()
         : experience(experienceDuBanc())
+        , paillasse(new Paillasse(&experience))
     {
-        vue = new VueLaboratoire(&lignes, &experience);
-        vue->setGraine(1);
-        vue->relierEspeces();
-        vue->donneeRemplissageRecu(remplissageBecher(4.0));
-        vue->donneeRemplissageRecu(remplissageBurette);
+        paillasse->setGraine(1);
+        paillasse->relierEspeces();
+        paillasse->remplir(remplissageBecher(4.0));
+        paillasse->remplir(remplissageBurette);
+        vue = new VueLaboratoire(paillasse.get(), &experience);
         echelle = new VueEchelle(vue);
         echelle->resize(1600, 940);
         echelle->show();
@@ -166,7 +168,7 @@ public:
     }
 
     Experience experience;
-    QList<ParticuleListe*> lignes;
+    std::unique_ptr<Paillasse> paillasse;
     VueLaboratoire* vue;
     VueEchelle* echelle;
 };
@@ -181,7 +183,7 @@ Durees mesurerVue(BancVue& banc, double echelle, int ticks)
     QWidget* viewport = banc.echelle->viewport();
     Releves releves;
     for (int i = 0; i < ticks; ++i)
-        releves.tick([&] { banc.vue->avancer(1.0); }, [&] { viewport->repaint(); });
+        releves.tick([&] { banc.paillasse->avancer(1.0); }, [&] { viewport->repaint(); });
     return releves.medianes();
 }
 

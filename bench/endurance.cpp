@@ -19,6 +19,7 @@
 
 #include "app/MainWindow.h"
 #include "engine/Geometrie.h"
+#include "engine/Paillasse.h"
 #include "vue/VueLaboratoire.h"
 #include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
@@ -270,9 +271,9 @@ int main(int argc, char* argv[])
     }
     fenetre->simulationChargee(std::move(*lue));
     Experience& experience = *fenetre->experience();
-    fenetre->vue()->setGraine(20240611);
+    fenetre->paillasse()->setGraine(20240611);
 
-    VueLaboratoire* simulation = fenetre->vue();
+    Paillasse* simulation = fenetre->paillasse();
     const Laboratoire& labo = simulation->laboratoire();
     // The engine's own timer is held by the Pause box: the ticks are the
     // program's, and the event loop still runs between them.
@@ -280,9 +281,9 @@ int main(int argc, char* argv[])
     for (const char* action : {"actionChronometre", "actionThermometre", "actionPHMetre", "actionConductimetre",
                                "actionColorimetre", "actionOrdinateur"})
         enfant<QAction>(fenetre, action)->trigger();
-    auto* ordinateur = simulation->findChild<Ordinateur*>();
+    auto* ordinateur = fenetre->vue()->findChild<Ordinateur*>();
     preparerOrdinateur(ordinateur);
-    QSlider* robinet = enfant<QSlider>(simulation, "robinet");
+    QSlider* robinet = enfant<QSlider>(fenetre->vue(), "robinet");
 
     auto indice = [&](const char* formule) {
         for (int i = 0; i < experience.nombreParticules(); ++i)
@@ -298,8 +299,8 @@ int main(int argc, char* argv[])
     auto remplir = [&](const Remplissage& r) {
         bilan.avantRemplissage(r);
         // As the fill dialog does: the engine paused for it, the fill lifts it.
-        simulation->suspendre(true, false);
-        simulation->donneeRemplissageRecu(r);
+        simulation->suspendre(true, HorlogeTicks::Pause::Dialogue);
+        simulation->remplir(r);
         ++(r.becher() ? remplissagesBecher : remplissagesBurette);
     };
     auto acquisition = [&]() {

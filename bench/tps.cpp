@@ -10,7 +10,7 @@
 #include "DossierBanc.h"
 
 #include "app/MainWindow.h"
-#include "vue/VueLaboratoire.h"
+#include "engine/Paillasse.h"
 #include "model/DonneeParticule.h"
 #include "model/Experience.h"
 #include "model/Remplissage.h"
@@ -30,13 +30,12 @@ const int especes = 10;
 
 // The ticks per second of the reports that arrive within the given time,
 // the first one left out: it may count a second that began before.
-int tpsMedian(VueLaboratoire* simulation, int secondes)
+int tpsMedian(Paillasse* simulation, int secondes)
 {
     std::vector<int> valeurs;
     QEventLoop boucle;
-    const QMetaObject::Connection lien = QObject::connect(simulation, &VueLaboratoire::etatFrequence, [&](const QString& texte) {
-        valeurs.push_back(texte.section(QLatin1Char(' '), 0, 0).toInt());
-    });
+    const QMetaObject::Connection lien = QObject::connect(simulation, &Paillasse::etatFrequence,
+        [&](const QString& texte) { valeurs.push_back(texte.section(QLatin1Char(' '), 0, 0).toInt()); });
     QTimer::singleShot(secondes * 1000, &boucle, &QEventLoop::quit);
     boucle.exec();
     QObject::disconnect(lien);
@@ -74,7 +73,7 @@ int main(int argc, char* argv[])
     fenetre.show();
     for (const char* action : {"actionPleinEcran", "actionCompteurFPS"})
         fenetre.findChild<QAction*>(QLatin1String(action))->trigger();
-    VueLaboratoire* simulation = fenetre.vue();
+    Paillasse* simulation = fenetre.paillasse();
 
     const int secondes = 6;
     const int vide = tpsMedian(simulation, secondes);
@@ -88,8 +87,8 @@ int main(int argc, char* argv[])
         lignes << i;
         concentrations << 0.1;
     }
-    simulation->suspendre(true, false);
-    simulation->donneeRemplissageRecu(Remplissage(true, 4, 400, 25, lignes, concentrations));
+    simulation->suspendre(true, HorlogeTicks::Pause::Dialogue);
+    simulation->remplir(Remplissage(true, 4, 400, 25, lignes, concentrations));
     const int plein = tpsMedian(simulation, secondes);
 
     // The same beaker in a window of a school laptop's screen and of a

@@ -2,17 +2,18 @@
 #define VUELABORATOIRETEST_H
 
 #include "DossierTest.h"
-#include "vue/ParticuleListe.h"
-#include "vue/VueLaboratoire.h"
+#include "engine/Paillasse.h"
 #include "model/DonneeParticule.h"
 #include "model/Experience.h"
+#include "vue/PanneauEspeces.h"
+#include "vue/ParticuleListe.h"
+#include "vue/VueLaboratoire.h"
 
 #include <QLabel>
-#include <QList>
 #include <QSlider>
 
-// The laboratory's widget over a seeded description, with one panel row
-// per species.
+// The running laboratory over a seeded description, its widget and the
+// side panel with one row per species, wired as the main window wires them.
 class VueLaboratoireTest
 {
 public:
@@ -22,32 +23,38 @@ public:
             DonneeParticule espece(i);
             espece.setFormule(QStringLiteral("E%1").arg(i));
             experience.ajouterParticule(espece);
-            lignes.append(new ParticuleListe(64 * i, &panneau));
         }
-        vue = new VueLaboratoire(&lignes, &experience);
-        vue->setGraine(20261215);
+        paillasse = new Paillasse(&experience);
+        paillasse->setGraine(20261215);
+        panneau = new PanneauEspeces(&experience);
+        panneau->refaireLignes(Geometrie::hauteurLigneEspece * especes);
+        QObject::connect(paillasse, &Paillasse::valeursEspeces, panneau, &PanneauEspeces::afficherValeurs);
+        vue = new VueLaboratoire(paillasse, &experience);
+        vue->setEspecesVisibles([p = panneau] { return p->especesVisibles(); });
     }
     ~VueLaboratoireTest()
     {
         delete vue;
+        delete panneau;
+        delete paillasse;
     }
 
     void remplir(bool becher, double volume, double concentration, double temperature = 25)
     {
-        vue->donneeRemplissageRecu(Remplissage(becher, 1, volume, temperature, {0}, {concentration}));
+        paillasse->remplir(Remplissage(becher, 1, volume, temperature, {0}, {concentration}));
     }
     QSlider* robinet() const { return vue->findChild<QSlider*>(QStringLiteral("robinet")); }
     QString infoBulle(const char* image) const { return vue->findChild<QLabel*>(image)->toolTip(); }
     void ticks(int n, double f = 1.0)
     {
         for (int i = 0; i < n; ++i)
-            vue->avancer(f);
+            paillasse->avancer(f);
     }
 
     DossierTest dossier;
     Experience experience;
-    QWidget panneau;
-    QList<ParticuleListe*> lignes;
+    Paillasse* paillasse;
+    PanneauEspeces* panneau;
     VueLaboratoire* vue;
 };
 

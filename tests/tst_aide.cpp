@@ -2,7 +2,7 @@
 #include "help/Adresses.h"
 #include "app/MainWindow.h"
 #include "files/Preferences.h"
-#include "vue/VueLaboratoire.h"
+#include "engine/Paillasse.h"
 #include "help/DialogAPropos.h"
 #include "help/DialogAide.h"
 #include "help/DialogPriseEnMain.h"
@@ -352,7 +352,7 @@ private slots:
         QFETCH(QString, action);
         MainWindow* fenetre = fenetreDejaLancee();
         fenetre->findChild<QAction*>(action)->trigger();
-        QVERIFY(fenetre->vue()->horloge().pauseDialogue());
+        QVERIFY(fenetre->paillasse()->horloge().pauseDialogue());
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         QVERIFY(d);
         QTEST(d->windowTitle(), "titre");
@@ -362,7 +362,7 @@ private slots:
         QPointer<QDialog> garde(d);
         bouton(d, "Fermer")->click();
         QTRY_VERIFY(garde.isNull());
-        QVERIFY(!fenetre->vue()->horloge().enPause());
+        QVERIFY(!fenetre->paillasse()->horloge().enPause());
         delete fenetre;
     }
 
@@ -377,7 +377,7 @@ private slots:
         QPointer<DialogPriseEnMain> premier = fenetre->priseEnMain();
         QVERIFY(premier && premier->isVisible());
         QVERIFY(!premier->parentWidget());
-        QVERIFY(!fenetre->vue()->horloge().enPause());
+        QVERIFY(!fenetre->paillasse()->horloge().enPause());
         bouton(premier, "Suivant")->click();
 
         fenetre->findChild<QAction*>("actionPriseEnMain")->trigger();

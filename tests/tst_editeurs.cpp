@@ -10,7 +10,8 @@
 #include "editors/DialogReactions.h"
 #include "editors/ListeDialogEdition.h"
 #include "vue/ParticuleListe.h"
-#include "vue/VueLaboratoire.h"
+#include "engine/Paillasse.h"
+#include "vue/PanneauEspeces.h"
 #include "model/DonneeReaction.h"
 
 #include <QAction>
@@ -548,7 +549,7 @@ private slots:
         QScopedPointer<MainWindow> fenetre(new MainWindow);
         fenetre->show();
         fenetre->findChild<QAction*>(QStringLiteral("actionEditer"))->trigger();
-        QVERIFY(fenetre->vue()->horloge().pauseDialogue());
+        QVERIFY(fenetre->paillasse()->horloge().pauseDialogue());
         DialogSimulation* editeur = ouvert<DialogSimulation>(fenetre.data());
         QCOMPARE(editeur->windowModality(), Qt::WindowModal);
 
@@ -563,13 +564,13 @@ private slots:
 
         bouton(editeur, accepter ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
         QVERIFY(!ouvert<DialogSimulation>(fenetre.data()));
-        QVERIFY(!fenetre->vue()->horloge().pauseDialogue());
+        QVERIFY(!fenetre->paillasse()->horloge().pauseDialogue());
         const int especes = accepter ? 4 : 0;
         QCOMPARE(fenetre->experience()->nombreParticules(), especes);
         QCOMPARE(fenetre->experience()->modePH(), accepter);
-        QCOMPARE(fenetre->lignes().size(), especes);
+        QCOMPARE(fenetre->panneau()->lignes().size(), especes);
         if (accepter) {
-            QCOMPARE(fenetre->lignes().at(2)->couleur(), QColor(196, 98, 98));
+            QCOMPARE(fenetre->panneau()->lignes().at(2)->couleur(), QColor(196, 98, 98));
             QCOMPARE(fenetre->experience()->reaction(0)->reactifs().first(),
                      fenetre->experience()->particule(2));
         }

@@ -12,6 +12,8 @@
 #include "files/Preferences.h"
 #include "model/Remplissage.h"
 #include "vue/VueEchelle.h"
+#include "engine/Paillasse.h"
+#include "vue/PanneauEspeces.h"
 #include "vue/VueLaboratoire.h"
 #include "instruments/Chronometre.h"
 #include "instruments/ordinateur/Ordinateur.h"
@@ -253,7 +255,7 @@ private slots:
         fenetre->findChild<QAction*>("actionPleinEcran")->trigger();
         QCOMPARE(repondeur.titres.size(), boites);
         QVERIFY(fenetre->findChild<QAction*>("actionCompteurFPS")->isChecked());
-        fenetre->vue()->avancer(1);
+        fenetre->paillasse()->avancer(1);
         fenetre.reset();
 
         QCOMPARE(contenuDeData(), avant);
@@ -276,7 +278,7 @@ private slots:
         for (QWidget* enfant : m_fenetre->vue()->findChildren<QWidget*>())
             montres += (qobject_cast<Instrument*>(enfant) || qobject_cast<Ordinateur*>(enfant)) && enfant->isVisible();
         QCOMPARE(montres, 6);
-        m_fenetre->vue()->avancer(1);
+        m_fenetre->paillasse()->avancer(1);
 
         // Each modal window opens over the previous one; Escape closes them.
         auto ouvrir = [](const std::function<void()>& geste, const char* classe) -> QWidget* {
@@ -391,13 +393,13 @@ private slots:
         m_fenetre->findChild<QAction*>(action)->trigger();
         QWidget* ouvert = QApplication::activeModalWidget();
         QCOMPARE(ouvert ? QString(ouvert->metaObject()->className()) : QString(), dialogue);
-        QCOMPARE(m_fenetre->vue()->horloge().enPause(), !dialogue.isEmpty());
+        QCOMPARE(m_fenetre->paillasse()->horloge().enPause(), !dialogue.isEmpty());
         if (!ouvert)
             return;
         ouvert->findChild<QPushButton*>("Annuler")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(nullptr));
-        QVERIFY(!m_fenetre->vue()->horloge().enPause());
+        QVERIFY(!m_fenetre->paillasse()->horloge().enPause());
         QCOMPARE(m_fenetre->experience()->nombreParticules(), especes ? 3 : 0);
     }
 
@@ -420,7 +422,7 @@ private slots:
     {
         QFETCH(QString, action);
         QFETCH(int, resultat);
-        VueLaboratoire* s = m_fenetre->vue();
+        Paillasse* s = m_fenetre->paillasse();
         // Only a species can be filed; loading over none asks nothing.
         if (action == QLatin1String("actionSauvegarderParticule"))
             m_fenetre->simulationChargee(troisEspeces());
@@ -431,7 +433,7 @@ private slots:
         bool leveeALaFin = false;
         connect(dialogue, &QDialog::finished, [&] {
             leveeALaFin = !s->horloge().pauseDialogue();
-            s->suspendre(true, false);
+            s->suspendre(true, HorlogeTicks::Pause::Dialogue);
         });
         dialogue->done(resultat);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -448,7 +450,7 @@ private slots:
         chlorure.setFormule("Cl-");
         QVERIFY(FichierParticule::ecrire(chlorure, "Cl-"));
         m_fenetre->simulationChargee(troisEspeces());
-        m_fenetre->vue()->donneeRemplissageRecu(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
+        m_fenetre->paillasse()->remplir(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
 
         Repondeur repondeur;
         m_fenetre->findChild<QAction*>("actionImporterParticule")->trigger();
@@ -459,11 +461,11 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         QCOMPARE(repondeur.titres, QStringList{"Chargement"});
-        QCOMPARE(m_fenetre->lignes().size(), 4);
-        QCOMPARE(m_fenetre->lignes().at(3)->formule(), QStringLiteral("Ion chlorure"));
+        QCOMPARE(m_fenetre->panneau()->lignes().size(), 4);
+        QCOMPARE(m_fenetre->panneau()->lignes().at(3)->formule(), QStringLiteral("Ion chlorure"));
         QCOMPARE(m_fenetre->experience()->particule(3)->id(), 3);
-        QCOMPARE(int(m_fenetre->vue()->laboratoire().particules().size()), 40);
-        QVERIFY(!m_fenetre->vue()->horloge().enPause());
+        QCOMPARE(int(m_fenetre->paillasse()->laboratoire().particules().size()), 40);
+        QVERIFY(!m_fenetre->paillasse()->horloge().enPause());
     }
 
     // As a new user would: load an experiment, save it under a new name,
@@ -474,7 +476,7 @@ private slots:
         QVERIFY(BibliothequeTest::copier());
         Repondeur repondeur;
         charger("titrage_chlorure_argent.ovsim");
-        QCOMPARE(m_fenetre->lignes().size(), 5);
+        QCOMPARE(m_fenetre->panneau()->lignes().size(), 5);
 
         QWidget* sauvegarde = ouvrir("actionSauvegarderSimulation");
         auto* nomFichier = sauvegarde->findChild<QLineEdit*>("NomFichier");
@@ -488,7 +490,7 @@ private slots:
         for (DescriptionFichier* ligne : qobject_cast<DialogImporterParticule*>(importation)->lignes())
             ligne->setCochee(ligne->chemin() == "K+.ovpart");
         cliquerEtFermer(importation, "Importer");
-        QCOMPARE(m_fenetre->lignes().size(), 6);
+        QCOMPARE(m_fenetre->panneau()->lignes().size(), 6);
 
         QWidget* particule = ouvrir("actionSauvegarderParticule");
         particule->findChild<QComboBox*>("Choix")->setCurrentIndex(5);
@@ -506,26 +508,26 @@ private slots:
         QCOMPARE(repondeur.titres, (QStringList{"Sauvegarde", "Chargement", "Sauvegarde", "Sauvegarde"}));
         const Experience& g = *m_fenetre->experience();
         QCOMPARE(g.nombreParticules(), 6);
-        QCOMPARE(m_fenetre->lignes().size(), 6);
+        QCOMPARE(m_fenetre->panneau()->lignes().size(), 6);
         QCOMPARE(g.particule(5)->formule(), QStringLiteral("K+"));
         QCOMPARE(g.particule(5)->fichier(), QStringLiteral("potassium"));
         QCOMPARE(g.nombreReactions(), 1);
         QCOMPARE(g.reaction(0)->equation(), QStringLiteral("Ag+ + Cl-   ->   AgCl + 65.72kJ"));
         QCOMPARE(g.description(), description);
         QCOMPARE(g.nomFichier(), QStringLiteral("mon titrage"));
-        QVERIFY(!m_fenetre->vue()->horloge().enPause());
+        QVERIFY(!m_fenetre->paillasse()->horloge().enPause());
     }
 
     void chargerTroisEspeces()
     {
-        VueLaboratoire* s = m_fenetre->vue();
+        Paillasse* s = m_fenetre->paillasse();
         m_fenetre->simulationChargee(troisEspeces());
-        s->donneeRemplissageRecu(Remplissage(true, 1, 50, 25, {0}, {1e-3}));
-        s->donneeRemplissageRecu(Remplissage(false, 1, 50, 25, {0}, {1e-3}));
+        s->remplir(Remplissage(true, 1, 50, 25, {0}, {1e-3}));
+        s->remplir(Remplissage(false, 1, 50, 25, {0}, {1e-3}));
         QVERIFY(!s->laboratoire().particules().empty());
 
         // As the load dialog does: it hands the simulation over, then finishes.
-        s->suspendre(true, false);
+        s->suspendre(true, HorlogeTicks::Pause::Dialogue);
         m_fenetre->simulationChargee(troisEspeces());
         m_fenetre->dialogueTermine();
         QVERIFY(!s->horloge().enPause());
@@ -534,24 +536,24 @@ private slots:
         QCOMPARE(s->laboratoire().volumeBurette(), 0.0);
         const QList<ParticuleListe*> lignes = m_fenetre->findChildren<ParticuleListe*>();
         QCOMPARE(lignes.size(), 3);
-        QCOMPARE(m_fenetre->lignes().size(), 3);
+        QCOMPARE(m_fenetre->panneau()->lignes().size(), 3);
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(m_fenetre->lignes().at(i)->pos(), QPoint(0, 64 * i));
-            QCOMPARE(m_fenetre->lignes().at(i)->couleur(), QColor(50 * i, 100, 200));
+            QCOMPARE(m_fenetre->panneau()->lignes().at(i)->pos(), QPoint(0, 64 * i));
+            QCOMPARE(m_fenetre->panneau()->lignes().at(i)->couleur(), QColor(50 * i, 100, 200));
         }
-        QCOMPARE(m_fenetre->lignes().at(2)->formule(), QStringLiteral("Ion sodium"));
+        QCOMPARE(m_fenetre->panneau()->lignes().at(2)->formule(), QStringLiteral("Ion sodium"));
         QVERIFY(m_fenetre->findChild<QWidget*>("Remplissages")->isEnabled());
 
         m_fenetre->findChild<QCheckBox*>("Formule")->setChecked(true);
-        QCOMPARE(m_fenetre->lignes().at(0)->formule(), QStringLiteral("H3O+"));
-        QCOMPARE(m_fenetre->lignes().at(2)->formule(), QStringLiteral("Na+"));
+        QCOMPARE(m_fenetre->panneau()->lignes().at(0)->formule(), QStringLiteral("H3O+"));
+        QCOMPARE(m_fenetre->panneau()->lignes().at(2)->formule(), QStringLiteral("Na+"));
         m_fenetre->findChild<QCheckBox*>("Formule")->setChecked(false);
-        QCOMPARE(m_fenetre->lignes().at(1)->formule(), QStringLiteral("Ion hydroxyde"));
+        QCOMPARE(m_fenetre->panneau()->lignes().at(1)->formule(), QStringLiteral("Ion hydroxyde"));
 
         // A dialog that ends without a description changes nothing.
-        s->suspendre(true, false);
+        s->suspendre(true, HorlogeTicks::Pause::Dialogue);
         m_fenetre->dialogueTermine();
-        QCOMPARE(m_fenetre->lignes().size(), 3);
+        QCOMPARE(m_fenetre->panneau()->lignes().size(), 3);
         QVERIFY(!s->horloge().enPause());
     }
 
@@ -565,12 +567,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_fenetre));
         m_fenetre->simulationChargee(std::move(*g));
         QVERIFY(m_fenetre->findChild<QScrollArea*>("elements")->height() < 512);
-        QCOMPARE(m_fenetre->lignes().at(7)->width(), 236);
+        QCOMPARE(m_fenetre->panneau()->lignes().at(7)->width(), 236);
 
         m_fenetre->resize(800, 1000);
         QTRY_VERIFY(m_fenetre->findChild<QScrollArea*>("elements")->height() >= 192);
         m_fenetre->simulationChargee(troisEspeces());
-        QCOMPARE(m_fenetre->lignes().at(0)->width(), 253);
+        QCOMPARE(m_fenetre->panneau()->lignes().at(0)->width(), 253);
     }
 
     void espaceBasculeLaPause()
@@ -578,10 +580,10 @@ private slots:
         auto* pause = m_fenetre->findChild<QCheckBox*>("Pause");
         QTest::keyClick(m_fenetre->vue(), Qt::Key_Space);
         QVERIFY(pause->isChecked());
-        QVERIFY(m_fenetre->vue()->horloge().pauseUtilisateur());
+        QVERIFY(m_fenetre->paillasse()->horloge().pauseUtilisateur());
         QTest::keyClick(m_fenetre->vue(), Qt::Key_Space);
         QVERIFY(!pause->isChecked());
-        QVERIFY(!m_fenetre->vue()->horloge().enPause());
+        QVERIFY(!m_fenetre->paillasse()->horloge().enPause());
     }
 
     void fermer_data()
@@ -594,20 +596,20 @@ private slots:
     {
         QFETCH(bool, oui);
         m_fenetre->simulationChargee(troisEspeces());
-        m_fenetre->vue()->donneeRemplissageRecu(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
+        m_fenetre->paillasse()->remplir(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
         QString question;
         repondre([&](QWidget* boite) {
             question = boite->windowTitle() + " / " + qobject_cast<QMessageBox*>(boite)->text();
-            QVERIFY(m_fenetre->vue()->horloge().pauseDialogue());
+            QVERIFY(m_fenetre->paillasse()->horloge().pauseDialogue());
             cliquer(boite, oui ? QMessageBox::Yes : QMessageBox::No);
         });
         m_fenetre->findChild<QAction*>("actionFermer")->trigger();
         QCOMPARE(question, QStringLiteral("Fermer / Êtes-vous sûr ? Toutes données non sauvegardées seront perdues"));
-        QVERIFY(!m_fenetre->vue()->horloge().enPause());
+        QVERIFY(!m_fenetre->paillasse()->horloge().enPause());
         QCOMPARE(m_fenetre->experience()->nombreParticules(), oui ? 0 : 3);
-        QCOMPARE(m_fenetre->lignes().size(), oui ? 0 : 3);
-        QCOMPARE(int(m_fenetre->vue()->laboratoire().particules().size()), oui ? 0 : 40);
-        QCOMPARE(m_fenetre->vue()->laboratoire().volumeBecher(), oui ? 0.0 : 40.0);
+        QCOMPARE(m_fenetre->panneau()->lignes().size(), oui ? 0 : 3);
+        QCOMPARE(int(m_fenetre->paillasse()->laboratoire().particules().size()), oui ? 0 : 40);
+        QCOMPARE(m_fenetre->paillasse()->laboratoire().volumeBecher(), oui ? 0.0 : 40.0);
         QCOMPARE(m_fenetre->findChild<QWidget*>("Remplissages")->isEnabled(), !oui);
     }
 
@@ -627,14 +629,14 @@ private slots:
         QFETCH(bool, oui);
         if (especes) {
             m_fenetre->simulationChargee(troisEspeces());
-            m_fenetre->vue()->donneeRemplissageRecu(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
+            m_fenetre->paillasse()->remplir(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
         }
         QString question;
         QTimer repondeur;
         connect(&repondeur, &QTimer::timeout, [&] {
             if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 question = boite->windowTitle() + " / " + boite->text();
-                QVERIFY(m_fenetre->vue()->horloge().pauseDialogue());
+                QVERIFY(m_fenetre->paillasse()->horloge().pauseDialogue());
                 cliquer(boite, oui ? QMessageBox::Yes : QMessageBox::No);
             }
         });
@@ -648,15 +650,15 @@ private slots:
         const bool liste = !especes || oui;
         QCOMPARE(ouvert ? QString(ouvert->metaObject()->className()) : QString(),
                  liste ? QStringLiteral("DialogChargerSimulation") : QString());
-        QCOMPARE(m_fenetre->vue()->horloge().enPause(), liste);
+        QCOMPARE(m_fenetre->paillasse()->horloge().enPause(), liste);
         if (ouvert) {
             ouvert->findChild<QPushButton*>("Annuler")->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        QVERIFY(!m_fenetre->vue()->horloge().enPause());
+        QVERIFY(!m_fenetre->paillasse()->horloge().enPause());
         // Nothing was loaded: the laboratory is as it was.
         QCOMPARE(m_fenetre->experience()->nombreParticules(), especes ? 3 : 0);
-        QCOMPARE(int(m_fenetre->vue()->laboratoire().particules().size()), especes ? 40 : 0);
+        QCOMPARE(int(m_fenetre->paillasse()->laboratoire().particules().size()), especes ? 40 : 0);
     }
 
     // The keys S and R reach the stopwatch as its buttons do: during an
@@ -670,25 +672,26 @@ private slots:
     void touchesDuChronometrePendantAssimilation()
     {
         QFETCH(int, touche);
-        VueLaboratoire* s = m_fenetre->vue();
+        VueLaboratoire* vue = m_fenetre->vue();
+        Paillasse* s = m_fenetre->paillasse();
         m_fenetre->findChild<QCheckBox*>("Pause")->setChecked(true); // the test sets the clock
         m_fenetre->findChild<QAction*>("actionChronometre")->trigger();
         m_fenetre->findChild<QAction*>("actionOrdinateur")->trigger();
-        auto* ordinateur = s->findChild<Ordinateur*>();
+        auto* ordinateur = vue->findChild<Ordinateur*>();
         auto* grandeur = ordinateur->findChild<QComboBox*>("Grandeur");
         grandeur->setCurrentIndex(1);
         ordinateur->findChild<QPushButton*>("Abscisse")->click();
         grandeur->setCurrentIndex(5);
         ordinateur->findChild<QPushButton*>("OrdonneeG")->click();
         s->chronometrage().actualiser(5000);
-        QTest::keyClick(s, Qt::Key_A);
+        QTest::keyClick(vue, Qt::Key_A);
         QVERIFY(ordinateur->enAssimilation());
-        QTest::keyClick(s, Qt::Key(touche));
+        QTest::keyClick(vue, Qt::Key(touche));
         QVERIFY(!s->chronometrage().arrete());
         QCOMPARE(s->chronometrage().lecture(), 5.0);
-        QTest::keyClick(s, Qt::Key_A);
+        QTest::keyClick(vue, Qt::Key_A);
         QVERIFY(!ordinateur->enAssimilation());
-        QTest::keyClick(s, Qt::Key(touche));
+        QTest::keyClick(vue, Qt::Key(touche));
         s->chronometrage().actualiser(6000);
         QCOMPARE(s->chronometrage().arrete(), touche == Qt::Key_S);
         QCOMPARE(s->chronometrage().lecture(), touche == Qt::Key_S ? 5.0 : 1.0);
@@ -726,11 +729,11 @@ private slots:
             QCOMPARE(ligne(0), etat ? QStringLiteral("Thème Sombre : Oui") : QStringLiteral("Thème Sombre : Non"));
         }
         QCOMPARE(notices, 3);
-        QVERIFY(!m_fenetre->vue()->horloge().enPause());
+        QVERIFY(!m_fenetre->paillasse()->horloge().enPause());
 
         m_fenetre->findChild<QAction*>("actionCompteurFPS")->trigger();
         QCOMPARE(ligne(4), QStringLiteral("Afficher FPS : Oui"));
-        QVERIFY(m_fenetre->vue()->afficherTps());
+        QVERIFY(m_fenetre->paillasse()->afficherTps());
         m_fenetre->findChild<QAction*>("actionCompteurFPS")->trigger();
         QCOMPARE(ligne(4), QStringLiteral("Afficher FPS : Non"));
 
@@ -764,7 +767,7 @@ private slots:
         m_fenetre->findChild<QAction*>("actionFond")->trigger();
         QCOMPARE(m_fenetre->vue()->couleurFond(), QColor(10, 200, 30));
         QCOMPARE(ligne(2), QStringLiteral("Fond.G : 200"));
-        QVERIFY(!m_fenetre->vue()->horloge().enPause());
+        QVERIFY(!m_fenetre->paillasse()->horloge().enPause());
     }
 
     void eauEtTemperature_data()
@@ -786,7 +789,7 @@ private slots:
     {
         QFETCH(QString, bouton);
         m_fenetre->simulationChargee(troisEspeces());
-        m_fenetre->vue()->donneeRemplissageRecu(Remplissage(true, 2, 10, 25, {}, {}));
+        m_fenetre->paillasse()->remplir(Remplissage(true, 2, 10, 25, {}, {}));
         QString vu;
         repondre([&](QWidget* d) {
             auto* saisie = qobject_cast<QInputDialog*>(d);
@@ -804,7 +807,7 @@ private slots:
         QFETCH(double, maximum);
         QCOMPARE(vu, QStringList({titre, texte, QString::number(initial), QString::number(minimum),
                                   QString::number(maximum), "2"}).join("|"));
-        const VueLaboratoire* s = m_fenetre->vue();
+        const Paillasse* s = m_fenetre->paillasse();
         QCOMPARE(bouton == "Eau" ? s->laboratoire().volumeBecher() : s->laboratoire().temperatureBecher(), 77.5);
         QVERIFY(!s->horloge().enPause());
 
@@ -816,7 +819,7 @@ private slots:
 
     void statutEtInstruments()
     {
-        emit m_fenetre->vue()->etatFrequence(QStringLiteral("59 TPS"));
+        emit m_fenetre->paillasse()->etatFrequence(QStringLiteral("59 TPS"));
         QLabel* statut = nullptr;
         for (QLabel* l : m_fenetre->statusBar()->findChildren<QLabel*>())
             if (l->text() == QStringLiteral("59 TPS"))
@@ -827,7 +830,7 @@ private slots:
         m_fenetre->findChild<QAction*>("actionThermometre")->trigger();
         QVERIFY(!m_fenetre->vue()->visible(Appareil::Thermometre));
         m_fenetre->findChild<QCheckBox*>("Concentration")->setChecked(true);
-        QVERIFY(m_fenetre->vue()->afficherConcentration());
+        QVERIFY(m_fenetre->paillasse()->afficherConcentration());
     }
 
     // Each entry of the menu shows and hides its own instrument, and no
@@ -911,9 +914,9 @@ private slots:
             qobject_cast<QDialog*>(d)->accept();
         });
         m_fenetre->findChild<QPushButton*>("Becher")->click();
-        QTRY_VERIFY(!m_fenetre->vue()->horloge().enPause());
-        QCOMPARE(int(m_fenetre->vue()->laboratoire().particules().size()), 200);
-        QCOMPARE(m_fenetre->vue()->laboratoire().volumeBecher(), 20.0);
+        QTRY_VERIFY(!m_fenetre->paillasse()->horloge().enPause());
+        QCOMPARE(int(m_fenetre->paillasse()->laboratoire().particules().size()), 200);
+        QCOMPARE(m_fenetre->paillasse()->laboratoire().volumeBecher(), 20.0);
     }
 
     // The event loop may end from outside (the desktop session closes) with
@@ -979,12 +982,12 @@ private slots:
         r.setFacteurPreExponentiel(1e18);
         g->ajouterReaction(r);
         m_fenetre->simulationChargee(std::move(*g));
-        VueLaboratoire* s = m_fenetre->vue();
+        Paillasse* s = m_fenetre->paillasse();
         s->setPlafondParticules(5000);
-        QSignalSpy annonces(s, &VueLaboratoire::plafondAtteint);
+        QSignalSpy annonces(s, &Paillasse::plafondAtteint);
         auto* barre = m_fenetre->findChild<QStatusBar*>("statusbar");
         for (int remplissage = 1; remplissage <= 2; ++remplissage) {
-            s->donneeRemplissageRecu(Remplissage(true, 1, 100, 25, {0}, {1e-5}));
+            s->remplir(Remplissage(true, 1, 100, 25, {0}, {1e-5}));
             for (int tick = 0; tick < 10; ++tick)
                 s->avancer(1.0);
             QVERIFY(s->laboratoire().particules().size() <= 5000);

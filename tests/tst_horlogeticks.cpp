@@ -73,10 +73,10 @@ private slots:
     void pasDeTickEnPause()
     {
         HorlogeReglee h;
-        h.horloge.suspendre(true, false);
+        h.horloge.suspendre(true, HorlogeTicks::Pause::Dialogue);
         h.attendre(500);
         QVERIFY(!h.horloge.boucle().tick);
-        h.horloge.suspendre(false, false);
+        h.horloge.suspendre(false, HorlogeTicks::Pause::Dialogue);
         h.attendre(10);
         QVERIFY(!h.horloge.boucle().tick);
         h.attendre(8);
@@ -92,7 +92,7 @@ private slots:
         QVERIFY(!h.horloge.boucle().rapport);
         h.attendre(0.1);
         QVERIFY(h.horloge.boucle().rapport);
-        h.horloge.suspendre(true, true);
+        h.horloge.suspendre(true, HorlogeTicks::Pause::Utilisateur);
         QVERIFY(h.horloge.boucle().rapport);
         h.horloge.rapporterSeconde();
         QVERIFY(!h.horloge.boucle().rapport);
@@ -172,12 +172,12 @@ private slots:
         for (int i = 0; i < 3; ++i)
             c.rapporterSeconde();
         QCOMPARE(c.secondesLentes(), 3);
-        c.suspendre(true, true);
+        c.suspendre(true, HorlogeTicks::Pause::Utilisateur);
         QVERIFY(!c.rapporterSeconde());
         QCOMPARE(c.secondesLentes(), 3);
-        c.suspendre(false, true);
+        c.suspendre(false, HorlogeTicks::Pause::Utilisateur);
         QVERIFY(c.rapporterSeconde());
-        c.suspendre(true, false);
+        c.suspendre(true, HorlogeTicks::Pause::Dialogue);
         for (int i = 0; i < 60; ++i)
             c.compterTick(1);
         QVERIFY(c.rapporterSeconde());
@@ -192,37 +192,37 @@ private slots:
         HorlogeReglee h;
         HorlogeTicks& c = h.horloge;
         h.attendre(100);
-        c.suspendre(false, false);
+        c.suspendre(false, HorlogeTicks::Pause::Dialogue);
         QVERIFY(!c.enPause());
         QCOMPARE(c.tempsPause(), qint64(0));
         QCOMPARE(c.tempsSimule(), qint64(100));
 
-        c.suspendre(true, true);
+        c.suspendre(true, HorlogeTicks::Pause::Utilisateur);
         QVERIFY(c.enPause());
         QVERIFY(c.pauseUtilisateur());
         QVERIFY(!c.pauseDialogue());
         h.attendre(10);
-        c.suspendre(true, false);
+        c.suspendre(true, HorlogeTicks::Pause::Dialogue);
         QVERIFY(c.pauseDialogue());
         h.attendre(20);
-        c.suspendre(false, false);
+        c.suspendre(false, HorlogeTicks::Pause::Dialogue);
         QVERIFY(c.enPause());
         QCOMPARE(c.tempsPause(), qint64(0));
         h.attendre(20);
-        c.suspendre(false, true);
+        c.suspendre(false, HorlogeTicks::Pause::Utilisateur);
         QVERIFY(!c.enPause());
         QVERIFY(!c.pauseUtilisateur());
         QCOMPARE(c.tempsPause(), qint64(50));
-        c.suspendre(false, true);
-        c.suspendre(false, false);
+        c.suspendre(false, HorlogeTicks::Pause::Utilisateur);
+        c.suspendre(false, HorlogeTicks::Pause::Dialogue);
         QCOMPARE(c.tempsPause(), qint64(50));
         h.attendre(25);
         QCOMPARE(c.tempsSimule(), qint64(125));
 
-        c.suspendre(true, false);
+        c.suspendre(true, HorlogeTicks::Pause::Dialogue);
         h.attendre(40);
         QCOMPARE(c.tempsSimule(), qint64(125 + 40));
-        c.suspendre(false, false);
+        c.suspendre(false, HorlogeTicks::Pause::Dialogue);
         QCOMPARE(c.tempsPause(), qint64(90));
         QCOMPARE(c.tempsSimule(), qint64(125));
     }

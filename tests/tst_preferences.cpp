@@ -4,7 +4,7 @@
 #include "files/Preferences.h"
 #include "app/Theme.h"
 #include "app/Traductions.h"
-#include "vue/VueLaboratoire.h"
+#include "engine/Paillasse.h"
 #include "help/DialogPriseEnMain.h"
 
 #include <QDialogButtonBox>
@@ -217,7 +217,7 @@ private slots:
         QPointer<DialogPriseEnMain> tour = premier->priseEnMain();
         QVERIFY(tour->isVisible());
         QVERIFY(!tour->parentWidget());
-        QVERIFY(!premier->vue()->horloge().enPause());
+        QVERIFY(!premier->paillasse()->horloge().enPause());
         premier.reset();
         QVERIFY(tour.isNull());
 

@@ -563,13 +563,13 @@ private slots:
         QFETCH(int, particules);
 
         VueLaboratoireTest m(2);
-        VueLaboratoire* s = m.vue;
-        s->suspendre(true, false);
+        Paillasse* s = m.paillasse;
+        s->suspendre(true, HorlogeTicks::Pause::Dialogue);
         QVERIFY(s->horloge().enPause());
 
         Dialogue f(becher, 1, &m.experience);
-        QObject::connect(f.d.data(), &DialogRemplissage::remplir, s, &VueLaboratoire::donneeRemplissageRecu);
-        QObject::connect(f.d.data(), &DialogRemplissage::annuler, s, &VueLaboratoire::donneeAnnuler);
+        QObject::connect(f.d.data(), &DialogRemplissage::remplir, s, &Paillasse::remplir);
+        QObject::connect(f.d.data(), &DialogRemplissage::annuler, s, &Paillasse::annulerRemplissage);
         f.maximum()->setCurrentIndex(DialogRemplissage::indiceCapacite(facteur));
         f.remplir()->setValue(volume);
         f.temperature()->setValue(temperature);
@@ -586,7 +586,7 @@ private slots:
             QCOMPARE(p.idEspece(), 1);
         QCOMPARE(becher ? s->laboratoire().volumeBecher() : s->laboratoire().volumeBurette(), volume);
         QCOMPARE(becher ? s->laboratoire().temperatureBecher() : s->laboratoire().temperatureBurette(), temperature);
-        QCOMPARE(becher ? s->facteurBecher() : s->facteurBurette(), facteur);
+        QCOMPARE(becher ? s->laboratoire().facteurBecher() : s->laboratoire().facteurBurette(), facteur);
     }
 
     // A fill past the laboratory's ceiling of particles is refused on OK with
@@ -594,12 +594,12 @@ private slots:
     void auDelaDuPlafond()
     {
         VueLaboratoireTest m(2);
-        VueLaboratoire* s = m.vue;
+        Paillasse* s = m.paillasse;
         s->setPlafondParticules(1000);
-        s->suspendre(true, false);
+        s->suspendre(true, HorlogeTicks::Pause::Dialogue);
         Dialogue f(true, 1, &m.experience);
         f.d->setLaboratoire(&s->laboratoire());
-        QObject::connect(f.d.data(), &DialogRemplissage::remplir, s, &VueLaboratoire::donneeRemplissageRecu);
+        QObject::connect(f.d.data(), &DialogRemplissage::remplir, s, &Paillasse::remplir);
         f.d->show();
         f.remplir()->setValue(100);
         ParticuleAjout* ligne = f.ajouter();
@@ -645,13 +645,13 @@ private slots:
         QFETCH(bool, pauseUtilisateur);
 
         VueLaboratoireTest m;
-        VueLaboratoire* s = m.vue;
-        s->suspendre(pauseUtilisateur, true);
-        s->suspendre(true, false);
+        Paillasse* s = m.paillasse;
+        s->suspendre(pauseUtilisateur, HorlogeTicks::Pause::Utilisateur);
+        s->suspendre(true, HorlogeTicks::Pause::Dialogue);
 
         Dialogue f(becher, 1, &m.experience);
-        QObject::connect(f.d.data(), &DialogRemplissage::remplir, s, &VueLaboratoire::donneeRemplissageRecu);
-        QObject::connect(f.d.data(), &DialogRemplissage::annuler, s, &VueLaboratoire::donneeAnnuler);
+        QObject::connect(f.d.data(), &DialogRemplissage::remplir, s, &Paillasse::remplir);
+        QObject::connect(f.d.data(), &DialogRemplissage::annuler, s, &Paillasse::annulerRemplissage);
         f.remplir()->setValue(20);
         concentrationDe(f.ajouter())->setValue(0.01);
         f.bouton(QDialogButtonBox::Cancel);

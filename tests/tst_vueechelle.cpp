@@ -13,6 +13,7 @@
 #include "model/Remplissage.h"
 #include "vue/PanneauProtocole.h"
 #include "vue/VueEchelle.h"
+#include "engine/Paillasse.h"
 #include "vue/VueLaboratoire.h"
 
 #include <QAction>
@@ -170,10 +171,10 @@ private slots:
             if (b->text() == QStringLiteral("[S]tart"))
                 start = b;
         QVERIFY(start);
-        const bool avant = vue()->chronometrage().arrete();
+        const bool avant = paillasse()->chronometrage().arrete();
         const QPoint ici = versViewport(start, start->rect().center());
         QTest::mouseClick(m_fenetre->vueEchelle()->viewport(), Qt::LeftButton, {}, ici);
-        QCOMPARE(vue()->chronometrage().arrete(), !avant);
+        QCOMPARE(paillasse()->chronometrage().arrete(), !avant);
     }
 
     // A drag of the tap's handle at its mapped place opens the tap.
@@ -512,7 +513,7 @@ private slots:
     {
         QFETCH(double, echelle);
         QVERIFY(vue()->testAttribute(Qt::WA_OpaquePaintEvent));
-        vue()->donneeRemplissageRecu(Remplissage(true, 1, 150, 25, {0}, {0.01}));
+        paillasse()->remplir(Remplissage(true, 1, 150, 25, {0}, {0.01}));
         const QColor marque(255, 0, 255);
         QImage image(qCeil(1700 * echelle), qCeil(1000 * echelle), QImage::Format_ARGB32_Premultiplied);
         image.fill(marque);
@@ -530,6 +531,7 @@ private slots:
 
 private:
     VueLaboratoire* vue() const { return m_fenetre->vue(); }
+    Paillasse* paillasse() const { return m_fenetre->paillasse(); }
 
     // The window as a full-screen window of that size shows it.
     void montrer(const QSize& taille)

@@ -17,9 +17,9 @@ Q_DECLARE_METATYPE(Appareil)
 namespace {
 
 // A quantity of the table as the laboratory measured it on the last tick.
-double grandeur(const VueLaboratoire& vue, int indice)
+double grandeur(const Paillasse& paillasse, int indice)
 {
-    const Mesures& mesures = vue.laboratoire().mesures();
+    const Mesures& mesures = paillasse.laboratoire().mesures();
     return Grandeur::valeur(indice, mesures, mesures);
 }
 
@@ -57,8 +57,9 @@ private slots:
         for (const char* cache : {"chronometre", "conductimetre", "thermometre", "phmetre",
                                   "colorimetre", "imageOrdinateur"})
             QVERIFY(s.findChild<QWidget*>(cache)->isHidden());
-        QCOMPARE(Grandeur::valeur(Grandeur::Aucune, s.laboratoire().mesures(), s.laboratoire().mesures()), 0.0);
-        QCOMPARE(Grandeur::valeur(Grandeur::nombre, s.laboratoire().mesures(), s.laboratoire().mesures()), 0.0);
+        const Mesures& mesures = t.paillasse->laboratoire().mesures();
+        QCOMPARE(Grandeur::valeur(Grandeur::Aucune, mesures, mesures), 0.0);
+        QCOMPARE(Grandeur::valeur(Grandeur::nombre, mesures, mesures), 0.0);
     }
 
     // The slider's value goes into the tick; a tap the tick closed shows
@@ -70,53 +71,53 @@ private slots:
         t.remplir(false, 1, 0, 40);
         t.robinet()->setValue(0);
         t.ticks(15);
-        QCOMPARE(t.vue->laboratoire().volumeBecher(), 50.5);
+        QCOMPARE(t.paillasse->laboratoire().volumeBecher(), 50.5);
         QCOMPARE(t.robinet()->value(), 0);
         QCOMPARE(t.infoBulle("imageBecher"), QStringLiteral("50.5 mL"));
         QCOMPARE(t.infoBulle("imageBurette"), QStringLiteral("0.5 mL"));
-        QCOMPARE(t.lignes.at(0)->valeur(), QStringLiteral("0.0005 mol"));
-        t.vue->setAfficherConcentration(true);
+        QCOMPARE(t.panneau->lignes().at(0)->valeur(), QStringLiteral("0.0005 mol"));
+        t.paillasse->setAfficherConcentration(true);
         t.ticks(45);
         QCOMPARE(t.robinet()->value(), 100);
         QCOMPARE(t.infoBulle("imageBurette"), QStringLiteral("0 mL"));
-        QCOMPARE(t.lignes.at(0)->valeur(), t.vue->laboratoire().texteValeur(0, true));
-        QVERIFY(t.lignes.at(0)->valeur().endsWith(QStringLiteral(" mol.L⁻¹")));
+        QCOMPARE(t.panneau->lignes().at(0)->valeur(), t.paillasse->laboratoire().texteValeur(0, true));
+        QVERIFY(t.panneau->lignes().at(0)->valeur().endsWith(QStringLiteral(" mol.L⁻¹")));
     }
 
     void remplissageLeveLaPauseDuDialogue()
     {
         VueLaboratoireTest t;
-        t.vue->suspendre(true, false);
+        t.paillasse->suspendre(true, HorlogeTicks::Pause::Dialogue);
         t.remplir(true, 10, 0.01);
-        QVERIFY(!t.vue->horloge().enPause());
-        QCOMPARE(int(t.vue->laboratoire().particules().size()), 100);
-        t.vue->suspendre(true, false);
-        t.vue->donneeAnnuler();
-        QVERIFY(!t.vue->horloge().enPause());
+        QVERIFY(!t.paillasse->horloge().enPause());
+        QCOMPARE(int(t.paillasse->laboratoire().particules().size()), 100);
+        t.paillasse->suspendre(true, HorlogeTicks::Pause::Dialogue);
+        t.paillasse->annulerRemplissage();
+        QVERIFY(!t.paillasse->horloge().enPause());
     }
 
     void pauses()
     {
         VueLaboratoireTest t;
-        VueLaboratoire& s = *t.vue;
-        s.suspendre(false, false);
+        Paillasse& s = *t.paillasse;
+        s.suspendre(false, HorlogeTicks::Pause::Dialogue);
         QVERIFY(!s.horloge().enPause());
         QCOMPARE(s.horloge().tempsPause(), qint64(0));
 
-        s.suspendre(true, true);
-        s.suspendre(true, false);
+        s.suspendre(true, HorlogeTicks::Pause::Utilisateur);
+        s.suspendre(true, HorlogeTicks::Pause::Dialogue);
         QTest::qSleep(30);
-        s.suspendre(false, false);
+        s.suspendre(false, HorlogeTicks::Pause::Dialogue);
         QVERIFY(s.horloge().enPause());
         QCOMPARE(s.horloge().tempsPause(), qint64(0));
         QTest::qSleep(20);
-        s.suspendre(false, true);
+        s.suspendre(false, HorlogeTicks::Pause::Utilisateur);
         QVERIFY(!s.horloge().enPause());
         // At least the 50 ms slept while paused, counted once.
         const qint64 pause = s.horloge().tempsPause();
         QVERIFY2(pause >= 50, qPrintable(QString::number(pause)));
-        s.suspendre(false, true);
-        s.suspendre(false, false);
+        s.suspendre(false, HorlogeTicks::Pause::Utilisateur);
+        s.suspendre(false, HorlogeTicks::Pause::Dialogue);
         QCOMPARE(s.horloge().tempsPause(), pause);
     }
 
@@ -124,7 +125,7 @@ private slots:
     {
         VueLaboratoireTest t;
         t.remplir(true, 50, 0.01);
-        VueLaboratoire& s = *t.vue;
+        Paillasse& s = *t.paillasse;
         // The first sixty ticks are never dropped.
         s.executerTick(10);
         QCOMPARE(s.horloge().ticksTotal(), 1);
@@ -151,8 +152,8 @@ private slots:
     void rapportDeLaSeconde()
     {
         VueLaboratoireTest t;
-        VueLaboratoire& s = *t.vue;
-        QSignalSpy textes(&s, &VueLaboratoire::etatFrequence);
+        Paillasse& s = *t.paillasse;
+        QSignalSpy textes(&s, &Paillasse::etatFrequence);
         const QString alerte = QStringLiteral("Chute importante de la fréquence de la simulation détectée !");
         auto seconde = [&](int ticks) {
             t.ticks(ticks);
@@ -175,10 +176,10 @@ private slots:
         QCOMPARE(s.horloge().secondesLentes(), 0);
         s.setAfficherTps(false);
         QCOMPARE(seconde(60), alerte);
-        s.suspendre(true, true);
+        s.suspendre(true, HorlogeTicks::Pause::Utilisateur);
         QCOMPARE(seconde(0), alerte);
         QCOMPARE(s.horloge().secondesLentes(), 0);
-        s.suspendre(false, true);
+        s.suspendre(false, HorlogeTicks::Pause::Utilisateur);
         // The first slow second after fast ones clears the warning.
         QCOMPARE(seconde(5), QString());
         QVERIFY(!s.horloge().chuteDetectee());
@@ -192,15 +193,15 @@ private slots:
         t.remplir(true, 10, 0);
         t.robinet()->setValue(0);
         t.ticks(60);
-        QCOMPARE(grandeur(*t.vue, 2), 2.0);
+        QCOMPARE(grandeur(*t.paillasse, 2), 2.0);
         t.vue->afficher(Appareil::Thermometre, true);
         t.vue->afficher(Appareil::PHMetre, true);
         t.ticks(1);
-        QCOMPARE(grandeur(*t.vue, 3), 25.0);
-        QCOMPARE(grandeur(*t.vue, 4), 298.15);
-        QCOMPARE(grandeur(*t.vue, 5), 7.0);
-        QCOMPARE(grandeur(*t.vue, 6), 1e-7);
-        QCOMPARE(grandeur(*t.vue, 10), 100.0);
+        QCOMPARE(grandeur(*t.paillasse, 3), 25.0);
+        QCOMPARE(grandeur(*t.paillasse, 4), 298.15);
+        QCOMPARE(grandeur(*t.paillasse, 5), 7.0);
+        QCOMPARE(grandeur(*t.paillasse, 6), 1e-7);
+        QCOMPARE(grandeur(*t.paillasse, 10), 100.0);
         QVERIFY(t.vue->findChild<QWidget*>("thermometre")->isVisibleTo(t.vue));
         t.vue->afficher(Appareil::Thermometre, false);
         QVERIFY(t.vue->findChild<QWidget*>("thermometre")->isHidden());
@@ -265,8 +266,8 @@ private slots:
         hydroxyde.setTypeIon(1);
         t.experience.ajouterParticule(hydroxyde);
         t.experience.setModePH(true);
-        t.vue->donneeRemplissageRecu(Remplissage(true, 1, 20, 25, {0}, {0.01}));
-        t.vue->donneeRemplissageRecu(Remplissage(false, 1, 20, 25, {0}, {0.01}));
+        t.paillasse->remplir(Remplissage(true, 1, 20, 25, {0}, {0.01}));
+        t.paillasse->remplir(Remplissage(false, 1, 20, 25, {0}, {0.01}));
         auto* ordinateur = t.vue->findChild<Ordinateur*>();
         auto* liste = ordinateur->findChild<QComboBox*>("Grandeur");
         liste->setCurrentIndex(Grandeur::Volume);
@@ -281,7 +282,7 @@ private slots:
         t.robinet()->setValue(0);
         // The first tick of an acquisition always samples.
         t.ticks(1);
-        const Mesures& mesures = t.vue->laboratoire().mesures();
+        const Mesures& mesures = t.paillasse->laboratoire().mesures();
         const QVector<GraphiqueOrdinateur::Point>& points = ordinateur->graphique().points();
         QCOMPARE(points.size(), 2);
         QVERIFY(mesures.volumeVerse > 0);
@@ -298,7 +299,7 @@ private slots:
         t.vue->afficher(Appareil::PHMetre, true);
         t.ticks(1);
         QCOMPARE(t.vue->findChild<PHMetre*>()->texteAffiche(),
-                 QString::number(std::floor(t.vue->laboratoire().mesures().pH * 10 + 0.5) / 10, 'f', 1));
+            QString::number(std::floor(t.paillasse->laboratoire().mesures().pH * 10 + 0.5) / 10, 'f', 1));
     }
 
     // Emptying keeps the vessels' sizes and pictures; re-pointing follows a
@@ -306,15 +307,15 @@ private slots:
     void viderEtRelier()
     {
         VueLaboratoireTest t;
-        t.vue->donneeRemplissageRecu(Remplissage(true, 4, 20, 25, {0}, {0.01}));
-        t.vue->vider();
-        QVERIFY(t.vue->laboratoire().particules().empty());
-        QCOMPARE(t.vue->facteurBecher(), 4);
+        t.paillasse->remplir(Remplissage(true, 4, 20, 25, {0}, {0.01}));
+        t.paillasse->vider();
+        QVERIFY(t.paillasse->laboratoire().particules().empty());
+        QCOMPARE(t.paillasse->laboratoire().facteurBecher(), 4);
         t.remplir(true, 10, 0.01);
         Experience copie = t.experience;
         t.experience = copie;
-        t.vue->relierEspeces();
-        for (const ParticuleMobile& p : t.vue->laboratoire().particules())
+        t.paillasse->relierEspeces();
+        for (const ParticuleMobile& p : t.paillasse->laboratoire().particules())
             QCOMPARE(p.idEspece(), t.experience.particule(0)->id());
     }
 
@@ -323,7 +324,7 @@ private slots:
     {
         VueLaboratoireTest t(3);
         QCOMPARE(t.vue->especesVisibles(), (std::vector<bool>{true, true, true}));
-        t.lignes.at(1)->findChild<QCheckBox*>("Visible")->setChecked(false);
+        t.panneau->lignes().at(1)->findChild<QCheckBox*>("Visible")->setChecked(false);
         QCOMPARE(t.vue->especesVisibles(), (std::vector<bool>{true, false, true}));
     }
 
@@ -382,7 +383,7 @@ private slots:
         QSignalSpy quitter(qApp, &QCoreApplication::aboutToQuit);
         QTest::keyClick(t.vue, Qt::Key_Escape);
         QCOMPARE(question, QStringLiteral("Quitter / Quitter Ondivar ?"));
-        QVERIFY(!t.vue->horloge().enPause());
+        QVERIFY(!t.paillasse->horloge().enPause());
         QCOMPARE(quitter.count(), 0);
     }
 };

@@ -13,10 +13,10 @@
 #include "editors/DialogRemplissage.h"
 #include "editors/DialogSimulation.h"
 #include "engine/Geometrie.h"
+#include "engine/Paillasse.h"
 #include "model/Constantes.h"
-#include "model/DonneeParticule.h"
+#include "vue/PanneauEspeces.h"
 #include "vue/PanneauProtocole.h"
-#include "vue/ParticuleListe.h"
 #include "vue/VueEchelle.h"
 #include "vue/VueLaboratoire.h"
 
@@ -41,13 +41,17 @@ MainWindow::MainWindow(QWidget* parent)
 {
     ui->setupUi(this);
 
-    m_panneau = new QWidget;
+    m_paillasse = new Paillasse(&m_experience, this);
+    m_panneau = new PanneauEspeces(&m_experience);
     ui->elements->setWidget(m_panneau);
     ui->elements->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_panneau->setFixedSize(198, 64);
+    m_panneau->afficherNoms(ui->Formule->isChecked());
     refaireLignes();
+    connect(m_paillasse, &Paillasse::valeursEspeces, m_panneau, &PanneauEspeces::afficherValeurs);
 
-    m_vue = new VueLaboratoire(&m_lignes, &m_experience);
+    m_vue = new VueLaboratoire(m_paillasse, &m_experience);
+    // The panel's Visible boxes say which species the bench draws.
+    m_vue->setEspecesVisibles([panneau = m_panneau] { return panneau->especesVisibles(); });
     m_vue->setFixedSize(Geometrie::largeurScene, Geometrie::hauteurScene);
     m_echelle = new VueEchelle(m_vue);
     ui->verticalLayout->addWidget(m_echelle);
@@ -61,10 +65,10 @@ MainWindow::MainWindow(QWidget* parent)
     m_protocole = new PanneauProtocole;
     ui->verticalLayout_2->insertWidget(ui->verticalLayout_2->indexOf(ui->elements) + 1, m_protocole, 2);
     ui->verticalLayout_2->setStretchFactor(ui->elements, 3);
-    connect(m_vue, &VueLaboratoire::etatFrequence, this, &MainWindow::afficherEtatFrequence);
+    connect(m_paillasse, &Paillasse::etatFrequence, this, &MainWindow::afficherEtatFrequence);
     connect(m_vue, &VueLaboratoire::pause, this, &MainWindow::mettreEnPause);
-    connect(m_vue, &VueLaboratoire::plafondAtteint, this,
-            [this](const QString& message) { ui->statusbar->showMessage(message); });
+    connect(m_paillasse, &Paillasse::plafondAtteint, this,
+        [this](const QString& message) { ui->statusbar->showMessage(message); });
     relierAppareils();
 
     lirePreferences();
@@ -91,7 +95,7 @@ void MainWindow::lirePreferences()
     ui->actionSombre->setChecked(m_preferences.themeSombre());
     if (m_preferences.afficherTps()) {
         ui->actionCompteurFPS->setChecked(true);
-        m_vue->setAfficherTps(true);
+        m_paillasse->setAfficherTps(true);
     }
     if (m_preferences.pleinEcran()) {
         ui->actionPleinEcran->setChecked(true);
@@ -120,7 +124,7 @@ void MainWindow::lirePreferences()
 
 void MainWindow::suspendrePourDialogue(bool actif)
 {
-    m_vue->suspendre(actif, false);
+    m_paillasse->suspendre(actif, HorlogeTicks::Pause::Dialogue);
 }
 
 // Window-modal without blocking: the event loop goes on and the result
@@ -176,13 +180,13 @@ void MainWindow::on_actionSauvegarderParticule_triggered()
 
 void MainWindow::simulationChargee(Experience nouvelle)
 {
-    m_vue->vider();
+    m_paillasse->vider();
     remplacerDescription(std::move(nouvelle));
 }
 
 void MainWindow::especesImportees()
 {
-    m_vue->relierEspeces();
+    m_paillasse->relierEspeces();
     refaireLignes();
 }
 
@@ -204,7 +208,7 @@ void MainWindow::on_actionEditer_triggered()
 void MainWindow::donneeSimulationRecu(Experience simulationGet)
 {
     m_experience = std::move(simulationGet);
-    m_vue->relierEspeces();
+    m_paillasse->relierEspeces();
     refaireLignes();
     afficherProtocole();
     suspendrePourDialogue(false);
@@ -220,9 +224,8 @@ void MainWindow::donneeSimulationAnnuler()
 void MainWindow::remplacerDescription(Experience nouvelle)
 {
     m_experience = std::move(nouvelle);
-    qDeleteAll(m_lignes);
-    m_lignes.clear();
-    m_vue->relierEspeces();
+    m_panneau->effacerLignes();
+    m_paillasse->relierEspeces();
     refaireLignes();
     afficherProtocole();
 }
@@ -239,7 +242,7 @@ void MainWindow::on_actionFermer_triggered()
 {
     suspendrePourDialogue(true);
     if (confirmerAbandon(QStringLiteral("Fermer"), true)) {
-        m_vue->vider();
+        m_paillasse->vider();
         remplacerDescription(Experience());
     }
     suspendrePourDialogue(false);
@@ -260,48 +263,26 @@ bool MainWindow::confirmerAbandon(const QString& titre, bool memeVide)
 
 void MainWindow::refaireLignes()
 {
-    const int especes = m_experience.nombreParticules();
-    while (m_lignes.size() < especes) {
-        auto* ligne = new ParticuleListe(64 * m_lignes.size(), m_panneau);
-        m_lignes.append(ligne);
-        ligne->show();
-    }
-    afficherNoms();
-    for (int i = 0; i < m_lignes.size() && i < especes; ++i)
-        m_lignes.at(i)->setCouleur(m_experience.particule(i)->couleur());
-    ui->Remplissages->setEnabled(especes > 0);
-
-    // Narrower when the vertical scroll bar shows.
-    const int largeur = ui->elements->height() < 64 * m_lignes.size() ? 236 : 253;
-    m_panneau->setFixedSize(largeur, 64 * m_lignes.size());
-    for (ParticuleListe* ligne : qAsConst(m_lignes))
-        ligne->setFixedSize(largeur, 64);
-}
-
-void MainWindow::on_Formule_toggled(bool)
-{
-    afficherNoms();
+    m_panneau->refaireLignes(ui->elements->height());
+    ui->Remplissages->setEnabled(m_experience.nombreParticules() > 0);
 }
 
 // Each row's first line: its species' formula or name, as the switch says.
-void MainWindow::afficherNoms()
+void MainWindow::on_Formule_toggled(bool toggled)
 {
-    for (int i = 0; i < m_lignes.size() && i < m_experience.nombreParticules(); ++i) {
-        const DonneeParticule& espece = *m_experience.particule(i);
-        m_lignes.at(i)->setFormule(ui->Formule->isChecked() ? espece.formule() : espece.nom());
-    }
+    m_panneau->afficherNoms(toggled);
 }
 
 void MainWindow::on_Concentration_toggled(bool toggled)
 {
-    m_vue->setAfficherConcentration(toggled);
+    m_paillasse->setAfficherConcentration(toggled);
 }
 
 // ---------------------------------------------------------------- laboratory
 
 void MainWindow::on_Pause_toggled(bool toggled)
 {
-    m_vue->suspendre(toggled, true);
+    m_paillasse->suspendre(toggled, HorlogeTicks::Pause::Utilisateur);
 }
 
 void MainWindow::mettreEnPause()
@@ -317,11 +298,12 @@ void MainWindow::afficherEtatFrequence(QString texte)
 void MainWindow::ouvrirRemplissage(bool becher)
 {
     suspendrePourDialogue(true);
+    const Laboratoire& laboratoire = m_paillasse->laboratoire();
     auto* dialogue = new DialogRemplissage(
-        becher, becher ? m_vue->facteurBecher() : m_vue->facteurBurette(), &m_experience, this);
-    dialogue->setLaboratoire(&m_vue->laboratoire());
-    connect(dialogue, &DialogRemplissage::remplir, m_vue, &VueLaboratoire::donneeRemplissageRecu);
-    connect(dialogue, &DialogRemplissage::annuler, m_vue, &VueLaboratoire::donneeAnnuler);
+        becher, becher ? laboratoire.facteurBecher() : laboratoire.facteurBurette(), &m_experience, this);
+    dialogue->setLaboratoire(&laboratoire);
+    connect(dialogue, &DialogRemplissage::remplir, m_paillasse, &Paillasse::remplir);
+    connect(dialogue, &DialogRemplissage::annuler, m_paillasse, &Paillasse::annulerRemplissage);
     ouvrirDialogue(dialogue);
 }
 
@@ -339,12 +321,11 @@ void MainWindow::on_Eau_clicked()
 {
     suspendrePourDialogue(true);
     bool ok = false;
-    const double volume = QInputDialog::getDouble(
-        this, QStringLiteral("Nouveau volume"),
+    const double volume = QInputDialog::getDouble(this, QStringLiteral("Nouveau volume"),
         QStringLiteral("Nouveau volume de solution, seule quantité est conservée (en mL)"), 50, 1,
-        Geometrie::capaciteBecher(m_vue->facteurBecher()), 2, &ok);
+        Geometrie::capaciteBecher(m_paillasse->laboratoire().facteurBecher()), 2, &ok);
     if (ok)
-        m_vue->setVolumeBecher(volume);
+        m_paillasse->setVolumeBecher(volume);
     suspendrePourDialogue(false);
 }
 
@@ -356,7 +337,7 @@ void MainWindow::on_Temperature_clicked()
         this, QStringLiteral("Nouvelle température"),
         QStringLiteral("Température de la solution dans le becher (en °C)"), 25, Constantes::zeroAbsolu, 10000, 2, &ok);
     if (ok)
-        m_vue->setTemperatureBecher(temperature);
+        m_paillasse->setTemperatureBecher(temperature);
     suspendrePourDialogue(false);
 }
 
@@ -404,7 +385,7 @@ void MainWindow::on_actionFond_triggered()
 void MainWindow::on_actionCompteurFPS_triggered(bool checked)
 {
     m_preferences.setAfficherTps(checked);
-    m_vue->setAfficherTps(checked);
+    m_paillasse->setAfficherTps(checked);
 }
 
 void MainWindow::on_actionPleinEcran_triggered(bool checked)
@@ -497,5 +478,5 @@ void MainWindow::showEvent(QShowEvent* event)
         return;
     m_dejaAffichee = true;
     if (!m_echelle->ajustee())
-        m_echelle->centerOn(622, 885);
+        m_echelle->centerOn(Geometrie::premierCentreX, Geometrie::premierCentreY);
 }

@@ -4,12 +4,12 @@
 #include "model/Experience.h"
 #include "files/Preferences.h"
 
-#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
 class DialogPriseEnMain;
-class ParticuleListe;
+class Paillasse;
+class PanneauEspeces;
 class QLabel;
 class PanneauProtocole;
 class VueEchelle;
@@ -31,11 +31,12 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    Paillasse* paillasse() const { return m_paillasse; }
     VueLaboratoire* vue() const { return m_vue; }
+    PanneauEspeces* panneau() const { return m_panneau; }
     VueEchelle* vueEchelle() const { return m_echelle; }
     PanneauProtocole* protocole() const { return m_protocole; }
     Experience* experience() { return &m_experience; }
-    const QList<ParticuleListe*>& lignes() const { return m_lignes; }
     // The tour opened last, null once it was closed.
     DialogPriseEnMain* priseEnMain() const;
 
@@ -96,7 +97,6 @@ private:
     bool confirmerAbandon(const QString& titre, bool memeVide);
     void remplacerDescription(Experience nouvelle);
     void refaireLignes();
-    void afficherNoms();
     void afficherPleinEcran();
     void retenirZoom();
     void afficherProtocole();
@@ -104,8 +104,9 @@ private:
     Ui::MainWindow* ui;
     Preferences m_preferences;
     Experience m_experience;
-    QList<ParticuleListe*> m_lignes;
-    QWidget* m_panneau;
+    // The running laboratory, made before the widgets that show it.
+    Paillasse* m_paillasse;
+    PanneauEspeces* m_panneau;
     VueLaboratoire* m_vue;
     VueEchelle* m_echelle;
     PanneauProtocole* m_protocole;

@@ -14,6 +14,28 @@ public:
     static double capaciteBecher(int facteur) { return double(millilitresBecher) * facteur; }
     static double capaciteBurette(int facteur) { return double(millilitresBurette) * facteur; }
 
+    // Where the laboratory's widget places its children, their top left
+    // corners: the instruments, the glassware's pictures and the tap.
+    static constexpr int chronometreX = 250, chronometreY = 10;
+    static constexpr int conductimetreX = 605, conductimetreY = 578;
+    static constexpr int thermometreX = 570, thermometreY = 480;
+    static constexpr int phmetreX = 120, phmetreY = 620;
+    static constexpr int colorimetreX = 200, colorimetreY = 400;
+    static constexpr int ordinateurX = 570, ordinateurY = 10;
+    static constexpr int imageBecherX = 450, imageBecherY = 700;
+    static constexpr int imageBuretteX = 550, imageBuretteY = 0;
+    // The tap, a vertical slider where the burette's tip begins.
+    static constexpr int robinetX = 580, robinetY = 695;
+    static constexpr int largeurRobinet = 12, hauteurRobinet = 45;
+    // The scene's point a view held larger than its window first shows: the
+    // beaker and the burette's tip, where the titration happens.
+    static constexpr int premierCentreX = 622, premierCentreY = 885;
+
+    // The side panel: one row per species, its width narrower when the
+    // vertical scroll bar shows.
+    static constexpr int hauteurLigneEspece = 64;
+    static constexpr int largeurPanneau = 253, largeurPanneauDefilant = 236;
+
     // The beaker's box, where its tables count particles.
     static constexpr int becherGauche = 471, becherDroite = 642;
     static constexpr int becherHaut = 769, becherFond = 931;

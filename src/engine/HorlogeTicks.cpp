@@ -82,9 +82,9 @@ bool HorlogeTicks::rapporterSeconde()
     return m_chuteDetectee;
 }
 
-void HorlogeTicks::suspendre(bool actif, bool parUtilisateur)
+void HorlogeTicks::suspendre(bool actif, Pause pause)
 {
-    (parUtilisateur ? m_pauseUtilisateur : m_pauseDialogue) = actif;
+    (pause == Pause::Utilisateur ? m_pauseUtilisateur : m_pauseDialogue) = actif;
     if (m_pauseUtilisateur || m_pauseDialogue) {
         if (!m_enPause)
             m_debutPause = maintenant();

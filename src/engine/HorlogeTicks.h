@@ -5,8 +5,9 @@
 #include <QElapsedTimer>
 #include <functional>
 
-// The laboratory's timing, apart from any timer or widget: the widget calls
-// boucle() at every step of its 1 ms timer chain and does what it answers.
+// The laboratory's timing, apart from any timer or widget: the running
+// laboratory (Paillasse) calls boucle() at every step of its 1 ms timer chain
+// and does what it answers.
 // The clock decides when a tick is due and its tick factor (its length in
 // sixtieths of a second), drops a tick that stalled, counts the ticks of
 // each second, warns when the rate stays low, and keeps paused time off the
@@ -48,9 +49,11 @@ public:
     // about a low rate is to be shown.
     bool rapporterSeconde();
 
+    // Who asks for a pause: the user's button or key, or an open dialog.
+    enum class Pause { Utilisateur, Dialogue };
     // Two independent requests, the user's and the dialogs'; paused while
     // either holds.
-    void suspendre(bool actif, bool parUtilisateur);
+    void suspendre(bool actif, Pause pause);
 
     // Milliseconds since the clock started, the ended pauses left out.
     qint64 tempsSimule() const;

@@ -22,8 +22,8 @@ class Experience;
 class Remplissage;
 
 // The beaker, the burette and every particle, without any widget: what a
-// tick changes and what it measures. The widget that shows it passes the
-// tap's opening in and reads the results after each tick.
+// tick changes and what it measures. The running laboratory (Paillasse)
+// passes the tap's opening in and publishes the results after each tick.
 class Laboratoire
 {
 public:
@@ -38,7 +38,6 @@ public:
     // clock at construction: the same seed, the same description and the
     // same commands give the same particles.
     void setGraine(quint32 graine) { m_generateur.seed(graine); }
-    QRandomGenerator& generateur() { return m_generateur; }
 
     // One tick of factor f (its length in sixtieths of a second) with the
     // tap at robinet (100 closed, 0 wide open). Returns the tap's opening
@@ -99,7 +98,6 @@ public:
     double temperatureBurette() const { return m_temperatureBurette; }
     int compteBecher() const { return m_compteBecher; }
     bool zonesReactionPretes() const { return m_zonesReactionPretes; }
-    const Occupation& occupation() const { return m_occupation; }
     int fils() const { return m_equipe.taille(); }
     // The team that shares a tick's work, for the tests' hooks.
     Equipe& equipe() { return m_equipe; }
@@ -110,7 +108,7 @@ public:
 
     // Measures of the last tick, published once a tick for the instruments.
     const Mesures& mesures() const { return m_mesures; }
-    // The stopwatch's reading, which the measures carry: the view feeds it
+    // The stopwatch's reading, which the measures carry: Paillasse feeds it
     // the laboratory's clock before each tick, the stopwatch's buttons
     // start, stop and reset it.
     Chronometrage& chronometrage() { return m_chronometrage; }

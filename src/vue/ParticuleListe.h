@@ -10,7 +10,7 @@ class ParticuleListe;
 
 // One row of the species panel: a band in the species' colour with its
 // formula or name, a box that shows or hides its particles, and the value
-// line the engine writes every tick.
+// line the laboratory publishes every tick.
 class ParticuleListe : public QWidget
 {
     Q_OBJECT

@@ -1,29 +1,23 @@
 #include "vue/VueLaboratoire.h"
-#include "files/Dossiers.h"
 
-#include "vue/ParticuleListe.h"
+#include "engine/Geometrie.h"
 #include "engine/Grandeur.h"
-#include "instruments/ImageScene.h"
+#include "engine/Paillasse.h"
+#include "files/Dossiers.h"
 #include "instruments/Chronometre.h"
 #include "instruments/Colorimetre.h"
 #include "instruments/Conductimetre.h"
+#include "instruments/ImageScene.h"
 #include "instruments/ordinateur/Ordinateur.h"
 #include "instruments/PHMetre.h"
 #include "instruments/Thermometre.h"
-#include "engine/Geometrie.h"
-#include "model/Constantes.h"
-#include "model/Experience.h"
 #include "model/TexteNombre.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSlider>
-#include <QTimer>
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,13 +40,23 @@ T* placer(T* instrument, int x, int y, const char* nom)
     return instrument;
 }
 
+// The instrument hears every tick's measures, and is fed while shown.
+template <typename Alimenter>
+void ecouter(
+    Paillasse* paillasse, const VueLaboratoire* vue, Appareil appareil, QObject* instrument, Alimenter alimenter)
+{
+    QObject::connect(paillasse, &Paillasse::mesuresPrises, instrument, [vue, appareil, alimenter](const Mesures& m) {
+        if (vue->visible(appareil))
+            alimenter(m);
+    });
+}
+
 } // namespace
 
-VueLaboratoire::VueLaboratoire(QList<ParticuleListe*>* lignesEspeces, Experience* experience, QWidget* parent)
+VueLaboratoire::VueLaboratoire(Paillasse* paillasse, Experience* experience, QWidget* parent)
     : QWidget(parent)
+    , m_paillasse(paillasse)
     , m_experience(experience)
-    , m_lignesEspeces(lignesEspeces)
-    , m_laboratoire(experience)
 {
     setFixedSize(Geometrie::largeurScene, Geometrie::hauteurScene);
     // The scene's paint writes every pixel of the bench: its background
@@ -61,58 +65,70 @@ VueLaboratoire::VueLaboratoire(QList<ParticuleListe*>* lignesEspeces, Experience
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     creerEnfants();
-    programmerBoucle();
+    relierInstruments();
 }
 
 void VueLaboratoire::creerEnfants()
 {
-    m_chronometre = placer(new Chronometre(m_laboratoire.chronometrage(), this), 250, 10, "chronometre");
+    m_chronometre = placer(new Chronometre(m_paillasse->chronometrage(), this), Geometrie::chronometreX,
+        Geometrie::chronometreY, "chronometre");
     connect(this, &VueLaboratoire::chronoStart, m_chronometre, &Chronometre::startClicked);
     connect(this, &VueLaboratoire::chronoReset, m_chronometre, &Chronometre::resetClicked);
     connect(this, &VueLaboratoire::chronoMode, m_chronometre, &Chronometre::modeClicked);
-    m_conductimetre = placer(new Conductimetre(this), 605, 578, "conductimetre");
-    m_thermometre = placer(new Thermometre(this), 570, 480, "thermometre");
-    m_phmetre = placer(new PHMetre(this), 120, 620, "phmetre");
-    m_colorimetre = placer(new Colorimetre(this), 200, 400, "colorimetre");
-    connect(m_colorimetre, &Colorimetre::couleurChoisie, this,
-            [this](int couleur) { m_laboratoire.setCouleurColorimetre(couleur); });
+    m_conductimetre = placer(
+        new Conductimetre(this), Geometrie::conductimetreX, Geometrie::conductimetreY, "conductimetre");
+    m_thermometre
+        = placer(new Thermometre(this), Geometrie::thermometreX, Geometrie::thermometreY, "thermometre");
+    m_phmetre = placer(new PHMetre(this), Geometrie::phmetreX, Geometrie::phmetreY, "phmetre");
+    m_colorimetre
+        = placer(new Colorimetre(this), Geometrie::colorimetreX, Geometrie::colorimetreY, "colorimetre");
+    connect(m_colorimetre, &Colorimetre::couleurChoisie, m_paillasse, &Paillasse::setCouleurColorimetre);
 
-    m_imageOrdinateur = creerImage(Dossiers::image(QStringLiteral("ordinateur.png")), this, 570, 10,
-                                   "imageOrdinateur");
+    m_imageOrdinateur = creerImage(Dossiers::image(QStringLiteral("ordinateur.png")), this, Geometrie::ordinateurX,
+        Geometrie::ordinateurY, "imageOrdinateur");
     m_ordinateur = new Ordinateur(m_imageOrdinateur);
     m_imageOrdinateur->hide();
     connect(m_ordinateur, &Ordinateur::assimilationClic, m_chronometre, &Chronometre::bloquerBoutons);
     connect(m_ordinateur, &Ordinateur::assimilationClic, m_colorimetre, &Colorimetre::bloquerBoutons);
     m_widgetsAppareils = {m_chronometre, m_thermometre, m_phmetre, m_conductimetre, m_colorimetre, m_imageOrdinateur};
 
-    m_imageBecher = creerImage(Dossiers::image(QStringLiteral("becher100.png")), this, 450, 700, "imageBecher");
+    m_imageBecher = creerImage(Dossiers::image(QStringLiteral("becher100.png")), this, Geometrie::imageBecherX,
+        Geometrie::imageBecherY, "imageBecher");
     m_imageBecher->setToolTip(QStringLiteral("0 mL"));
-    m_imageBurette = creerImage(Dossiers::image(QStringLiteral("burette25.png")), this, 550, 0, "imageBurette");
+    m_imageBurette = creerImage(Dossiers::image(QStringLiteral("burette25.png")), this, Geometrie::imageBuretteX,
+        Geometrie::imageBuretteY, "imageBurette");
     m_imageBurette->setToolTip(QStringLiteral("0 mL"));
 
     m_robinet = new QSlider(Qt::Vertical, this);
     m_robinet->setObjectName(QStringLiteral("robinet"));
-    m_robinet->setFixedSize(12, 45);
-    m_robinet->move(580, 695);
-    m_robinet->setRange(0, 100);
-    m_robinet->setValue(100);
+    m_robinet->setFixedSize(Geometrie::largeurRobinet, Geometrie::hauteurRobinet);
+    m_robinet->move(Geometrie::robinetX, Geometrie::robinetY);
+    m_robinet->setRange(0, Paillasse::robinetFerme);
+    m_robinet->setValue(m_paillasse->robinet());
+    connect(m_robinet, &QSlider::valueChanged, m_paillasse, &Paillasse::setRobinet);
+    connect(m_paillasse, &Paillasse::robinetChange, m_robinet, &QSlider::setValue);
 }
 
-// Two independent requests, the user's and the dialogs'; the paused time
-// is kept off the simulation clock.
-void VueLaboratoire::suspendre(bool actif, bool parUtilisateur)
+// After each tick, in this order: the vessels' tool tips, every shown meter
+// and the logger, which all read the same measures of this tick, then the
+// bench's picture. Connections are called in the order they were made.
+void VueLaboratoire::relierInstruments()
 {
-    m_horloge.suspendre(actif, parUtilisateur);
-}
-
-void VueLaboratoire::vider()
-{
-    m_laboratoire.vider();
-}
-
-void VueLaboratoire::relierEspeces()
-{
-    m_laboratoire.relierEspeces();
+    connect(m_paillasse, &Paillasse::mesuresPrises, this, &VueLaboratoire::majInfoBulles);
+    ecouter(m_paillasse, this, Appareil::Chronometre, m_chronometre,
+        [c = m_chronometre](const Mesures&) { c->actualiser(); });
+    ecouter(m_paillasse, this, Appareil::Thermometre, m_thermometre,
+        [t = m_thermometre](const Mesures& m) { t->actualiser(Grandeur::valeur(Grandeur::TemperatureCelsius, m, m)); });
+    ecouter(m_paillasse, this, Appareil::PHMetre, m_phmetre,
+        [p = m_phmetre](const Mesures& m) { p->actualiser(Grandeur::valeur(Grandeur::PH, m, m)); });
+    ecouter(m_paillasse, this, Appareil::Conductimetre, m_conductimetre,
+        [c = m_conductimetre](const Mesures& m) { c->actualiser(Grandeur::valeur(Grandeur::Conductivite, m, m)); });
+    ecouter(m_paillasse, this, Appareil::Colorimetre, m_colorimetre,
+        [c = m_colorimetre](const Mesures& m) { c->actualiser(m.absorbances[0], m.absorbances[1], m.absorbances[2]); });
+    ecouter(m_paillasse, this, Appareil::Ordinateur, m_ordinateur,
+        [o = m_ordinateur](const Mesures& m) { o->actualiser(m); });
+    connect(m_paillasse, &Paillasse::mesuresPrises, this, [this] { repaint(); });
+    connect(m_paillasse, &Paillasse::remplissageFait, this, &VueLaboratoire::majImagesVerrerie);
 }
 
 void VueLaboratoire::setCouleurFond(const QColor& couleur)
@@ -127,63 +143,6 @@ void VueLaboratoire::afficher(Appareil appareil, bool montrer)
     m_widgetsAppareils[indice(appareil)]->setVisible(montrer);
 }
 
-// ---------------------------------------------------------------- timing
-
-void VueLaboratoire::programmerBoucle()
-{
-    QTimer::singleShot(1, this, &VueLaboratoire::boucle);
-}
-
-void VueLaboratoire::boucle()
-{
-    const HorlogeTicks::Pas pas = m_horloge.boucle();
-    if (pas.rapport)
-        rapporterSeconde();
-    if (pas.tick)
-        executerTick(pas.facteur);
-    programmerBoucle();
-}
-
-void VueLaboratoire::executerTick(double f)
-{
-    if (m_horloge.abandonner(f)) {
-        m_laboratoire.chronometrage().retirerRetard(HorlogeTicks::dureeTick(f));
-        return;
-    }
-    avancer(f);
-}
-
-void VueLaboratoire::rapporterSeconde()
-{
-    const bool avertir = m_horloge.rapporterSeconde();
-    QString texte;
-    if (m_afficherTps)
-        texte = TexteNombre::entier(m_horloge.tps()) + QStringLiteral(" TPS");
-    if (avertir)
-        texte += (m_afficherTps ? QStringLiteral(" - ") : QString())
-            + QStringLiteral("Chute importante de la fréquence de la simulation détectée !");
-    emit etatFrequence(texte);
-}
-
-// ---------------------------------------------------------------- one tick
-
-void VueLaboratoire::avancer(double f)
-{
-    m_horloge.compterTick(f);
-    m_laboratoire.chronometrage().actualiser(static_cast<double>(m_horloge.tempsSimule()));
-    m_robinet->setValue(m_laboratoire.avancer(f, m_robinet->value()));
-    // Said once, until a fill or an emptying lowers the engine's flag.
-    if (m_laboratoire.plafondAtteint() != m_plafondAnnonce) {
-        m_plafondAnnonce = m_laboratoire.plafondAtteint();
-        if (m_plafondAnnonce)
-            emit plafondAtteint(textePlafond());
-    }
-    majInfoBulles();
-    majLignes();
-    alimenterInstruments();
-    repaint();
-}
-
 namespace {
 
 QString volumeTexte(double volume)
@@ -193,73 +152,27 @@ QString volumeTexte(double volume)
 
 } // namespace
 
-QString VueLaboratoire::textePlafond() const
-{
-    return QStringLiteral("Maximum de %1 particules atteint : les réactions qui en ajouteraient "
-                          "ne se produisent plus.")
-        .arg(QLocale(QLocale::French).toString(m_laboratoire.plafondParticules()));
-}
-
 void VueLaboratoire::majInfoBulles()
 {
-    const QString becher = volumeTexte(m_laboratoire.volumeBecher());
+    const Laboratoire& laboratoire = m_paillasse->laboratoire();
+    const QString becher = volumeTexte(laboratoire.volumeBecher());
     if (m_imageBecher->toolTip() != becher)
         m_imageBecher->setToolTip(becher);
-    const QString burette = volumeTexte(m_laboratoire.volumeBurette());
+    const QString burette = volumeTexte(laboratoire.volumeBurette());
     if (m_imageBurette->toolTip() != burette)
         m_imageBurette->setToolTip(burette);
-}
-
-void VueLaboratoire::majLignes()
-{
-    const int lignes = std::min(m_lignesEspeces->size(), m_experience->nombreParticules());
-    for (int s = 0; s < lignes; ++s)
-        m_lignesEspeces->at(s)->setValeur(m_laboratoire.texteValeur(s, m_afficherConcentration));
-}
-
-// Every meter and the logger read the same measures, the laboratory's, of
-// this tick; a hidden meter is not redrawn.
-void VueLaboratoire::alimenterInstruments()
-{
-    const Mesures& mesures = m_laboratoire.mesures();
-    const Mesures& aucune = mesures;
-    if (visible(Appareil::Chronometre))
-        m_chronometre->actualiser();
-    if (visible(Appareil::Thermometre))
-        m_thermometre->actualiser(Grandeur::valeur(Grandeur::TemperatureCelsius, mesures, aucune));
-    if (visible(Appareil::PHMetre))
-        m_phmetre->actualiser(Grandeur::valeur(Grandeur::PH, mesures, aucune));
-    if (visible(Appareil::Conductimetre))
-        m_conductimetre->actualiser(Grandeur::valeur(Grandeur::Conductivite, mesures, aucune));
-    if (visible(Appareil::Colorimetre))
-        m_colorimetre->actualiser(mesures.absorbances[0], mesures.absorbances[1], mesures.absorbances[2]);
-    if (visible(Appareil::Ordinateur))
-        m_ordinateur->actualiser(mesures);
-}
-
-// ---------------------------------------------------------------- filling
-
-void VueLaboratoire::donneeRemplissageRecu(Remplissage remplir)
-{
-    m_laboratoire.remplir(remplir);
-    majImagesVerrerie();
-    suspendre(false, false);
-}
-
-void VueLaboratoire::donneeAnnuler()
-{
-    suspendre(false, false);
 }
 
 // The pictures follow the vessels' sizes.
 void VueLaboratoire::majImagesVerrerie()
 {
-    if (m_facteurImageBecher != m_laboratoire.facteurBecher()) {
-        m_facteurImageBecher = m_laboratoire.facteurBecher();
+    const Laboratoire& laboratoire = m_paillasse->laboratoire();
+    if (m_facteurImageBecher != laboratoire.facteurBecher()) {
+        m_facteurImageBecher = laboratoire.facteurBecher();
         m_imageBecher->setImage(Dossiers::image(QStringLiteral("becher%1.png").arg(Geometrie::millilitresBecher * m_facteurImageBecher)));
     }
-    if (m_facteurImageBurette != m_laboratoire.facteurBurette()) {
-        m_facteurImageBurette = m_laboratoire.facteurBurette();
+    if (m_facteurImageBurette != laboratoire.facteurBurette()) {
+        m_facteurImageBurette = laboratoire.facteurBurette();
         m_imageBurette->setImage(
             Dossiers::image(QStringLiteral("burette%1.png").arg(Geometrie::millilitresBurette * m_facteurImageBurette)));
     }
@@ -269,17 +182,14 @@ void VueLaboratoire::majImagesVerrerie()
 
 std::vector<bool> VueLaboratoire::especesVisibles() const
 {
-    std::vector<bool> visibles(m_lignesEspeces->size());
-    for (int s = 0; s < m_lignesEspeces->size(); ++s)
-        visibles[s] = m_lignesEspeces->at(s)->visibleCoche();
-    return visibles;
+    return m_especesVisibles ? m_especesVisibles() : std::vector<bool>();
 }
 
 void VueLaboratoire::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    m_dessin.peindre(painter, m_laboratoire, m_couleurFond, especesVisibles());
+    m_dessin.peindre(painter, m_paillasse->laboratoire(), m_couleurFond, especesVisibles());
 }
 
 // ---------------------------------------------------------------- keyboard

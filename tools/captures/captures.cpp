@@ -10,6 +10,7 @@
 #include "editors/DialogRemplissage.h"
 #include "editors/DialogSimulation.h"
 #include "editors/ParticuleAjout.h"
+#include "engine/Paillasse.h"
 #include "vue/VueLaboratoire.h"
 #include "instruments/Ordinateur.h"
 #include "files/Dossiers.h"
@@ -111,16 +112,16 @@ void remplirBecher(MainWindow& fenetre)
     dialogue->show();
     attendre(200);
     enregistrer(dialogue->grab(), "remp");
-    fenetre.vue()->donneeRemplissageRecu(dialogue->requete());
+    fenetre.paillasse()->remplir(dialogue->requete());
     delete dialogue;
 }
 
 void remplirBurette(MainWindow& fenetre)
 {
     const Experience& experience = *fenetre.experience();
-    fenetre.vue()->donneeRemplissageRecu(
-        Remplissage(false, 1, 25, 25, {indiceEspece(experience, QStringLiteral("HO-")), indiceEspece(experience, QStringLiteral("Na+"))},
-                    {0.01, 0.01}));
+    fenetre.paillasse()->remplir(Remplissage(false, 1, 25, 25,
+        {indiceEspece(experience, QStringLiteral("HO-")), indiceEspece(experience, QStringLiteral("Na+"))},
+        {0.01, 0.01}));
 }
 
 QWidget* enfant(MainWindow& fenetre, const char* nom)
@@ -165,12 +166,12 @@ void capturerOrdinateur(MainWindow& fenetre)
     ordinateur->findChild<QPushButton*>(QStringLiteral("Assimiler"))->click();
     // Stopped by hand once the burette is empty, so that the curve ends on
     // the plateau and not on a pile of identical points.
-    for (int i = 0; i < 120 && simulation->laboratoire().mesures().volumeVerse < 24.99; ++i)
+    for (int i = 0; i < 120 && fenetre.paillasse()->laboratoire().mesures().volumeVerse < 24.99; ++i)
         attendre(500);
     attendre(1000);
     ordinateur->findChild<QPushButton*>(QStringLiteral("Assimiler"))->click();
-    std::printf("V %.2f mL pH %.2f, %d points\n", simulation->laboratoire().mesures().volumeVerse,
-                simulation->laboratoire().mesures().pH,
+    const Mesures& mesures = fenetre.paillasse()->laboratoire().mesures();
+    std::printf("V %.2f mL pH %.2f, %d points\n", mesures.volumeVerse, mesures.pH,
                 static_cast<int>(ordinateur->graphique().points().size()));
     enregistrer(enfant(fenetre, "imageOrdinateur")->grab(), "ordi");
 }

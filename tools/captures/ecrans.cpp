@@ -14,6 +14,7 @@
 #include "model/Experience.h"
 #include "model/Remplissage.h"
 #include "OutilsCaptures.h"
+#include "engine/Paillasse.h"
 #include "vue/VueLaboratoire.h"
 
 #include <QAction>
@@ -80,14 +81,13 @@ int main(int argc, char* argv[])
     fenetre.simulationChargee(std::move(*titrage));
     const Experience& experience = *fenetre.experience();
     VueLaboratoire* vue = fenetre.vue();
-    vue->donneeRemplissageRecu(Remplissage(true, 1, 20, 25,
-                                           {indiceEspece(experience, QStringLiteral("H3O+")),
-                                            indiceEspece(experience, QStringLiteral("Cl-"))},
-                                           {0.01, 0.01}));
-    vue->donneeRemplissageRecu(Remplissage(false, 1, 25, 25,
-                                           {indiceEspece(experience, QStringLiteral("HO-")),
-                                            indiceEspece(experience, QStringLiteral("Na+"))},
-                                           {0.01, 0.01}));
+    Paillasse* paillasse = fenetre.paillasse();
+    paillasse->remplir(Remplissage(true, 1, 20, 25,
+        {indiceEspece(experience, QStringLiteral("H3O+")), indiceEspece(experience, QStringLiteral("Cl-"))},
+        {0.01, 0.01}));
+    paillasse->remplir(Remplissage(false, 1, 25, 25,
+        {indiceEspece(experience, QStringLiteral("HO-")), indiceEspece(experience, QStringLiteral("Na+"))},
+        {0.01, 0.01}));
 
     // The tap a little open, as the tour says, until a few millilitres fell.
     vue->findChild<QSlider*>(QStringLiteral("robinet"))->setValue(80);
@@ -115,7 +115,7 @@ int main(int argc, char* argv[])
     ordinateur->findChild<QDoubleSpinBox*>(QStringLiteral("TotalT"))->setValue(120);
     vue->findChild<QSlider*>(QStringLiteral("robinet"))->setValue(45);
     ordinateur->findChild<QPushButton*>(QStringLiteral("Assimiler"))->click();
-    for (int i = 0; i < 120 && vue->laboratoire().mesures().volumeVerse < 24.99; ++i)
+    for (int i = 0; i < 120 && paillasse->laboratoire().mesures().volumeVerse < 24.99; ++i)
         attendre(500);
     attendre(1000);
     ordinateur->findChild<QPushButton*>(QStringLiteral("Assimiler"))->click();
