@@ -68,7 +68,8 @@ public:
             indices << indice(ligne.first);
             concentrations << ligne.second;
         }
-        labo->remplir(Remplissage(becher, maximum, volume, temperature, indices, concentrations));
+        labo->remplir(Remplissage(becher ? Remplissage::Becher : Remplissage::Burette, maximum, volume, temperature,
+            indices, concentrations));
     }
     void ticks(int n)
     {

@@ -123,7 +123,8 @@ void titrer(Ordinateur& o, const QString& simulation, const QStringList& becher,
                 indices << i;
                 concentrations << 0.01;
             }
-        labo.remplir(Remplissage(dansBecher, 1, volume, 25, indices, concentrations));
+        labo.remplir(Remplissage(
+            dansBecher ? Remplissage::Becher : Remplissage::Burette, 1, volume, 25, indices, concentrations));
     };
     remplir(true, 20, becher);
     remplir(false, 25, burette);

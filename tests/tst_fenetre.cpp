@@ -385,7 +385,7 @@ private slots:
         chlorure.setFormule("Cl-");
         QVERIFY(FichierParticule::ecrire(chlorure, "Cl-"));
         m_fenetre->simulationChargee(troisEspeces());
-        m_fenetre->vue()->donneeRemplissageRecu(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
+        m_fenetre->vue()->donneeRemplissageRecu(Remplissage(Remplissage::Becher, 1, 40, 25, {1}, {1e-3}));
 
         Repondeur repondeur;
         m_fenetre->findChild<QAction*>("actionImporterParticule")->trigger();
@@ -457,8 +457,8 @@ private slots:
     {
         VueLaboratoire* s = m_fenetre->vue();
         m_fenetre->simulationChargee(troisEspeces());
-        s->donneeRemplissageRecu(Remplissage(true, 1, 50, 25, {0}, {1e-3}));
-        s->donneeRemplissageRecu(Remplissage(false, 1, 50, 25, {0}, {1e-3}));
+        s->donneeRemplissageRecu(Remplissage(Remplissage::Becher, 1, 50, 25, {0}, {1e-3}));
+        s->donneeRemplissageRecu(Remplissage(Remplissage::Burette, 1, 50, 25, {0}, {1e-3}));
         QVERIFY(!s->laboratoire().particules().empty());
 
         s->suspendre(true, false);
@@ -529,7 +529,7 @@ private slots:
     {
         QFETCH(bool, oui);
         m_fenetre->simulationChargee(troisEspeces());
-        m_fenetre->vue()->donneeRemplissageRecu(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
+        m_fenetre->vue()->donneeRemplissageRecu(Remplissage(Remplissage::Becher, 1, 40, 25, {1}, {1e-3}));
         QString question;
         repondre([&](QWidget* boite) {
             question = boite->windowTitle() + " / " + qobject_cast<QMessageBox*>(boite)->text();
@@ -562,7 +562,7 @@ private slots:
         QFETCH(bool, oui);
         if (especes) {
             m_fenetre->simulationChargee(troisEspeces());
-            m_fenetre->vue()->donneeRemplissageRecu(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
+            m_fenetre->vue()->donneeRemplissageRecu(Remplissage(Remplissage::Becher, 1, 40, 25, {1}, {1e-3}));
         }
         QString question;
         QTimer repondeur;
@@ -721,7 +721,7 @@ private slots:
     {
         QFETCH(QString, bouton);
         m_fenetre->simulationChargee(troisEspeces());
-        m_fenetre->vue()->donneeRemplissageRecu(Remplissage(true, 2, 10, 25, {}, {}));
+        m_fenetre->vue()->donneeRemplissageRecu(Remplissage(Remplissage::Becher, 2, 10, 25, {}, {}));
         QString vu;
         repondre([&](QWidget* d) {
             auto* saisie = qobject_cast<QInputDialog*>(d);
@@ -920,7 +920,7 @@ private slots:
         QSignalSpy annonces(s, &VueLaboratoire::plafondAtteint);
         auto* barre = m_fenetre->findChild<QStatusBar*>("statusbar");
         for (int remplissage = 1; remplissage <= 2; ++remplissage) {
-            s->donneeRemplissageRecu(Remplissage(true, 1, 100, 25, {0}, {1e-5}));
+            s->donneeRemplissageRecu(Remplissage(Remplissage::Becher, 1, 100, 25, {0}, {1e-5}));
             for (int tick = 0; tick < 10; ++tick)
                 s->avancer(1.0);
             QVERIFY(s->laboratoire().particules().size() <= 5000);

@@ -265,8 +265,8 @@ private slots:
         hydroxyde.setTypeIon(1);
         t.experience.ajouterParticule(hydroxyde);
         t.experience.setModePH(true);
-        t.vue->donneeRemplissageRecu(Remplissage(true, 1, 20, 25, {0}, {0.01}));
-        t.vue->donneeRemplissageRecu(Remplissage(false, 1, 20, 25, {0}, {0.01}));
+        t.vue->donneeRemplissageRecu(Remplissage(Remplissage::Becher, 1, 20, 25, {0}, {0.01}));
+        t.vue->donneeRemplissageRecu(Remplissage(Remplissage::Burette, 1, 20, 25, {0}, {0.01}));
         auto* ordinateur = t.vue->findChild<Ordinateur*>();
         auto* liste = ordinateur->findChild<QComboBox*>("Grandeur");
         liste->setCurrentIndex(Grandeur::Volume);
@@ -306,7 +306,7 @@ private slots:
     void viderEtRelier()
     {
         VueLaboratoireTest t;
-        t.vue->donneeRemplissageRecu(Remplissage(true, 4, 20, 25, {0}, {0.01}));
+        t.vue->donneeRemplissageRecu(Remplissage(Remplissage::Becher, 4, 20, 25, {0}, {0.01}));
         t.vue->vider();
         QVERIFY(t.vue->laboratoire().particules().empty());
         QCOMPARE(t.vue->facteurBecher(), 4);

@@ -156,9 +156,9 @@ void Ordinateur::actualiser(const Mesures& mesures)
         actualiser(t, 0, 0, 0);
         return;
     }
-    const double x = Grandeur::valeur(m_indiceAbscisse, mesures, m_debut);
-    const double g = Grandeur::valeur(m_indiceOrdonneeG, mesures, m_debut);
-    const double d = Grandeur::valeur(m_indiceOrdonneeD, mesures, m_debut);
+    const double x = Grandeur::valeur(m_indiceAbscisse, mesures, m_debut, m_couleurColorimetre);
+    const double g = Grandeur::valeur(m_indiceOrdonneeG, mesures, m_debut, m_couleurColorimetre);
+    const double d = Grandeur::valeur(m_indiceOrdonneeD, mesures, m_debut, m_couleurColorimetre);
     if (std::isfinite(x) && std::isfinite(g) && std::isfinite(d)) {
         actualiser(t, x, g, d);
         return;

@@ -102,6 +102,9 @@ public slots:
     void assimiler();
     void changementMinMax();
     void toolTipLoop();
+    // The colorimeter's colour (0 red, 1 green, 2 blue): the absorbance and
+    // the transmittance sampled are those for it.
+    void setCouleurColorimetre(int couleur) { m_couleurColorimetre = couleur; }
 
 signals:
     void assimilationClic(bool enCours);
@@ -158,6 +161,8 @@ private:
     // started at (the volume of the beaker before any pouring).
     Mesures m_mesures;
     Mesures m_debut;
+    // The colour the colorimeter is set to, whose absorbance the logger samples.
+    int m_couleurColorimetre = 0;
     QVector<EnregistrementOrdinateur::Acquisition> m_acquisitions;
     AnalyseCourbe m_analyse;
     int m_acquisitionAnalysee = -1; // -1: the latest

@@ -74,12 +74,11 @@ void VueLaboratoire::creerEnfants()
     m_thermometre = placer(new Thermometre(m_experience, this), 570, 480, "thermometre");
     m_phmetre = placer(new PHMetre(m_experience, this), 120, 620, "phmetre");
     m_colorimetre = placer(new Colorimetre(m_experience, this), 200, 400, "colorimetre");
-    connect(m_colorimetre, &Colorimetre::couleurChoisie, this,
-            [this](int couleur) { m_laboratoire.setCouleurColorimetre(couleur); });
 
     m_imageOrdinateur = creerImage(Dossiers::image(QStringLiteral("ordinateur.png")), this, 570, 10,
                                    "imageOrdinateur");
     m_ordinateur = new Ordinateur(m_imageOrdinateur);
+    connect(m_colorimetre, &Colorimetre::couleurChoisie, m_ordinateur, &Ordinateur::setCouleurColorimetre);
     m_imageOrdinateur->hide();
     connect(m_ordinateur, &Ordinateur::assimilationClic, m_chronometre, &Chronometre::bloquerBoutons);
     connect(m_ordinateur, &Ordinateur::assimilationClic, m_colorimetre, &Colorimetre::bloquerBoutons);
