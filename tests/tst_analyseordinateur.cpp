@@ -1,5 +1,6 @@
 #include "DossierTest.h"
 #include "analyse/AjustementLineaire.h"
+#include "engine/Grandeur.h"
 #include "engine/Laboratoire.h"
 #include "files/EnregistrementOrdinateur.h"
 #include "files/ErreursLecture.h"
@@ -10,6 +11,7 @@
 #include "instruments/DialogTableauMesures.h"
 #include "instruments/ModeleTableauMesures.h"
 #include "instruments/Ordinateur.h"
+#include "model/Constantes.h"
 #include "model/DonneeParticule.h"
 #include "model/Experience.h"
 #include "model/Remplissage.h"
@@ -474,6 +476,33 @@ private slots:
     // The library's acid-base titration through the tap: the equivalence at
     // the derivative's extremum falls within 0.2 mL of the 20 mL the
     // amounts give.
+    // The logger samples the absorbance and the transmittance for the
+    // colour the colorimeter is set to, which is its setting and the
+    // meter's, not a measure of the laboratory.
+    void absorbanceDeLaCouleurChoisie()
+    {
+        Ordinateur o(nullptr);
+        choisir(o, Grandeur::Temps, Grandeur::Absorbance, Grandeur::Transmittance);
+        o.setCouleurColorimetre(1);
+        const double periode = enfant<QDoubleSpinBox>(o, "DeltaT")->value();
+        enfant<QDoubleSpinBox>(o, "TotalT")->setValue(1e6);
+        Mesures m;
+        m.absorbances = {0.5, 1.5, 2};
+        o.actualiser(m);
+        o.assimiler();
+        for (int k = 1; k <= 4; ++k) {
+            m.temps = k * periode;
+            o.actualiser(m);
+        }
+        o.assimiler();
+        const auto& echantillons = o.acquisitions().constFirst().echantillons;
+        QVERIFY(!echantillons.isEmpty());
+        for (const EnregistrementOrdinateur::Echantillon& e : echantillons) {
+            QCOMPARE(e.g, 1.5);
+            QCOMPARE(e.d, Constantes::transmittancePourcent(1.5));
+        }
+    }
+
     void titragePHMetrique()
     {
         Ordinateur o(nullptr);

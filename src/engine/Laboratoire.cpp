@@ -54,6 +54,33 @@ int Laboratoire::avancer(double f, int robinet)
     return tick.robinet;
 }
 
+// A fully open tap pours 2 mL a second; the beaker's temperature becomes the
+// volume-weighted mean. The last pour may overshoot: the next tick corrects
+// it and closes the tap.
+void Laboratoire::verser(Tick& tick)
+{
+    tick.niveauAvant = Geometrie::niveauBurette(m_volumeBurette, m_facteurBurette);
+    const int ferme = 100;
+    if (tick.robinet == ferme)
+        return;
+    const double capacite = Geometrie::capaciteBecher(m_facteurBecher);
+    if (m_volumeBecher >= capacite) {
+        m_volumeBecher = capacite;
+        tick.robinet = ferme;
+        return;
+    }
+    if (m_volumeBurette <= 0) {
+        m_volumeBurette = 0;
+        tick.robinet = ferme;
+        return;
+    }
+    const double q
+        = ((ferme - tick.robinet) / double(ferme)) / Constantes::ticksParSeconde * debitRobinetOuvert * tick.f;
+    m_temperatureBecher = (m_volumeBecher * m_temperatureBecher + m_temperatureBurette * q) / (m_volumeBecher + q);
+    m_volumeBecher += q;
+    m_volumeBurette -= q;
+}
+
 // The beaker's tables before the move, the count shared out in the blocks
 // the move then shares (a member counts what it then moves), the dense
 // zones drawn; then the reactions' extents from the beaker's totals and the
@@ -68,29 +95,6 @@ void Laboratoire::compter(Tick&)
     m_reactions.calculerAvancements(*m_experience, m_occupation, m_particules, m_temperatureBecher, m_mesures.pH);
     if (m_zonesReactionPretes)
         m_reactions.construirePartenairePresent(m_occupation);
-}
-
-void Laboratoire::reagir(Tick& tick)
-{
-    const Reactions::Contexte c {*m_experience, m_occupation, m_particules, m_alea, m_temperatureBecher, m_mesures.pH,
-        m_volumeBecher, tick.f, m_plafond};
-    // However strong the cooling, nothing gets colder than absolute zero.
-    m_temperatureBecher = std::max(zeroAbsolu, m_temperatureBecher + m_reactions.reagir(c));
-    if (m_reactions.retenues())
-        m_plafondAtteint = true;
-}
-
-void Laboratoire::balayer(Tick& tick)
-{
-    m_balayage.balayer({m_particules, m_etats, m_reactions.indicesConsommes(), tick.mouvement.ys, m_nombreBecher,
-                           m_nombreBurette, m_gazDegage},
-        m_parts, m_equipe);
-}
-
-void Laboratoire::mesurer(Tick&)
-{
-    m_mesures = m_mesurage.mesurer({*m_experience, m_nombreBecher, m_nombreBurette, m_volumeBecher, m_volumeBurette,
-        m_temperatureBecher, m_volumeInitialBurette - m_volumeBurette, m_chronometrage.lecture()});
 }
 
 // Each block of particles draws from a stream of its own, seeded in block
@@ -132,6 +136,29 @@ void Laboratoire::deplacer(Tick& tick)
     m_zonesReactionPretes = true;
 }
 
+void Laboratoire::reagir(Tick& tick)
+{
+    const Reactions::Contexte c {*m_experience, m_occupation, m_particules, m_alea, m_temperatureBecher, m_mesures.pH,
+        m_volumeBecher, tick.f, m_plafond};
+    // However strong the cooling, nothing gets colder than absolute zero.
+    m_temperatureBecher = std::max(zeroAbsolu, m_temperatureBecher + m_reactions.reagir(c));
+    if (m_reactions.retenues())
+        m_plafondAtteint = true;
+}
+
+void Laboratoire::balayer(Tick& tick)
+{
+    m_balayage.balayer({m_particules, m_etats, m_reactions.indicesConsommes(), tick.mouvement.ys, m_nombreBecher,
+                           m_nombreBurette, m_gazDegage},
+        m_parts, m_equipe);
+}
+
+void Laboratoire::mesurer(Tick&)
+{
+    m_mesures = m_mesurage.mesurer({*m_experience, m_nombreBecher, m_nombreBurette, m_volumeBecher, m_volumeBurette,
+        m_temperatureBecher, m_volumeInitialBurette - m_volumeBurette, m_chronometrage.lecture()});
+}
+
 // The tables derived from the description follow it when it changes.
 void Laboratoire::preparerEspeces()
 {
@@ -148,34 +175,6 @@ void Laboratoire::preparerEspeces()
         m_reactions.redimensionner(especes);
         m_zonesReactionPretes = false;
     }
-}
-
-// A fully open tap pours 2 mL a second; the beaker's temperature becomes the
-// volume-weighted mean. The last pour may overshoot: the next tick corrects
-// it and closes the tap.
-void Laboratoire::verser(Tick& tick)
-{
-    tick.niveauAvant = Geometrie::niveauBurette(m_volumeBurette, m_facteurBurette);
-    const int ferme = 100;
-    if (tick.robinet == ferme)
-        return;
-    const double capacite = Geometrie::capaciteBecher(m_facteurBecher);
-    if (m_volumeBecher >= capacite) {
-        m_volumeBecher = capacite;
-        tick.robinet = ferme;
-        return;
-    }
-    if (m_volumeBurette <= 0) {
-        m_volumeBurette = 0;
-        tick.robinet = ferme;
-        return;
-    }
-    const double q
-        = ((ferme - tick.robinet) / double(ferme)) / Constantes::ticksParSeconde * debitRobinetOuvert * tick.f;
-    m_temperatureBecher = (m_volumeBecher * m_temperatureBecher + m_temperatureBurette * q)
-        / (m_volumeBecher + q);
-    m_volumeBecher += q;
-    m_volumeBurette -= q;
 }
 
 Mouvement::Contexte Laboratoire::contexteMouvement(double f, int niveauAvant) const
