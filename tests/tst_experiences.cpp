@@ -130,6 +130,8 @@ private slots:
         for (int r = 0; r < e.experience.nombreReactions(); ++r)
             declenchements += e.labo->reactions().declenchements(r);
         QVERIFY(declenchements > 0);
+        // The whole team shared the last tick.
+        QCOMPARE(e.labo->parts().membres(), fils);
         QCOMPARE(empreinte(*e.labo), attendue);
     }
 
