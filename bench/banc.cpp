@@ -98,9 +98,9 @@ Experience experienceDuBanc()
 Remplissage remplissageBecher(double facteurConcentration)
 {
     const double c = facteurConcentration;
-    return Remplissage(true, 4, 400, 25, {0, 1, 2}, {0.1 * c, 0.1 * c, 0.05 * c});
+    return Remplissage(Remplissage::Becher, 4, 400, 25, {0, 1, 2}, {0.1 * c, 0.1 * c, 0.05 * c});
 }
-const Remplissage remplissageBurette(false, 2, 50, 25, {0, 1, 2}, {0.04, 0.04, 0.02});
+const Remplissage remplissageBurette(Remplissage::Burette, 2, 50, 25, {0, 1, 2}, {0.04, 0.04, 0.02});
 
 class Banc
 {

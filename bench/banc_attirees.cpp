@@ -76,7 +76,7 @@ double chronometrer(const Experience& experience)
         indices << e;
         concentrations << concentration;
     }
-    labo.remplir(Remplissage(true, 4, 400, 25, indices, concentrations));
+    labo.remplir(Remplissage(Remplissage::Becher, 4, 400, 25, indices, concentrations));
     labo.avancer(1.0, 100);
     // A grid over the beaker box, so that every particle counts.
     const int largeur = Geometrie::becherDroite - Geometrie::becherGauche;

@@ -37,7 +37,7 @@ double chronometrer(double concentration, int entrees, std::size_t& particules)
     }
     QElapsedTimer chrono;
     chrono.start();
-    labo.remplir(Remplissage(true, 4, 400, 25, indices, concentrations));
+    labo.remplir(Remplissage(Remplissage::Becher, 4, 400, 25, indices, concentrations));
     const double ms = chrono.nsecsElapsed() / 1e6;
     particules = labo.particules().size();
     return ms;

@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
     experience.ajouterReaction(reaction);
     Laboratoire labo(&experience);
     labo.setGraine(1);
-    labo.remplir(Remplissage(true, 1, 100, 25, {0}, {1e-4}));
+    labo.remplir(Remplissage(Remplissage::Becher, 1, 100, 25, {0}, {1e-4}));
     for (int tick = 1; tick <= ticks; ++tick) {
         labo.avancer(1.0, 100);
         std::printf("tick %d: %zu particles%s\n", tick, labo.particules().size(),

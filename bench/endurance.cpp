@@ -292,8 +292,8 @@ int main(int argc, char* argv[])
         return -1;
     };
     // The fills the experiment's description asks for.
-    const Remplissage becher(true, 1, 20, 25, {indice("H3O+"), indice("Cl-")}, {0.01, 0.01});
-    const Remplissage burette(false, 1, 25, 25, {indice("HO-"), indice("Na+")}, {0.01, 0.01});
+    const Remplissage becher(Remplissage::Becher, 1, 20, 25, {indice("H3O+"), indice("Cl-")}, {0.01, 0.01});
+    const Remplissage burette(Remplissage::Burette, 1, 25, 25, {indice("HO-"), indice("Na+")}, {0.01, 0.01});
     Bilan bilan(labo);
     int remplissagesBecher = 0, remplissagesBurette = 0;
     auto remplir = [&](const Remplissage& r) {

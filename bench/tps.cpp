@@ -88,7 +88,7 @@ int main(int argc, char* argv[])
         concentrations << 0.1;
     }
     simulation->suspendre(true, HorlogeTicks::Pause::Dialogue);
-    simulation->remplir(Remplissage(true, 4, 400, 25, lignes, concentrations));
+    simulation->remplir(Remplissage(Remplissage::Becher, 4, 400, 25, lignes, concentrations));
     const int plein = tpsMedian(simulation, secondes);
 
     // The same beaker in a window of a school laptop's screen and of a

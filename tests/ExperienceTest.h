@@ -28,7 +28,8 @@ class ExperienceBibliotheque
 public:
     using Solution = QList<QPair<QString, double>>;
 
-    explicit ExperienceBibliotheque(const QString& fichier)
+    // fils: the laboratory's threads, 0 for the machine's.
+    explicit ExperienceBibliotheque(const QString& fichier, int fils = 0)
     {
         if (!BibliothequeTest::copier())
             return;
@@ -37,7 +38,7 @@ public:
         if (!lu || !erreurs.estVide())
             return;
         experience = *lu;
-        labo.reset(new Laboratoire(&experience));
+        labo.reset(new Laboratoire(&experience, fils));
         labo->setGraine(20240611);
     }
     ~ExperienceBibliotheque()
@@ -67,7 +68,8 @@ public:
             indices << indice(ligne.first);
             concentrations << ligne.second;
         }
-        labo->remplir(Remplissage(becher, maximum, volume, temperature, indices, concentrations));
+        labo->remplir(Remplissage(becher ? Remplissage::Becher : Remplissage::Burette, maximum, volume, temperature,
+            indices, concentrations));
     }
     void ticks(int n)
     {

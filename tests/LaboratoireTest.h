@@ -28,12 +28,12 @@ public:
     void remplirBecher(double volume, double concentration, int espece = 0, int maximum = 1,
                        double temperature = 25)
     {
-        labo.remplir(Remplissage(true, maximum, volume, temperature, {espece}, {concentration}));
+        labo.remplir(Remplissage(Remplissage::Becher, maximum, volume, temperature, {espece}, {concentration}));
     }
     void remplirBurette(double volume, double concentration, int espece = 0, int maximum = 1,
                         double temperature = 25)
     {
-        labo.remplir(Remplissage(false, maximum, volume, temperature, {espece}, {concentration}));
+        labo.remplir(Remplissage(Remplissage::Burette, maximum, volume, temperature, {espece}, {concentration}));
     }
     // Species 0 and 1 as the two ions of water, then pH mode on, taken over
     // from a copy as the editors hand it.

@@ -41,7 +41,8 @@ public:
 
     void remplir(bool becher, double volume, double concentration, double temperature = 25)
     {
-        paillasse->remplir(Remplissage(becher, 1, volume, temperature, {0}, {concentration}));
+        paillasse->remplir(Remplissage(
+            becher ? Remplissage::Becher : Remplissage::Burette, 1, volume, temperature, {0}, {concentration}));
     }
     QSlider* robinet() const { return vue->findChild<QSlider*>(QStringLiteral("robinet")); }
     QString infoBulle(const char* image) const { return vue->findChild<QLabel*>(image)->toolTip(); }

@@ -12,6 +12,7 @@
 #include "instruments/ordinateur/DialogTableauMesures.h"
 #include "instruments/ordinateur/ModeleTableauMesures.h"
 #include "instruments/ordinateur/Ordinateur.h"
+#include "model/Constantes.h"
 #include "model/DonneeParticule.h"
 #include "model/Experience.h"
 #include "model/Remplissage.h"
@@ -125,7 +126,8 @@ void titrer(Ordinateur& o, const QString& simulation, const QStringList& becher,
                 indices << i;
                 concentrations << 0.01;
             }
-        labo.remplir(Remplissage(dansBecher, 1, volume, 25, indices, concentrations));
+        labo.remplir(Remplissage(
+            dansBecher ? Remplissage::Becher : Remplissage::Burette, 1, volume, 25, indices, concentrations));
     };
     remplir(true, 20, becher);
     remplir(false, 25, burette);
@@ -477,6 +479,33 @@ private slots:
     // The library's acid-base titration through the tap: the equivalence at
     // the derivative's extremum falls within 0.2 mL of the 20 mL the
     // amounts give.
+    // The logger samples the absorbance and the transmittance for the
+    // colour the colorimeter is set to, which is its setting and the
+    // meter's, not a measure of the laboratory.
+    void absorbanceDeLaCouleurChoisie()
+    {
+        Ordinateur o(nullptr);
+        choisir(o, Grandeur::Temps, Grandeur::Absorbance, Grandeur::Transmittance);
+        o.setCouleurColorimetre(1);
+        const double periode = enfant<QDoubleSpinBox>(o, "DeltaT")->value();
+        enfant<QDoubleSpinBox>(o, "TotalT")->setValue(1e6);
+        Mesures m;
+        m.absorbances = {0.5, 1.5, 2};
+        o.actualiser(m);
+        o.assimiler();
+        for (int k = 1; k <= 4; ++k) {
+            m.temps = k * periode;
+            o.actualiser(m);
+        }
+        o.assimiler();
+        const auto& echantillons = o.acquisitions().constFirst().echantillons;
+        QVERIFY(!echantillons.isEmpty());
+        for (const EnregistrementOrdinateur::Echantillon& e : echantillons) {
+            QCOMPARE(e.g, 1.5);
+            QCOMPARE(e.d, Constantes::transmittancePourcent(1.5));
+        }
+    }
+
     void titragePHMetrique()
     {
         Ordinateur o(nullptr);

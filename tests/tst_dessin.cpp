@@ -24,7 +24,7 @@ void colorer(LaboratoireTest& m)
 void remplirDense(LaboratoireTest& m)
 {
     colorer(m);
-    m.labo.remplir(Remplissage(true, 2, 150, 25, {0, 1, 2}, {0.25, 0.25, 0.25}));
+    m.labo.remplir(Remplissage(Remplissage::Becher, 2, 150, 25, {0, 1, 2}, {0.25, 0.25, 0.25}));
     m.ticks(2);
 }
 
@@ -238,7 +238,7 @@ private slots:
         QFETCH(int, fils);
         LaboratoireTest m({0, 0, 0});
         colorer(m);
-        m.labo.remplir(Remplissage(true, 2, 150, 25, {0, 1, 2}, {1e-3, 1e-3, 1e-3}));
+        m.labo.remplir(Remplissage(Remplissage::Becher, 2, 150, 25, {0, 1, 2}, {1e-3, 1e-3, 1e-3}));
         m.remplirBurette(20, 1e-3, 1);
         m.ticks(30);
         const QPointF bords[] = {{0, 0}, {1, 1}, {2, 500}, {1699, 999}, {1698, 3}, {800, 998}, {-1, 400},
@@ -525,7 +525,7 @@ private slots:
         LaboratoireTest m({0, 0, 0});
         colorer(m);
         if (!vide) {
-            m.labo.remplir(Remplissage(true, 2, 150, 25, {0, 1, 2}, {1e-3, 1e-3, 1e-3}));
+            m.labo.remplir(Remplissage(Remplissage::Becher, 2, 150, 25, {0, 1, 2}, {1e-3, 1e-3, 1e-3}));
             m.remplirBurette(20, 1e-3, 1);
             m.ticks(5);
             ajouterColonnes(m);
@@ -628,7 +628,7 @@ private slots:
         LaboratoireTest m({0, 0});
         m.experience.particule(0)->setCouleur(QColor(230, 30, 30));
         m.experience.particule(1)->setCouleur(QColor(30, 200, 90));
-        m.labo.remplir(Remplissage(true, 2, 150, 25, {0, 1}, {1e-3, 1e-3}));
+        m.labo.remplir(Remplissage(Remplissage::Becher, 2, 150, 25, {0, 1}, {1e-3, 1e-3}));
         m.remplirBurette(20, 1e-3, 1);
         const QPointF loin[] = {{2, 2}, {1697, 997}, {300, 500}, {1400, 20}, {-2, 999}};
         for (const QPointF& p : loin)

@@ -70,7 +70,7 @@ private slots:
         Remplissage r;
         QVERIFY(r.indicesParticules().isEmpty());
         QVERIFY(r.concentrations().isEmpty());
-        r.setBecher(false);
+        r.setRecipient(Remplissage::Burette);
         r.setMaximum(2);
         r.setVolume(12.5);
         r.setTemperature(30);
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(copie.indicesParticules(), (QList<int>{2, 0, 2}));
         QCOMPARE(copie.concentrations(), (QList<double>{0.1, 0.2, 0.3}));
 
-        const Remplissage entiere(false, 2, 12.5, 30, {2, 0, 2}, {0.1, 0.2, 0.3});
+        const Remplissage entiere(Remplissage::Burette, 2, 12.5, 30, {2, 0, 2}, {0.1, 0.2, 0.3});
         QCOMPARE(entiere.becher(), copie.becher());
         QCOMPARE(entiere.maximum(), copie.maximum());
         QCOMPARE(entiere.volume(), copie.volume());

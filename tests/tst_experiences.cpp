@@ -1,5 +1,6 @@
 #include "ExperienceTest.h"
 
+#include <QCryptographicHash>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,31 @@ struct Decoloration {
     }
 };
 
+// A fingerprint of the laboratory: every particle in list order (position,
+// species, flags, age), then the beaker's temperature and what was measured.
+QByteArray empreinte(const Laboratoire& labo)
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    const auto ajouter = [&h](const auto& valeur) {
+        h.addData(reinterpret_cast<const char*>(&valeur), sizeof(valeur));
+    };
+    for (const ParticuleMobile& p : labo.particules()) {
+        ajouter(p.x());
+        ajouter(p.y());
+        ajouter(p.idEspece());
+        ajouter(p.attiree());
+        ajouter(p.aSupprimer());
+        ajouter(p.age());
+    }
+    ajouter(labo.temperatureBecher());
+    ajouter(labo.volumeBecher());
+    ajouter(labo.volumeBurette());
+    ajouter(labo.mesures().pH);
+    ajouter(labo.mesures().conductivite);
+    ajouter(labo.mesures().absorbances);
+    return h.result().toHex();
+}
+
 } // namespace
 
 // Each experiment of the library, run as its description tells the student,
@@ -67,6 +93,48 @@ class TestExperiences : public QObject
     Q_OBJECT
 
 private slots:
+    // Two hundred seeded ticks of a precipitation and of a gas escaping, a
+    // hundred thousand particles and more so that the team shares the work,
+    // the tap wide open: the same particles in the same order, whatever the
+    // number of threads, as the laboratory always made them.
+    void memesParticulesEnDeuxCentsTicks_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<int>("fils");
+        QTest::addColumn<QByteArray>("attendue");
+        const QByteArray titrage = "fc9839849abc3e75e8ea55d25e1df7b2fdf55171";
+        const QByteArray magnesium = "a4e9e54ba25ad7443ea0510d0de5b0083f10cd9e";
+        for (int fils : {1, 2, 4}) {
+            QTest::addRow("titrage, %d fils", fils) << "titrage_chlorure_argent.ovsim" << fils << titrage;
+            QTest::addRow("magnésium, %d fils", fils) << "magnesium_acide.ovsim" << fils << magnesium;
+        }
+    }
+    void memesParticulesEnDeuxCentsTicks()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(int, fils);
+        QFETCH(QByteArray, attendue);
+        ExperienceBibliotheque e(fichier, fils);
+        QVERIFY(e.chargee());
+        QCOMPARE(e.labo->fils(), fils);
+        if (fichier.startsWith("titrage")) {
+            e.remplir(true, 50, {{"Na+", 1}, {"Cl-", 1}});
+            e.remplir(false, 25, {{"Ag+", 1}, {"NO3-", 1}});
+        } else {
+            e.remplir(true, 50, {{"Mg", 0.4}, {"H3O+", 1}, {"Cl-", 1}});
+            e.remplir(false, 25, {{"H3O+", 1}, {"Cl-", 1}});
+        }
+        e.robinet = 0;
+        e.ticks(200);
+        qint64 declenchements = 0;
+        for (int r = 0; r < e.experience.nombreReactions(); ++r)
+            declenchements += e.labo->reactions().declenchements(r);
+        QVERIFY(declenchements > 0);
+        // The whole team shared the last tick.
+        QCOMPARE(e.labo->parts().membres(), fils);
+        QCOMPARE(empreinte(*e.labo), attendue);
+    }
+
     // The conductivity falls slowly, then rises from the equivalence on;
     // the silver chloride piles at the bottom. The equivalence is read at
     // the minimum: the dilution bends both branches, so that two lines

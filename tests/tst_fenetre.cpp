@@ -450,7 +450,7 @@ private slots:
         chlorure.setFormule("Cl-");
         QVERIFY(FichierParticule::ecrire(chlorure, "Cl-"));
         m_fenetre->simulationChargee(troisEspeces());
-        m_fenetre->paillasse()->remplir(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
+        m_fenetre->paillasse()->remplir(Remplissage(Remplissage::Becher, 1, 40, 25, {1}, {1e-3}));
 
         Repondeur repondeur;
         m_fenetre->findChild<QAction*>("actionImporterParticule")->trigger();
@@ -522,8 +522,8 @@ private slots:
     {
         Paillasse* s = m_fenetre->paillasse();
         m_fenetre->simulationChargee(troisEspeces());
-        s->remplir(Remplissage(true, 1, 50, 25, {0}, {1e-3}));
-        s->remplir(Remplissage(false, 1, 50, 25, {0}, {1e-3}));
+        s->remplir(Remplissage(Remplissage::Becher, 1, 50, 25, {0}, {1e-3}));
+        s->remplir(Remplissage(Remplissage::Burette, 1, 50, 25, {0}, {1e-3}));
         QVERIFY(!s->laboratoire().particules().empty());
 
         // As the load dialog does: it hands the simulation over, then finishes.
@@ -596,7 +596,7 @@ private slots:
     {
         QFETCH(bool, oui);
         m_fenetre->simulationChargee(troisEspeces());
-        m_fenetre->paillasse()->remplir(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
+        m_fenetre->paillasse()->remplir(Remplissage(Remplissage::Becher, 1, 40, 25, {1}, {1e-3}));
         QString question;
         repondre([&](QWidget* boite) {
             question = boite->windowTitle() + " / " + qobject_cast<QMessageBox*>(boite)->text();
@@ -629,7 +629,7 @@ private slots:
         QFETCH(bool, oui);
         if (especes) {
             m_fenetre->simulationChargee(troisEspeces());
-            m_fenetre->paillasse()->remplir(Remplissage(true, 1, 40, 25, {1}, {1e-3}));
+            m_fenetre->paillasse()->remplir(Remplissage(Remplissage::Becher, 1, 40, 25, {1}, {1e-3}));
         }
         QString question;
         QTimer repondeur;
@@ -789,7 +789,7 @@ private slots:
     {
         QFETCH(QString, bouton);
         m_fenetre->simulationChargee(troisEspeces());
-        m_fenetre->paillasse()->remplir(Remplissage(true, 2, 10, 25, {}, {}));
+        m_fenetre->paillasse()->remplir(Remplissage(Remplissage::Becher, 2, 10, 25, {}, {}));
         QString vu;
         repondre([&](QWidget* d) {
             auto* saisie = qobject_cast<QInputDialog*>(d);
@@ -987,7 +987,7 @@ private slots:
         QSignalSpy annonces(s, &Paillasse::plafondAtteint);
         auto* barre = m_fenetre->findChild<QStatusBar*>("statusbar");
         for (int remplissage = 1; remplissage <= 2; ++remplissage) {
-            s->remplir(Remplissage(true, 1, 100, 25, {0}, {1e-5}));
+            s->remplir(Remplissage(Remplissage::Becher, 1, 100, 25, {0}, {1e-5}));
             for (int tick = 0; tick < 10; ++tick)
                 s->avancer(1.0);
             QVERIFY(s->laboratoire().particules().size() <= 5000);

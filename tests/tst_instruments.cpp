@@ -447,14 +447,15 @@ private slots:
         QCOMPARE(c.texteAffiche(), attendu);
     }
 
-    // A new colour shows at the next reading; the colour goes to the
-    // measures, whose reading is the absorbance whatever the mode.
+    // A new colour shows at the next reading; the colour it tells is the one
+    // whose absorbance the measures give, whatever the mode.
     void colorimetreCouleurs()
     {
         Colorimetre c(nullptr);
         Mesures mesures;
         mesures.absorbances = {0.1, 2, 0.3};
-        connect(&c, &Colorimetre::couleurChoisie, [&mesures](int couleur) { mesures.couleurColorimetre = couleur; });
+        int couleur = 0;
+        connect(&c, &Colorimetre::couleurChoisie, [&couleur](int choisie) { couleur = choisie; });
         c.actualiser(0.1, 0.2, 0.3);
         bouton(c, QStringLiteral("Bleu (470 nm)"))->click();
         QCOMPARE(c.texteAffiche(), QStringLiteral("0.1000"));
@@ -465,10 +466,10 @@ private slots:
         QCOMPARE(c.texteAffiche(), QStringLiteral("0.3000"));
         c.actualiser(0.1, 2, 0.3);
         QCOMPARE(c.texteAffiche(), QStringLiteral("1.000 "));
-        QCOMPARE(Grandeur::valeur(Grandeur::Absorbance, mesures, mesures), 2.0);
+        QCOMPARE(Grandeur::valeur(Grandeur::Absorbance, mesures, mesures, couleur), 2.0);
         bouton(c, QStringLiteral("Rouge (633 nm)"))->click();
         c.actualiser(0.1, 2, 0.3);
-        QCOMPARE(Grandeur::valeur(Grandeur::Absorbance, mesures, mesures), 0.1);
+        QCOMPARE(Grandeur::valeur(Grandeur::Absorbance, mesures, mesures, couleur), 0.1);
     }
 
     void colorimetreBlocage()

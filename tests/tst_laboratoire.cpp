@@ -2,6 +2,7 @@
 #include "engine/Equipe.h"
 #include "engine/Geometrie.h"
 #include "engine/Partage.h"
+#include "engine/PartsDuTick.h"
 #include "model/DonneeReaction.h"
 
 #include <QtTest>
@@ -70,8 +71,8 @@ struct LaboratoirePartage {
         r.setEnergieThermique(20e3);
         experience.ajouterReaction(r);
         labo.setGraine(11);
-        labo.remplir(Remplissage(true, 2, 200, 25, {0, 1, 3}, {0.25, 0.25, 0.02}));
-        labo.remplir(Remplissage(false, 1, 20, 30, {0}, {0.05}));
+        labo.remplir(Remplissage(Remplissage::Becher, 2, 200, 25, {0, 1, 3}, {0.25, 0.25, 0.02}));
+        labo.remplir(Remplissage(Remplissage::Burette, 1, 20, 30, {0}, {0.05}));
     }
 
     void avancer(int ticks)
@@ -238,7 +239,7 @@ private slots:
         m.remplirBecher(0, 1);
         QVERIFY(m.labo.particules().empty());
         QCOMPARE(m.labo.volumeBecher(), 0.0);
-        m.labo.remplir(Remplissage(true, 1, 10, 25, {-1, 1, 7, 0}, {1, 0.01, 1, 0.02}));
+        m.labo.remplir(Remplissage(Remplissage::Becher, 1, 10, 25, {-1, 1, 7, 0}, {1, 0.01, 1, 0.02}));
         QCOMPARE(int(m.labo.particules().size()), 100 + 200);
         QCOMPARE(m.labo.particules().front().idEspece(), 1);
         QCOMPARE(m.labo.particules().back().idEspece(), 0);
@@ -328,7 +329,7 @@ private slots:
         b.setGraine(7);
         c.setGraine(8);
         for (Laboratoire* labo : {&a, &b, &c}) {
-            labo->remplir(Remplissage(true, 1, 20, 25, {0}, {1e-3}));
+            labo->remplir(Remplissage(Remplissage::Becher, 1, 20, 25, {0}, {1e-3}));
             for (int i = 0; i < 5; ++i)
                 labo->avancer(1.0, 100);
         }
@@ -421,7 +422,7 @@ private slots:
         for (bool becher : {false, true}) {
             LaboratoireTest m;
             m.labo.ajouterParticule(560, y, m.experience.particule(0));
-            m.labo.remplir(Remplissage(becher, 1, 0, 25, {}, {}));
+            m.labo.remplir(Remplissage(becher ? Remplissage::Becher : Remplissage::Burette, 1, 0, 25, {}, {}));
             QCOMPARE(m.labo.particules().empty(), becher ? Geometrie::appartientAuBecher(y)
                                                          : Geometrie::videParRemplissageBurette(y));
         }
@@ -469,10 +470,10 @@ private slots:
                 experience.ajouterReaction(r);
                 labo.setGraine(7);
                 if (gazReactif) {
-                    labo.remplir(Remplissage(true, 2, 200, 25, {0, 3}, {0.2, 0.2}));
+                    labo.remplir(Remplissage(Remplissage::Becher, 2, 200, 25, {0, 3}, {0.2, 0.2}));
                 } else {
-                    labo.remplir(Remplissage(true, 2, 200, 25, {0, 1}, {0.2, 0.1}));
-                    labo.remplir(Remplissage(false, 1, 20, 30, {1}, {0.05}));
+                    labo.remplir(Remplissage(Remplissage::Becher, 2, 200, 25, {0, 1}, {0.2, 0.1}));
+                    labo.remplir(Remplissage(Remplissage::Burette, 1, 20, 30, {1}, {0.05}));
                 }
             }
             Experience experience;
@@ -508,11 +509,84 @@ private slots:
         }
     }
 
+    // The shared sweep writes each part's kept particles to the place the
+    // parts before it leave, counted before the pass: the gases the move
+    // left at the surface and the particles the reactions consumed. Tick
+    // after tick, with gas escaping and a reaction firing, each part (but
+    // the last, the reactions' products, which touches no other) kept its
+    // size less what was counted lost in it, and the list closed up holds
+    // the kept particles of every part, as with one thread.
+    void balayageParPartsGardeCeQuIlACompte()
+    {
+        LaboratoirePartage seul(1), partage(3);
+        QVERIFY(partage.labo.particules().size() > 12 * 4096);
+        qint64 perdues = 0;
+        for (int tick = 0; tick < 24; ++tick) {
+            seul.avancer(1);
+            partage.avancer(1);
+            const PartsDuTick& parts = partage.labo.parts();
+            const std::vector<int>& gardees = partage.labo.balayage().gardeesParts();
+            const std::vector<int>& avant = partage.labo.balayage().perduesAvant();
+            QCOMPARE(parts.membres(), 3);
+            QVERIFY(parts.parts() > parts.membres());
+            QCOMPARE(int(gardees.size()), parts.parts());
+            QCOMPARE(int(avant.size()), parts.parts() + 1);
+            QCOMPARE(avant.front(), 0);
+            for (int part = 0; part + 1 < parts.parts(); ++part)
+                QCOMPARE(gardees[part] + avant[part + 1] - avant[part], parts.debut(part + 1) - parts.debut(part));
+            std::size_t total = 0;
+            for (int g : gardees)
+                total += g;
+            QCOMPARE(partage.labo.particules().size(), total);
+            perdues += avant[parts.parts() - 1];
+        }
+        QVERIFY(perdues > 0);
+        QVERIFY(partage.labo.gazDegage().at(3) > 0);
+        QVERIFY(partage.labo.reactions().declenchements(0) > 0);
+        comparer(seul, partage);
+    }
+
+    // A member that goes at a quarter of the others' speed, from the times
+    // each took for its own share, sees its share of the list shrink round
+    // after round to well below an even one; the others' grow alike.
+    void partageSuitUnMembreRalenti_data()
+    {
+        QTest::addColumn<int>("membres");
+        QTest::addColumn<int>("ralenti");
+        QTest::newRow("deux membres, le second ralenti") << 2 << 1;
+        QTest::newRow("deux membres, le premier ralenti") << 2 << 0;
+        QTest::newRow("trois membres, le dernier ralenti") << 3 << 2;
+    }
+    void partageSuitUnMembreRalenti()
+    {
+        QFETCH(int, membres);
+        QFETCH(int, ralenti);
+        const int n = 1000;
+        Partage partage;
+        for (int tour = 0; tour < 24; ++tour) {
+            const std::vector<int> bornes = partage.couper(n, membres);
+            std::vector<int> faits(membres);
+            std::vector<qint64> durees(membres);
+            for (int m = 0; m < membres; ++m) {
+                faits[m] = bornes[m + 1] - bornes[m];
+                durees[m] = static_cast<qint64>(faits[m]) * (m == ralenti ? 4 : 1);
+            }
+            partage.mesurer(faits, durees);
+        }
+        const std::vector<int>& bornes = partage.couper(n, membres);
+        const int sienne = bornes[ralenti + 1] - bornes[ralenti];
+        QVERIFY2(4 * sienne * membres < 3 * n, qPrintable(QString::number(sienne)));
+        for (int m = 0; m < membres; ++m)
+            if (m != ralenti)
+                QVERIFY(bornes[m + 1] - bornes[m] > n / membres);
+    }
+
     // The tick's work is shared out part by part: a member made to sleep
     // after each part it takes does fewer, the others taking over its
-    // share, whose part of the list shrinks from tick to tick, and the
-    // laboratory still comes out particle for particle as with one thread;
-    // so with a trial that ends on one member.
+    // share, and the laboratory still comes out particle for particle as
+    // with one thread; so with a trial that ends on one member. (How far
+    // the shares follow a slowed member: partageSuitUnMembreRalenti, from
+    // given times.)
     void memeLaboratoireQuelQueSoitLePartage_data()
     {
         QTest::addColumn<int>("fils");
@@ -554,13 +628,8 @@ private slots:
         partage.avancer(ticks);
         QVERIFY(seul.labo.gazDegage().at(3) > 0);
         comparer(seul, partage);
-        // Much of the slowed member's share of the list went to the others.
         const std::vector<int>& bornes = partage.labo.partage();
         QCOMPARE(int(bornes.size()), essai ? 2 : fils + 1);
-        if (ralenti >= 0) {
-            const int sienne = bornes[ralenti + 1] - bornes[ralenti];
-            QVERIFY2(4 * sienne * fils < 3 * bornes.back(), qPrintable(QString::number(sienne)));
-        }
         if (essai) {
             QVERIFY(!partage.labo.equipe().essaiEnCours());
             QCOMPARE(partage.labo.equipe().actifs(), 1);
@@ -743,22 +812,24 @@ private slots:
         QFETCH(int, ralenti);
 
         Equipe equipe(membres);
-        // A slowed member sleeps long after each part: the others have all
-        // the time they need to come for its share.
-        if (ralenti >= 0)
-            equipe.setRalentissement(ralenti, 20000);
         const std::vector<int> partages = membres == 2 ? std::vector<int> {0, 6, 10} : std::vector<int> {0, 4, 9, 12};
         std::vector<std::vector<int>> prises(membres);
         std::vector<std::atomic<int>> faites(partages.back());
-        std::atomic<int> demarres {0};
+        std::atomic<int> demarres {0}, total {0};
         equipe.distribuer(partages, [&](int part, int membre) {
             prises[membre].push_back(part);
             ++faites[part];
+            ++total;
             if (prises[membre].size() > 1)
                 return;
             ++demarres;
             while (demarres.load() < membres)
                 std::this_thread::yield();
+            // A slowed member holds its first part until the others have
+            // done every other: whatever the timing, they came for its share.
+            if (membre == ralenti)
+                while (total.load() < partages.back())
+                    std::this_thread::yield();
         });
         for (const std::atomic<int>& f : faites)
             QCOMPARE(f.load(), 1);
@@ -873,8 +944,8 @@ private slots:
         reaction.setPH(99, -99);
         m.experience.ajouterReaction(reaction);
 
-        m.labo.remplir(Remplissage(true, 4, 400, temperature, {0, 1, 4}, {0.1, 0.1, 0.1}));
-        m.labo.remplir(Remplissage(false, 4, 100, temperature, {0, 1}, {0.1, 0.1}));
+        m.labo.remplir(Remplissage(Remplissage::Becher, 4, 400, temperature, {0, 1, 4}, {0.1, 0.1, 0.1}));
+        m.labo.remplir(Remplissage(Remplissage::Burette, 4, 100, temperature, {0, 1}, {0.1, 0.1}));
         if (eau > 0)
             m.labo.setVolumeBecher(eau);
         m.robinet = 0;

@@ -72,7 +72,8 @@ Remplissage enLignes(bool becher, double volume, int lignes, double concentratio
         indices << k % especes;
         concentrations << concentration;
     }
-    return Remplissage(becher, becher ? 4 : 2, volume, 25, indices, concentrations);
+    return Remplissage(
+        becher ? Remplissage::Becher : Remplissage::Burette, becher ? 4 : 2, volume, 25, indices, concentrations);
 }
 
 // A reaction of species of the fixture with these coefficients, fast enough
@@ -118,7 +119,7 @@ private slots:
         QFETCH(double, concentration);
         LaboratoireTest m({0, 0, 0});
         // Something already in the other vessel, which the fill keeps.
-        m.labo.remplir(Remplissage(!becher, 1, 10, 25, {0}, {0.001}));
+        m.labo.remplir(Remplissage(becher ? Remplissage::Burette : Remplissage::Becher, 1, 10, 25, {0}, {0.001}));
         const std::size_t avant = m.labo.particules().size();
         QVERIFY(avant > 0);
         const long long octets = octetsPendant([&] { m.labo.remplir(enLignes(becher, volume, lignes, concentration, 3)); });
@@ -145,7 +146,7 @@ private slots:
         QFETCH(bool, becher);
         QFETCH(quint64, attendue);
         LaboratoireTest m({0, 0, 0});
-        m.labo.remplir(Remplissage(!becher, 1, 10, 25, {2}, {0.001}));
+        m.labo.remplir(Remplissage(becher ? Remplissage::Burette : Remplissage::Becher, 1, 10, 25, {2}, {0.001}));
         m.labo.remplir(enLignes(becher, becher ? 100 : 50, 7, 0.0013, 3));
         QCOMPARE(empreinte(m.labo), attendue);
     }
@@ -161,7 +162,7 @@ private slots:
         QCOMPARE(Laboratoire::plafondParticulesDefaut, 10000000);
         m.labo.setPlafondParticules(20000);
         m.experience.ajouterReaction(reaction(m.experience, {{0, 1}}, {{0, 1000}}));
-        QVERIFY(m.labo.remplir(Remplissage(true, 1, 100, 25, {0}, {1e-5})));
+        QVERIFY(m.labo.remplir(Remplissage(Remplissage::Becher, 1, 100, 25, {0}, {1e-5})));
         QCOMPARE(int(m.labo.particules().size()), 1);
         for (int tick = 0; tick < 20; ++tick) {
             m.ticks(1);
@@ -172,7 +173,7 @@ private slots:
         QVERIFY(m.labo.particules().size() > 19000);
         // Each firing that took place made its thousand particles.
         QCOMPARE(m.labo.reactions().crees(0), 1000 * m.labo.reactions().declenchements(0));
-        QVERIFY(m.labo.remplir(Remplissage(true, 1, 100, 25, {0}, {1e-5})));
+        QVERIFY(m.labo.remplir(Remplissage(Remplissage::Becher, 1, 100, 25, {0}, {1e-5})));
         QVERIFY(!m.labo.plafondAtteint());
     }
 
@@ -195,7 +196,7 @@ private slots:
         m.experience.ajouterReaction(produits == 0 ? reaction(m.experience, {{0, 2}}, {{1, 1}})
                                                 : reaction(m.experience, {{0, 1}}, {{1, produits}}));
         // 1000 A: the laboratory is full.
-        QVERIFY(m.labo.remplir(Remplissage(true, 1, 100, 25, {0}, {0.01})));
+        QVERIFY(m.labo.remplir(Remplissage(Remplissage::Becher, 1, 100, 25, {0}, {0.01})));
         m.ticks(30);
         // A -> B keeps the count, 2 A -> B lowers it, A -> 2 B never fires.
         const int n = int(m.labo.particules().size());
@@ -211,7 +212,7 @@ private slots:
         LaboratoireTest m;
         m.labo.setPlafondParticules(1000);
         m.experience.ajouterReaction(reaction(m.experience, {{0, 1}}, {{0, 2}}));
-        QVERIFY(m.labo.remplir(Remplissage(true, 1, 100, 25, {0}, {0.006})));
+        QVERIFY(m.labo.remplir(Remplissage(Remplissage::Becher, 1, 100, 25, {0}, {0.006})));
         m.ticks(5);
         QCOMPARE(int(m.labo.particules().size()), 1000);
         QCOMPARE(m.labo.reactions().declenchements(0), qint64(400));
@@ -237,15 +238,16 @@ private slots:
         QFETCH(qint64, apres);
         LaboratoireTest m({0, 0});
         m.labo.setPlafondParticules(1000);
-        QVERIFY(m.labo.remplir(Remplissage(true, 1, 100, 25, {0}, {0.003})));
-        QVERIFY(m.labo.remplir(Remplissage(false, 1, 25, 25, {1}, {0.012})));
+        QVERIFY(m.labo.remplir(Remplissage(Remplissage::Becher, 1, 100, 25, {0}, {0.003})));
+        QVERIFY(m.labo.remplir(Remplissage(Remplissage::Burette, 1, 25, 25, {1}, {0.012})));
         QCOMPARE(int(m.labo.particules().size()), 600);
         const quint64 avant = empreinte(m.labo);
         // 100 mL in the beaker, 25 mL in the burette.
-        const Remplissage requete(becher, 1, becher ? 100 : 25, 25, {0, 1}, {concentration, concentration});
-        QCOMPARE(m.labo.particulesApres(requete), apres);
+        const Remplissage requete(becher ? Remplissage::Becher : Remplissage::Burette, 1, becher ? 100 : 25, 25, {0, 1},
+            {concentration, concentration});
+        QCOMPARE(m.labo.planifier(requete).particulesApres(), apres);
         const bool admis = apres <= 1000;
-        QCOMPARE(m.labo.remplissageAdmis(requete), admis);
+        QCOMPARE(m.labo.planifier(requete).admis(), admis);
         QCOMPARE(m.labo.remplir(requete), admis);
         if (admis) {
             QCOMPARE(qint64(m.labo.particules().size()), apres);

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The colorimeter set to green, whose absorbance the known measures give.
+const int couleurConnue = 1;
+
 Mesures mesuresConnues()
 {
     Mesures m;
@@ -21,7 +24,6 @@ Mesures mesuresConnues()
     m.pH = 3;
     m.conductivite = 0.04;
     m.absorbances = {0.5, 1.5, 2};
-    m.couleurColorimetre = 1;
     return m;
 }
 
@@ -69,13 +71,12 @@ private slots:
 
         t.labo.setTemperatureBecher(60);
         t.labo.chronometrage().actualiser(2500);
-        t.labo.setCouleurColorimetre(1);
         QCOMPARE(t.labo.mesures().temperature, m.temperature);
         QCOMPARE(t.labo.mesures().temps, 1.5);
         t.ticks(1);
         QVERIFY(t.labo.mesures().temperature > 55);
         QCOMPARE(t.labo.mesures().temps, 2.5);
-        QCOMPARE(t.labo.mesures().absorbance(), t.labo.absorbances()[1]);
+        QCOMPARE(t.labo.mesures().absorbance(1), t.labo.absorbances()[1]);
     }
 
     // The stopwatch's reading in the measures stops, resumes and resets as
@@ -136,7 +137,7 @@ private slots:
         QFETCH(double, valeur);
         QCOMPARE(Grandeur::nom(indice), nom);
         QCOMPARE(Grandeur::unite(indice), unite);
-        const double lu = Grandeur::valeur(indice, mesuresConnues(), debutConnu());
+        const double lu = Grandeur::valeur(indice, mesuresConnues(), debutConnu(), couleurConnue);
         QVERIFY2(std::abs(lu - valeur) <= 1e-12 * std::max(1.0, std::abs(valeur)), qPrintable(QString::number(lu)));
     }
 
@@ -167,7 +168,7 @@ private slots:
         QVERIFY(indice >= Grandeur::PremiereCalculee && indice < Grandeur::nombre);
         QCOMPARE(Grandeur::nom(indice), nom);
         QCOMPARE(Grandeur::unite(indice), unite);
-        const double lu = Grandeur::valeur(indice, mesuresConnues(), debutConnu());
+        const double lu = Grandeur::valeur(indice, mesuresConnues(), debutConnu(), couleurConnue);
         QVERIFY2(std::abs(lu - valeur) <= 1e-12 * std::max(1.0, std::abs(valeur)), qPrintable(QString::number(lu)));
     }
 

@@ -33,8 +33,7 @@ private slots:
     {
         QFETCH(double, temperature);
         LaboratoireTest m({DonneeParticule::Aqueux, DonneeParticule::Solide});
-        m.labo.remplir(
-            Remplissage(true, 1, 50, temperature, {0, 1}, {0.01, 0.01}));
+        m.labo.remplir(Remplissage(Remplissage::Becher, 1, 50, temperature, {0, 1}, {0.01, 0.01}));
         m.remplirBurette(25, 0.01, 0, 1, 0);
         m.robinet = 0;
         const std::vector<ParticuleMobile> avant = m.labo.particules();

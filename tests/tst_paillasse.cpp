@@ -66,8 +66,8 @@ private slots:
         PaillasseTest t;
         QSignalSpy valeurs(&t.paillasse, &Paillasse::valeursEspeces);
         QSignalSpy remplissages(&t.paillasse, &Paillasse::remplissageFait);
-        t.paillasse.remplir(Remplissage(true, 1, 20, 25, {Oxonium, Chlorure}, {0.01, 0.01}));
-        t.paillasse.remplir(Remplissage(false, 1, 25, 25, {}, {}));
+        t.paillasse.remplir(Remplissage(Remplissage::Becher, 1, 20, 25, {Oxonium, Chlorure}, {0.01, 0.01}));
+        t.paillasse.remplir(Remplissage(Remplissage::Burette, 1, 25, 25, {}, {}));
         QCOMPARE(remplissages.count(), 2);
 
         t.ticks(1);
@@ -106,8 +106,8 @@ private slots:
     {
         PaillasseTest t;
         QSignalSpy robinet(&t.paillasse, &Paillasse::robinetChange);
-        t.paillasse.remplir(Remplissage(true, 1, 20, 25, {Oxonium}, {0.01}));
-        t.paillasse.remplir(Remplissage(false, 1, 1, 25, {}, {}));
+        t.paillasse.remplir(Remplissage(Remplissage::Becher, 1, 20, 25, {Oxonium}, {0.01}));
+        t.paillasse.remplir(Remplissage(Remplissage::Burette, 1, 1, 25, {}, {}));
         t.paillasse.setRobinet(0);
         // Wide open, 2 mL/s: the millilitre is gone within 30 ticks.
         t.ticks(40);
@@ -119,6 +119,23 @@ private slots:
 
     // Left to its own timer chain, the laboratory ticks by itself; the
     // user's pause holds it, and the dialogs' pause is lifted by a fill.
+    // A fill past the ceiling leaves the laboratory as it was and says
+    // nothing was done, the dialog's pause lifted all the same.
+    void remplissageRefuseAuPlafond()
+    {
+        PaillasseTest t;
+        t.paillasse.setPlafondParticules(1000);
+        t.paillasse.remplir(Remplissage(Remplissage::Becher, 1, 10, 25, {Oxonium}, {0.01}));
+        QCOMPARE(int(t.paillasse.laboratoire().particules().size()), 100);
+        QSignalSpy remplissages(&t.paillasse, &Paillasse::remplissageFait);
+        t.paillasse.suspendre(true, HorlogeTicks::Pause::Dialogue);
+        t.paillasse.remplir(Remplissage(Remplissage::Becher, 1, 20, 25, {Oxonium}, {0.1}));
+        QCOMPARE(remplissages.count(), 0);
+        QVERIFY(!t.paillasse.horloge().pauseDialogue());
+        QCOMPARE(int(t.paillasse.laboratoire().particules().size()), 100);
+        QCOMPARE(t.paillasse.laboratoire().volumeBecher(), 10.0);
+    }
+
     void chaineDeMinuteries()
     {
         PaillasseTest t;
@@ -126,7 +143,7 @@ private slots:
         QVERIFY(valeurs.wait(5000));
         t.paillasse.suspendre(true, HorlogeTicks::Pause::Utilisateur);
         t.paillasse.suspendre(true, HorlogeTicks::Pause::Dialogue);
-        t.paillasse.remplir(Remplissage(true, 1, 10, 25, {Oxonium}, {0.01}));
+        t.paillasse.remplir(Remplissage(Remplissage::Becher, 1, 10, 25, {Oxonium}, {0.01}));
         QVERIFY(!t.paillasse.horloge().pauseDialogue());
         QVERIFY(t.paillasse.horloge().enPause());
         t.paillasse.suspendre(false, HorlogeTicks::Pause::Utilisateur);

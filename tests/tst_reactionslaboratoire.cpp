@@ -30,7 +30,7 @@ DonneeReaction reaction(Experience& g, const QList<int>& reactifs, const QList<i
 // particles placed by hand stay in their zone, and reactions still fire.
 void becherImmobile(LaboratoireTest& m, double temperature = 0)
 {
-    m.labo.remplir(Remplissage(true, 1, 100, temperature, {0}, {0}));
+    m.labo.remplir(Remplissage(Remplissage::Becher, 1, 100, temperature, {0}, {0}));
 }
 
 const int A = 0, B = 1, C = 2, D = 3, E = 4;
@@ -114,7 +114,7 @@ private slots:
         LaboratoireTest m({0, 0, 0});
         m.experience.ajouterReaction(reaction(m.experience, {A, B}, {C}, 1e-4));
         auto remplir = [&](double a, double b) {
-            m.labo.remplir(Remplissage(true, 1, 100, 25, {A, B}, {a * 1e-5, b * 1e-5}));
+            m.labo.remplir(Remplissage(Remplissage::Becher, 1, 100, 25, {A, B}, {a * 1e-5, b * 1e-5}));
             m.ticks(1);
             return m.labo.reactions().avancements().at(0);
         };
@@ -153,7 +153,7 @@ private slots:
         r2.setCoefficientReactif(0, 3);
         m.experience.ajouterReaction(r2);
         m.experience.ajouterReaction(reaction(m.experience, {A, C}, {D}));
-        m.labo.remplir(Remplissage(true, 1, 100, -5, {A, C, A}, {4e-4, 1e-4, 2e-4}));
+        m.labo.remplir(Remplissage(Remplissage::Becher, 1, 100, -5, {A, C, A}, {4e-4, 1e-4, 2e-4}));
         m.remplirBurette(25, 2e-4, B);
         m.ticks(1);
         const QList<QList<QPair<int, int>>> ajouts {{{B, 7}, {D, 3}}, {{D, 10}}, {{C, 30}, {B, 40}}, {{D, 40}}};
@@ -203,7 +203,7 @@ private slots:
             indices << e;
             concentrations << 0.01;
         }
-        labo.remplir(Remplissage(true, 4, 400, -5, indices, concentrations));
+        labo.remplir(Remplissage(Remplissage::Becher, 4, 400, -5, indices, concentrations));
         labo.avancer(1.0, 100);
         QCOMPARE(labo.reactions().avancements().front(), qint64(0));
         const int largeur = Geometrie::becherDroite - Geometrie::becherGauche;
@@ -230,7 +230,7 @@ private slots:
     {
         LaboratoireTest m({0, 0, 0});
         m.experience.ajouterReaction(reaction(m.experience, {A, B}, {C}, 1e6));
-        m.labo.remplir(Remplissage(true, 1, 100, 25, {A, B}, {1e-4, 1e-4}));
+        m.labo.remplir(Remplissage(Remplissage::Becher, 1, 100, 25, {A, B}, {1e-4, 1e-4}));
         m.ticks(1);
         // F = (1 - e^(-k/60)) * 1.44 * 1 = 1.44: the weight 1 + 1 becomes 2, the flag 1.
         QCOMPARE(m.labo.reactions().poidsAttraction(A), 2.0);
@@ -301,7 +301,7 @@ private slots:
         DonneeReaction r = reaction(m.experience, {A, B}, {C}, k);
         r.setPH(pHA, pHA == 1 ? -99 : 0);
         m.experience.ajouterReaction(r);
-        m.labo.remplir(Remplissage(true, 1, 100, temperature, {A, B}, {1e-3, 1e-3}));
+        m.labo.remplir(Remplissage(Remplissage::Becher, 1, 100, temperature, {A, B}, {1e-3, 1e-3}));
         m.ticks(20);
         QCOMPARE(m.compterEspece(C), 0);
         QCOMPARE(m.compterEspece(A), 100);
@@ -335,7 +335,7 @@ private slots:
         LaboratoireTest m({0, 0, 0});
         const double enthalpie = 55.8e3;
         m.experience.ajouterReaction(reaction(m.experience, {A, B}, {C}, 1e6, enthalpie));
-        m.labo.remplir(Remplissage(true, 1, 100, 0, {A, B}, {0.01, 0.01}));
+        m.labo.remplir(Remplissage(Remplissage::Becher, 1, 100, 0, {A, B}, {0.01, 0.01}));
         m.ticks(1);
         const int tick1 = m.compterEspece(C);
         QVERIFY2(tick1 > 2 * 225, qPrintable(QString::number(tick1)));
@@ -396,7 +396,7 @@ private slots:
     {
         LaboratoireTest m({DonneeParticule::Aqueux, DonneeParticule::Gazeux});
         m.experience.ajouterReaction(reaction(m.experience, {0}, {1}));
-        m.labo.remplir(Remplissage(true, 1, 100, 25, {0}, {1e-3}));
+        m.labo.remplir(Remplissage(Remplissage::Becher, 1, 100, 25, {0}, {1e-3}));
         m.ticks(3);
         QCOMPARE(m.compterEspece(0), 0);
         QCOMPARE(m.compterEspece(1) + m.labo.gazDegage().at(1), 100);
@@ -432,7 +432,7 @@ private slots:
         Laboratoire labo(lu.get());
         labo.setGraine(20261215);
         // 100 A in one zone of a still beaker, where every possible firing fires.
-        labo.remplir(Remplissage(true, 1, 100, 0, {0}, {0}));
+        labo.remplir(Remplissage(Remplissage::Becher, 1, 100, 0, {0}, {0}));
         for (int i = 0; i < 100; ++i)
             labo.ajouterParticule(500, 800, lu->particule(0));
         labo.avancer(1.0, 100);
@@ -449,7 +449,7 @@ private slots:
     {
         LaboratoireTest m({DonneeParticule::Aqueux, DonneeParticule::Gazeux});
         m.experience.ajouterReaction(reaction(m.experience, {0}, {1}));
-        m.labo.remplir(Remplissage(true, 1, 100, 25, {0}, {1e-3}));
+        m.labo.remplir(Remplissage(Remplissage::Becher, 1, 100, 25, {0}, {1e-3}));
         const qint64 avant = std::numeric_limits<qint32>::max() - 40;
         m.labo.ajouterGazDegage(1, avant);
         m.ticks(120);
@@ -464,7 +464,7 @@ private slots:
     {
         LaboratoireTest m({0, 0, 0, DonneeParticule::Gazeux});
         m.experience.ajouterReaction(reaction(m.experience, {A, B}, {C, 3}, 30));
-        m.labo.remplir(Remplissage(true, 1, 80, 30, {A, B, C}, {0.01, 0.006, 0.002}));
+        m.labo.remplir(Remplissage(Remplissage::Becher, 1, 80, 30, {A, B, C}, {0.01, 0.006, 0.002}));
         m.remplirBurette(20, 0.005, A);
         m.robinet = 40;
         const int a0 = 800 + 100, b0 = 480, c0 = 160;
@@ -491,7 +491,7 @@ private slots:
         r.ajouterProduit(3, m.experience.particule(C));
         r.setFacteurPreExponentiel(60);
         m.experience.ajouterReaction(r);
-        m.labo.remplir(Remplissage(true, 1, 50, 25, {A, B}, {0.01, 0.004}));
+        m.labo.remplir(Remplissage(Remplissage::Becher, 1, 50, 25, {A, B}, {0.01, 0.004}));
         m.remplirBurette(10, 0.01, B);
         m.robinet = 50;
         const qint64 depart[] = {500, 300, 0};
@@ -543,7 +543,7 @@ private slots:
         QFETCH(double, hydroxyde);
         LaboratoireTest m({0, 0});
         m.passerEnModePH();
-        m.labo.remplir(Remplissage(true, 1, 100, 25, {0, 1}, {oxonium, hydroxyde}));
+        m.labo.remplir(Remplissage(Remplissage::Becher, 1, 100, 25, {0, 1}, {oxonium, hydroxyde}));
         m.ticks(1);
         QFETCH(double, pH);
         QCOMPARE(m.labo.pH(), pH);
@@ -571,7 +571,7 @@ private slots:
         copie.ajouterReaction(reaction(copie, {0, 1}, {}, 40, 55.8e3));
         m.experience = copie;
         m.labo.relierEspeces();
-        m.labo.remplir(Remplissage(true, 1, 50, 25, {0, 2}, {6e-3, 6e-3}));
+        m.labo.remplir(Remplissage(Remplissage::Becher, 1, 50, 25, {0, 2}, {6e-3, 6e-3}));
         m.remplirBurette(25, 0.01, 1);
         m.robinet = 0;
         double pHPrecedent = 0;

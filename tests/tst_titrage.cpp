@@ -61,7 +61,8 @@ private slots:
                     indices << i;
                     concentrations << 0.01;
                 }
-            labo.remplir(Remplissage(becher, 1, volume, 25, indices, concentrations));
+            labo.remplir(Remplissage(
+                becher ? Remplissage::Becher : Remplissage::Burette, 1, volume, 25, indices, concentrations));
         };
         remplir(true, 20, {"H3O+", "Cl-"});
         remplir(false, 25, {"HO-", "Na+"});

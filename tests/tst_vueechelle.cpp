@@ -513,7 +513,7 @@ private slots:
     {
         QFETCH(double, echelle);
         QVERIFY(vue()->testAttribute(Qt::WA_OpaquePaintEvent));
-        paillasse()->remplir(Remplissage(true, 1, 150, 25, {0}, {0.01}));
+        paillasse()->remplir(Remplissage(Remplissage::Becher, 1, 150, 25, {0}, {0.01}));
         const QColor marque(255, 0, 255);
         QImage image(qCeil(1700 * echelle), qCeil(1000 * echelle), QImage::Format_ARGB32_Premultiplied);
         image.fill(marque);

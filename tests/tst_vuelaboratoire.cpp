@@ -266,8 +266,8 @@ private slots:
         hydroxyde.setTypeIon(1);
         t.experience.ajouterParticule(hydroxyde);
         t.experience.setModePH(true);
-        t.paillasse->remplir(Remplissage(true, 1, 20, 25, {0}, {0.01}));
-        t.paillasse->remplir(Remplissage(false, 1, 20, 25, {0}, {0.01}));
+        t.paillasse->remplir(Remplissage(Remplissage::Becher, 1, 20, 25, {0}, {0.01}));
+        t.paillasse->remplir(Remplissage(Remplissage::Burette, 1, 20, 25, {0}, {0.01}));
         auto* ordinateur = t.vue->findChild<Ordinateur*>();
         auto* liste = ordinateur->findChild<QComboBox*>("Grandeur");
         liste->setCurrentIndex(Grandeur::Volume);
@@ -307,7 +307,7 @@ private slots:
     void viderEtRelier()
     {
         VueLaboratoireTest t;
-        t.paillasse->remplir(Remplissage(true, 4, 20, 25, {0}, {0.01}));
+        t.paillasse->remplir(Remplissage(Remplissage::Becher, 4, 20, 25, {0}, {0.01}));
         t.paillasse->vider();
         QVERIFY(t.paillasse->laboratoire().particules().empty());
         QCOMPARE(t.paillasse->laboratoire().facteurBecher(), 4);

@@ -78,9 +78,9 @@ void AcquisitionsOrdinateur::actualiser(const Mesures& mesures)
         actualiser(t, 0, 0, 0);
         return;
     }
-    const double x = Grandeur::valeur(m_indices[EnregistrementOrdinateur::Abscisse], mesures, m_debut);
-    const double g = Grandeur::valeur(m_indices[EnregistrementOrdinateur::Gauche], mesures, m_debut);
-    const double d = Grandeur::valeur(m_indices[EnregistrementOrdinateur::Droite], mesures, m_debut);
+    const double x = Grandeur::valeur(m_indices[EnregistrementOrdinateur::Abscisse], mesures, m_debut, m_couleurColorimetre);
+    const double g = Grandeur::valeur(m_indices[EnregistrementOrdinateur::Gauche], mesures, m_debut, m_couleurColorimetre);
+    const double d = Grandeur::valeur(m_indices[EnregistrementOrdinateur::Droite], mesures, m_debut, m_couleurColorimetre);
     if (std::isfinite(x) && std::isfinite(g) && std::isfinite(d)) {
         actualiser(t, x, g, d);
         return;

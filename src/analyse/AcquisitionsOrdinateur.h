@@ -39,6 +39,10 @@ public:
     void setPeriode(double periode) { m_periode = periode; }
     double duree() const { return m_duree; }
     void setDuree(double duree) { m_duree = duree; }
+    // The colorimeter's colour (0 red, 1 green, 2 blue), the logger's
+    // setting as the meter's: the absorbance and the transmittance sampled
+    // are those for it.
+    void setCouleurColorimetre(int couleur) { m_couleurColorimetre = couleur; }
 
     bool enAssimilation() const { return m_enAssimilation; }
     // Starts or ends an acquisition; refused (false, nothing changed)
@@ -95,6 +99,7 @@ private:
     // started at (the volume of the beaker before any pouring).
     Mesures m_mesures;
     Mesures m_debut;
+    int m_couleurColorimetre = 0;
     QVector<Acquisition> m_acquisitions;
     qint64 m_echantillons = 0;
 };

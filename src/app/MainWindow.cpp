@@ -374,8 +374,9 @@ void MainWindow::on_actionSombre_triggered(bool checked)
 void MainWindow::on_actionFond_triggered()
 {
     suspendrePourDialogue(true);
-    const QColor couleur = QColorDialog::getColor(QColor(140, 140, 140), this,
-                                                  QStringLiteral("Couleur d'arrière-plan"));
+    const QColor couleur
+        = QColorDialog::getColor(QColor(Constantes::grisFond, Constantes::grisFond, Constantes::grisFond), this,
+            QStringLiteral("Couleur d'arrière-plan"));
     if (couleur.isValid())
         m_vue->setCouleurFond(couleur);
     m_preferences.setCouleurFond(m_vue->couleurFond());

@@ -88,7 +88,8 @@ Remplissage DialogRemplissage::composerRequete(bool becher, int facteur, double 
         indicesGardes << indices.at(i);
         concentrationsGardees << concentrations.at(i);
     }
-    return Remplissage(becher, facteur, volume, temperature, indicesGardes, concentrationsGardees);
+    return Remplissage(becher ? Remplissage::Becher : Remplissage::Burette, facteur, volume, temperature, indicesGardes,
+        concentrationsGardees);
 }
 
 Remplissage DialogRemplissage::requete() const
@@ -169,16 +170,14 @@ void DialogRemplissage::ajusterHauteur()
 void DialogRemplissage::accept()
 {
     if (m_laboratoire) {
-        const Remplissage demande = requete();
-        if (!m_laboratoire->remplissageAdmis(demande)) {
+        const PlanRemplissage plan = m_laboratoire->planifier(requete());
+        if (!plan.admis()) {
             const QLocale francais(QLocale::French);
-            QMessageBox::warning(
-                this, QStringLiteral("Remplissage refusé"),
+            QMessageBox::warning(this, QStringLiteral("Remplissage refusé"),
                 QStringLiteral("Ce remplissage porterait le laboratoire à %1 particules, au-delà de son "
                                "maximum de %2 (une particule par micromole). Réduisez le volume ou les "
                                "concentrations.")
-                    .arg(francais.toString(m_laboratoire->particulesApres(demande)),
-                         francais.toString(m_laboratoire->plafondParticules())));
+                    .arg(francais.toString(plan.particulesApres()), francais.toString(plan.plafond())));
             return;
         }
     }

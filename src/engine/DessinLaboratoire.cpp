@@ -19,7 +19,7 @@ namespace {
 
 constexpr int largeurScene = Geometrie::largeurScene, hauteurScene = Geometrie::hauteurScene;
 // The columns the solutions, the tip and the drip cone are drawn in.
-const TamponParticules::Colonnes colonnesSolutions {470, 645};
+const TamponParticules::Colonnes colonnesSolutions {Geometrie::solutionBecherGauche, Geometrie::solutionBecherDroite};
 const TamponParticules::Colonnes toutes {0, 2000};
 
 } // namespace
@@ -52,14 +52,19 @@ void DessinLaboratoire::dessinerSolutions(QPainter& painter, const Laboratoire& 
 {
     painter.fillRect(effacees.gauche, 0, effacees.droite - effacees.gauche, hauteurScene, fond);
     const double hBecher = Geometrie::hauteurBecher(laboratoire.volumeBecher(), laboratoire.facteurBecher());
-    painter.fillRect(470, Geometrie::surfaceBecher(laboratoire.volumeBecher(), laboratoire.facteurBecher()),
-                     175, static_cast<int>(hBecher), sur(laboratoire.couleurBecher(), fond));
+    painter.fillRect(Geometrie::solutionBecherGauche,
+        Geometrie::surfaceBecher(laboratoire.volumeBecher(), laboratoire.facteurBecher()),
+        Geometrie::solutionBecherDroite - Geometrie::solutionBecherGauche, static_cast<int>(hBecher),
+        sur(laboratoire.couleurBecher(), fond));
     const double hBurette = Geometrie::hauteurBurette(laboratoire.volumeBurette(), laboratoire.facteurBurette());
-    painter.fillRect(555, Geometrie::niveauBurette(laboratoire.volumeBurette(), laboratoire.facteurBurette()),
-                     10, static_cast<int>(hBurette), laboratoire.couleurBurette());
+    const int gauche = Geometrie::solutionBuretteGauche, droite = Geometrie::solutionBuretteDroite;
+    painter.fillRect(gauche, Geometrie::niveauBurette(laboratoire.volumeBurette(), laboratoire.facteurBurette()),
+        droite - gauche, static_cast<int>(hBurette), laboratoire.couleurBurette());
     // The tip and the drip cone always show the burette's colour.
-    painter.fillRect(555, 694, 10, 44, laboratoire.couleurBurette());
-    const QPoint cone[] = {{555, 738}, {558, 762}, {563, 762}, {565, 738}};
+    painter.fillRect(gauche, Geometrie::hautPointeDessinee, droite - gauche,
+        Geometrie::debutCone - Geometrie::hautPointeDessinee, laboratoire.couleurBurette());
+    const QPoint cone[] = {{gauche, Geometrie::debutCone}, {Geometrie::coneBasGauche, Geometrie::finCone},
+        {Geometrie::coneBasDroite, Geometrie::finCone}, {droite, Geometrie::debutCone}};
     painter.setPen(Qt::NoPen);
     painter.setBrush(laboratoire.couleurBurette());
     painter.drawPolygon(cone, 4);

@@ -44,6 +44,21 @@ public:
     static constexpr int buretteHaut = 101;
     static constexpr int debutPointe = 695;
     static constexpr int debutCone = 738, finCone = 762;
+    // The drip cone narrows from the column's drawn width to these columns
+    // at its bottom.
+    static constexpr int coneBasGauche = 558, coneBasDroite = 563;
+    // A burette fill spreads each species from this far below the liquid's
+    // level down to the row basRemplissageBurette, each particle within
+    // ecartRemplissageBurette pixels of its even place.
+    static constexpr int hautRemplissageBurette = 71, basRemplissageBurette = 691;
+    static constexpr int ecartRemplissageBurette = 8;
+
+    // The columns the solutions are drawn in: the beaker's liquid, the
+    // burette's with its tip and cone, a pixel wider than the column each
+    // side. The tip is drawn from the row above where it begins.
+    static constexpr int solutionBecherGauche = 470, solutionBecherDroite = 645;
+    static constexpr int solutionBuretteGauche = 555, solutionBuretteDroite = 565;
+    static constexpr int hautPointeDessinee = debutPointe - 1;
 
     // The tables over the beaker's box and the burette side.
     static constexpr int tailleZone = 9, zonesX = 20, zonesY = 19;

@@ -44,7 +44,7 @@ bool estLogarithme(int indice)
     return indice >= Grandeur::PremiereCalculee && (indice - Grandeur::PremiereCalculee) % 2 == 0;
 }
 
-double mesuree(int indice, const Mesures& m, const Mesures& debut)
+double mesuree(int indice, const Mesures& m, const Mesures& debut, int couleur)
 {
     switch (indice) {
     case Grandeur::Temps: return m.temps;
@@ -55,8 +55,10 @@ double mesuree(int indice, const Mesures& m, const Mesures& debut)
     case Grandeur::Oxonium: return m.oxonium();
     case Grandeur::Hydroxyde: return m.hydroxyde();
     case Grandeur::Conductivite: return m.conductivite;
-    case Grandeur::Absorbance: return m.absorbance();
-    case Grandeur::Transmittance: return m.transmittance();
+    case Grandeur::Absorbance:
+        return m.absorbance(couleur);
+    case Grandeur::Transmittance:
+        return m.transmittance(couleur);
     case Grandeur::ConductiviteCorrigee: {
         if (debut.volumeBecher <= 0)
             return std::numeric_limits<double>::quiet_NaN();
@@ -101,11 +103,11 @@ QString Grandeur::unite(int indice)
     return QLatin1Char(' ') + QString::fromUtf8(d.uniteInverse);
 }
 
-double Grandeur::valeur(int indice, const Mesures& mesures, const Mesures& debut)
+double Grandeur::valeur(int indice, const Mesures& mesures, const Mesures& debut, int couleur)
 {
     if (!valide(indice) || indice == Aucune)
         return 0;
-    const double x = mesuree(source(indice), mesures, debut);
+    const double x = mesuree(source(indice), mesures, debut, couleur);
     if (indice < PremiereCalculee)
         return x;
     if (estLogarithme(indice))

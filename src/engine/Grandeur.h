@@ -49,8 +49,10 @@ public:
 
     // The quantity in the measures of a tick; debut holds those of the tick
     // the run started at. Not finite where it cannot be computed (ln 0, 1/0,
-    // an empty beaker), 0 for none.
-    static double valeur(int indice, const Mesures& mesures, const Mesures& debut);
+    // an empty beaker), 0 for none. The absorbance and the transmittance
+    // are those for the colorimeter's colour (0 red, 1 green, 2 blue), its
+    // setting and the logger's, not the laboratory's.
+    static double valeur(int indice, const Mesures& mesures, const Mesures& debut, int couleur = 0);
 };
 
 #endif

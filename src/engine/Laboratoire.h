@@ -1,15 +1,19 @@
 #ifndef LABORATOIRE_H
 #define LABORATOIRE_H
 
+#include "engine/Balayage.h"
 #include "engine/Chronometrage.h"
 #include "engine/Equipe.h"
+#include "engine/Mesurage.h"
 #include "engine/Mesures.h"
 #include "engine/Mouvement.h"
 #include "engine/Occupation.h"
-#include "engine/Partage.h"
 #include "engine/ParticuleMobile.h"
+#include "engine/PartsDuTick.h"
+#include "engine/PlanRemplissage.h"
 #include "engine/Reactions.h"
 #include "engine/TirageAleatoire.h"
+#include "model/Constantes.h"
 
 #include <QColor>
 #include <QRandomGenerator>
@@ -63,14 +67,12 @@ public:
 
     // Commands. A fill replaces the content of its vessel; one that would
     // take the laboratory past its ceiling changes nothing and returns false.
-    bool remplir(const Remplissage& remplir);
-    // The particles a fill would lay, every row of it.
-    qint64 particulesAjoutees(const Remplissage& remplir) const;
-    // The particles the laboratory would hold after that fill.
-    qint64 particulesApres(const Remplissage& remplir) const;
-    bool remplissageAdmis(const Remplissage& remplir) const
+    bool remplir(const Remplissage& demande);
+    // That fill worked out against the laboratory as it stands: what it
+    // lays, what the laboratory would hold after it, whether it is admitted.
+    PlanRemplissage planifier(const Remplissage& demande) const
     {
-        return particulesApres(remplir) <= m_plafond;
+        return PlanRemplissage(demande, *m_experience, m_particules, m_plafond);
     }
     void setVolumeBecher(double volume) { m_volumeBecher = volume; }
     void setTemperatureBecher(double temperature) { m_temperatureBecher = temperature; }
@@ -83,9 +85,12 @@ public:
             m_particules.emplace_back(x, y, espece);
     }
 
-    // pH from the excess of oxonium over hydroxide (mol/L), as after a
-    // complete neutralisation; 7 outside pH mode.
-    void calculerPH(double hydroxyde, double hydronium);
+    // The pH measured from the excess of oxonium over hydroxide (mol/L), as
+    // after a complete neutralisation; 7 outside pH mode.
+    void calculerPH(double hydroxyde, double hydronium)
+    {
+        m_mesures.pH = Mesurage::pH(*m_experience, hydroxyde, hydronium);
+    }
 
     const Experience& experience() const { return *m_experience; }
     const std::vector<ParticuleMobile>& particules() const { return m_particules; }
@@ -97,13 +102,16 @@ public:
     double temperatureBecher() const { return m_temperatureBecher; }
     double temperatureBurette() const { return m_temperatureBurette; }
     int compteBecher() const { return m_compteBecher; }
-    bool zonesReactionPretes() const { return m_zonesReactionPretes; }
     int fils() const { return m_equipe.taille(); }
     // The team that shares a tick's work, for the tests' hooks.
     Equipe& equipe() { return m_equipe; }
     // The blocks of 4,096 particles each member counted and moved from at
     // the last tick: member m's from partage()[m] to partage()[m + 1].
-    const std::vector<int>& partage() const { return m_partage.debuts(); }
+    const std::vector<int>& partage() const { return m_parts.debutsBlocs(); }
+    // How the last tick's move was cut into parts, and what its sweep kept
+    // of each, for the tests.
+    const PartsDuTick& parts() const { return m_parts; }
+    const Balayage& balayage() const { return m_balayage; }
     const Reactions& reactions() const { return m_reactions; }
 
     // Measures of the last tick, published once a tick for the instruments.
@@ -113,10 +121,7 @@ public:
     // start, stop and reset it.
     Chronometrage& chronometrage() { return m_chronometrage; }
     const Chronometrage& chronometrage() const { return m_chronometrage; }
-    // The colour of light the colorimeter reads (0 red, 1 green, 2 blue).
-    void setCouleurColorimetre(int couleur) { m_mesures.couleurColorimetre = couleur; }
-
-    double pH() const { return m_pH; }
+    double pH() const { return m_mesures.pH; }
     // Particles of each species escaped as gas since the last beaker fill or
     // emptying: a runaway gas reaction passes the range of an int within
     // minutes, so they are counted in 64 bits.
@@ -135,10 +140,10 @@ public:
     }
     int nombreBecher(int espece) const { return compte(m_nombreBecher, espece); }
     int nombreBurette(int espece) const { return compte(m_nombreBurette, espece); }
-    QColor couleurBecher() const { return m_couleurBecher; }
-    QColor couleurBurette() const { return m_couleurBurette; }
-    double conductivite() const { return m_conductivite; }
-    const std::array<double, 3>& absorbances() const { return m_absorbances; }
+    QColor couleurBecher() const { return m_mesurage.couleurBecher(); }
+    QColor couleurBurette() const { return m_mesurage.couleurBurette(); }
+    double conductivite() const { return m_mesures.conductivite; }
+    const std::array<double, 3>& absorbances() const { return m_mesures.absorbances; }
     // The species' line in the side panel: its amount (or concentration)
     // in the beaker, and for a gas what escaped.
     QString texteValeur(int espece, bool enConcentration) const;
@@ -155,21 +160,28 @@ private:
                            m_particules.end());
     }
 
-    void preparerEspeces();
-    int ecoulerRobinet(double f, int robinet);
-    Mouvement::Contexte contexteMouvement(double f, int niveauAvant) const;
-    const std::vector<int>& couperEnBlocs();
-    int deplacerParBlocs(const Mouvement::Contexte& c);
-    void supprimerEtCompter(int ys);
-    void supprimerParParts(int ys, int membres);
-    void mesurer();
-    void calculerPHDuBecher();
-    void publierMesures();
+    // What the phases of a tick hand on to each other.
+    struct Tick
+    {
+        double f;
+        // The tap's opening, 100 closed.
+        int robinet;
+        // The burette's level before the tap poured.
+        int niveauAvant;
+        // What the move reads, taken once the tap has poured.
+        Mouvement::Contexte mouvement;
+    };
+    // The phases of a tick, in their order; avancer runs them one after the
+    // other over one Tick.
+    void verser(Tick& tick);
+    void compter(Tick& tick);
+    void deplacer(Tick& tick);
+    void reagir(Tick& tick);
+    void balayer(Tick& tick);
+    void mesurer(Tick& tick);
 
-    void remplirBurette(const Remplissage& remplir);
-    void remplirBecher(const Remplissage& remplir);
-    quint32 tirageEntier(quint32 k);
-    DonneeParticule* especeDuRemplissage(const Remplissage& remplir, int entree) const;
+    void preparerEspeces();
+    Mouvement::Contexte contexteMouvement(double f, int niveauAvant) const;
 
     const Experience* m_experience;
     QRandomGenerator m_generateur;
@@ -184,17 +196,13 @@ private:
     double m_volumeInitialBurette = 0;
     int m_facteurBecher = 1;
     int m_facteurBurette = 1;
-    double m_temperatureBecher = 25;
-    double m_temperatureBurette = 25;
-    double m_pH = 7;
+    double m_temperatureBecher = Constantes::temperatureAmbiante;
+    double m_temperatureBurette = Constantes::temperatureAmbiante;
     int m_compteBecher = 0;
     bool m_zonesReactionPretes = false;
     std::vector<qint64> m_gazDegage;
 
-    QColor m_couleurBecher = QColor(192, 192, 200, 128);
-    QColor m_couleurBurette = QColor(192, 192, 200, 128);
-    double m_conductivite = 0;
-    std::array<double, 3> m_absorbances {};
+    Mesurage m_mesurage;
     Mesures m_mesures;
     Chronometrage m_chronometrage;
 
@@ -207,29 +215,10 @@ private:
     Reactions m_reactions;
     // The tick's own draws (dense zones, reactions), then one stream per
     // block of particles for their moves.
-    static constexpr int tailleBloc = 4096;
     TirageAleatoire m_alea;
     std::vector<quint64> m_grainesBlocs;
-    static constexpr int blocsParPartMax = 4;
-    // Each member's share of the list in blocks, which follows how much of
-    // the list each moved.
-    Partage m_partage;
-    std::vector<int> m_blocsMembres;
-    // The move's parts, their first particles, then the list's end; each
-    // member's share of them: its first part, then the number of parts.
-    std::vector<int> m_debutsParts;
-    std::vector<int> m_partagesParts;
-    std::vector<int> m_arriveesMembres;
-    // The member that moved each part, the gases it left at the surface,
-    // the particles it keeps, and by member its counts of the beaker's, the
-    // burette's and the escaped particles of each species, while the tick's
-    // removals are shared out; by part the particles the parts before it
-    // lose, and where in the side list its kept particles that land before
-    // its first place wait.
-    std::vector<int> m_membreDesParts, m_enSurfaceParts, m_gardeesParts;
-    std::vector<std::vector<int>> m_comptesMembres;
-    std::vector<int> m_perduesAvant, m_debutsAttente;
-    std::vector<ParticuleMobile> m_enAttente;
+    PartsDuTick m_parts;
+    Balayage m_balayage;
     Mouvement m_mouvement;
     Equipe m_equipe;
 };

@@ -18,21 +18,20 @@ struct Mesures
     // The beaker's volume, mL.
     double volumeBecher = 0;
     // The beaker's temperature, °C.
-    double temperature = 25;
+    double temperature = Constantes::temperatureAmbiante;
     double pH = 7;
     // S/m.
     double conductivite = 0;
     // The beaker's absorbances for red, green and blue light.
     std::array<double, 3> absorbances {};
-    // The colour the colorimeter is set to (0 red, 1 green, 2 blue).
-    int couleurColorimetre = 0;
 
     // mol/L, from the pH.
     double oxonium() const { return std::pow(10.0, -pH); }
     double hydroxyde() const { return std::pow(10.0, -(Constantes::pKe - pH)); }
-    // The colorimeter's colour, and its transmittance in percent.
-    double absorbance() const { return absorbances[static_cast<std::size_t>(couleurColorimetre)]; }
-    double transmittance() const { return Constantes::transmittancePourcent(absorbance()); }
+    // The absorbance for a colour of light (0 red, 1 green, 2 blue), the
+    // colorimeter's setting, and the transmittance in percent.
+    double absorbance(int couleur) const { return absorbances[static_cast<std::size_t>(couleur)]; }
+    double transmittance(int couleur) const { return Constantes::transmittancePourcent(absorbance(couleur)); }
 };
 
 #endif

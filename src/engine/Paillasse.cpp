@@ -107,10 +107,12 @@ QString Paillasse::textePlafond() const
 
 // ---------------------------------------------------------------- filling
 
+// A fill past the ceiling of particles is refused whole (the fill dialog
+// says so before it asks): the vessels stay as they were.
 void Paillasse::remplir(const Remplissage& remplissage)
 {
-    m_laboratoire.remplir(remplissage);
-    emit remplissageFait();
+    if (m_laboratoire.remplir(remplissage))
+        emit remplissageFait();
     suspendre(false, HorlogeTicks::Pause::Dialogue);
 }
 

@@ -72,7 +72,6 @@ public slots:
     void setVolumeBecher(double volume) { m_laboratoire.setVolumeBecher(volume); }
     void setTemperatureBecher(double temperature) { m_laboratoire.setTemperatureBecher(temperature); }
     void setRobinet(int robinet) { m_robinet = robinet; }
-    void setCouleurColorimetre(int couleur) { m_laboratoire.setCouleurColorimetre(couleur); }
 
 signals:
     // After each tick: each species' line of the side panel, its amount (or

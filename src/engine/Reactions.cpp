@@ -175,10 +175,14 @@ void Reactions::construirePartenairePresent(const Occupation& occupation)
         }
 }
 
-double Reactions::reagir(const Experience& experience, Occupation& occupation,
-                         std::vector<ParticuleMobile>& particules, TirageAleatoire& alea,
-                         double temperature, double pH, double volume, double f, qint64 plafond)
+double Reactions::reagir(const Contexte& contexte)
 {
+    const Experience& experience = contexte.experience;
+    Occupation& occupation = contexte.occupation;
+    std::vector<ParticuleMobile>& particules = contexte.particules;
+    TirageAleatoire& alea = contexte.alea;
+    const double temperature = contexte.temperature, pH = contexte.pH, volume = contexte.volume, f = contexte.f;
+    const qint64 plafond = contexte.plafond;
     m_retenues = false;
     m_indicesConsommes.clear();
     // The particles alive: those in the list less those consumed so far.

@@ -34,13 +34,27 @@ public:
     // Which 12-pixel zones held a partner of each species in the lists of
     // the previous tick, consumed partners included.
     void construirePartenairePresent(const Occupation& occupation);
+    // What a firing reads and changes: the description, the beaker's
+    // tables and particles, the tick's draws, the beaker's temperature
+    // (°C), pH and volume (mL), the tick factor, and the laboratory's
+    // ceiling of particles.
+    struct Contexte
+    {
+        const Experience& experience;
+        Occupation& occupation;
+        std::vector<ParticuleMobile>& particules;
+        TirageAleatoire& alea;
+        double temperature;
+        double pH;
+        double volume;
+        double f;
+        qint64 plafond;
+    };
     // Fires the reactions zone by zone; returns the beaker's temperature change.
     // A firing that adds particles fires only while the particles, those it
-    // consumes left out, stay within plafond; every particle in the list is
+    // consumes left out, stay within the ceiling; every particle in the list is
     // taken for alive when it starts (the previous tick swept the others).
-    double reagir(const Experience& experience, Occupation& occupation, std::vector<ParticuleMobile>& particules,
-                  TirageAleatoire& alea, double temperature, double pH, double volume, double f,
-                  qint64 plafond);
+    double reagir(const Contexte& c);
     // The last reagir held firings back at the ceiling.
     bool retenues() const { return m_retenues; }
 

@@ -16,6 +16,17 @@ constexpr int ticksParSeconde = 60;
 constexpr double celsiusEnKelvin = 273.15;
 constexpr double zeroAbsolu = -celsiusEnKelvin;
 
+// One particle of the laboratory stands for one micromole.
+constexpr double particulesParMole = 1e6;
+
+// The room's temperature, °C: the vessels' and the fills' until told
+// otherwise.
+constexpr double temperatureAmbiante = 25;
+
+// The grey level (0 to 255 on each channel) of the laboratory's background
+// until the user picks another.
+constexpr int grisFond = 140;
+
 // pKe of water at 25 °C: [H3O+][HO-] = 10^-pKe, so pH + pOH = pKe.
 constexpr int pKe = 14;
 

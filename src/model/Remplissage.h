@@ -1,6 +1,8 @@
 #ifndef REMPLISSAGE_H
 #define REMPLISSAGE_H
 
+#include "model/Constantes.h"
+
 #include <QList>
 
 // One request to fill the beaker or the burette, built by the fill dialog
@@ -8,17 +10,24 @@
 class Remplissage
 {
 public:
+    enum Recipient { Becher, Burette };
+
     Remplissage() = default;
     // indices and concentrations (mol/L) are read in pairs by position.
-    Remplissage(bool becher, int maximum, double volume, double temperature,
-                const QList<int>& indices, const QList<double>& concentrations)
-        : m_becher(becher), m_maximum(maximum), m_volume(volume), m_temperature(temperature),
-          m_indicesParticules(indices), m_concentrations(concentrations)
+    Remplissage(Recipient recipient, int maximum, double volume, double temperature, const QList<int>& indices,
+        const QList<double>& concentrations)
+        : m_recipient(recipient)
+        , m_maximum(maximum)
+        , m_volume(volume)
+        , m_temperature(temperature)
+        , m_indicesParticules(indices)
+        , m_concentrations(concentrations)
     {
     }
 
-    bool becher() const { return m_becher; }
-    void setBecher(bool becher) { m_becher = becher; }
+    Recipient recipient() const { return m_recipient; }
+    bool becher() const { return m_recipient == Becher; }
+    void setRecipient(Recipient recipient) { m_recipient = recipient; }
     int maximum() const { return m_maximum; }
     void setMaximum(int maximum) { m_maximum = maximum; }
     double volume() const { return m_volume; }
@@ -31,10 +40,10 @@ public:
     void setConcentrations(const QList<double>& concentrations) { m_concentrations = concentrations; }
 
 private:
-    bool m_becher = true;
+    Recipient m_recipient = Becher;
     int m_maximum = 1;
     double m_volume = 0;
-    double m_temperature = 25;
+    double m_temperature = Constantes::temperatureAmbiante;
     QList<int> m_indicesParticules;
     QList<double> m_concentrations;
 };

@@ -82,11 +82,11 @@ void VueLaboratoire::creerEnfants()
     m_phmetre = placer(new PHMetre(this), Geometrie::phmetreX, Geometrie::phmetreY, "phmetre");
     m_colorimetre
         = placer(new Colorimetre(this), Geometrie::colorimetreX, Geometrie::colorimetreY, "colorimetre");
-    connect(m_colorimetre, &Colorimetre::couleurChoisie, m_paillasse, &Paillasse::setCouleurColorimetre);
 
     m_imageOrdinateur = creerImage(Dossiers::image(QStringLiteral("ordinateur.png")), this, Geometrie::ordinateurX,
         Geometrie::ordinateurY, "imageOrdinateur");
     m_ordinateur = new Ordinateur(m_imageOrdinateur);
+    connect(m_colorimetre, &Colorimetre::couleurChoisie, m_ordinateur, &Ordinateur::setCouleurColorimetre);
     m_imageOrdinateur->hide();
     connect(m_ordinateur, &Ordinateur::assimilationClic, m_chronometre, &Chronometre::bloquerBoutons);
     connect(m_ordinateur, &Ordinateur::assimilationClic, m_colorimetre, &Colorimetre::bloquerBoutons);

@@ -100,7 +100,7 @@ void capturerChargement(MainWindow& fenetre)
 void remplirBecher(MainWindow& fenetre)
 {
     const Experience& experience = *fenetre.experience();
-    auto* dialogue = new DialogRemplissage(true, 1, fenetre.experience(), &fenetre);
+    auto* dialogue = new DialogRemplissage(Remplissage::Becher, 1, fenetre.experience(), &fenetre);
     dialogue->findChild<QDoubleSpinBox*>(QStringLiteral("Remplir"))->setValue(20);
     const QStringList formules{QStringLiteral("H3O+"), QStringLiteral("Cl-")};
     for (const QString& formule : formules) {
@@ -119,7 +119,7 @@ void remplirBecher(MainWindow& fenetre)
 void remplirBurette(MainWindow& fenetre)
 {
     const Experience& experience = *fenetre.experience();
-    fenetre.paillasse()->remplir(Remplissage(false, 1, 25, 25,
+    fenetre.paillasse()->remplir(Remplissage(Remplissage::Burette, 1, 25, 25,
         {indiceEspece(experience, QStringLiteral("HO-")), indiceEspece(experience, QStringLiteral("Na+"))},
         {0.01, 0.01}));
 }

@@ -82,10 +82,10 @@ int main(int argc, char* argv[])
     const Experience& experience = *fenetre.experience();
     VueLaboratoire* vue = fenetre.vue();
     Paillasse* paillasse = fenetre.paillasse();
-    paillasse->remplir(Remplissage(true, 1, 20, 25,
+    paillasse->remplir(Remplissage(Remplissage::Becher, 1, 20, 25,
         {indiceEspece(experience, QStringLiteral("H3O+")), indiceEspece(experience, QStringLiteral("Cl-"))},
         {0.01, 0.01}));
-    paillasse->remplir(Remplissage(false, 1, 25, 25,
+    paillasse->remplir(Remplissage(Remplissage::Burette, 1, 25, 25,
         {indiceEspece(experience, QStringLiteral("HO-")), indiceEspece(experience, QStringLiteral("Na+"))},
         {0.01, 0.01}));
 

@@ -34,6 +34,7 @@ public:
     // One tick, handed to the runs.
     void actualiser(const Mesures& mesures) { m_modele->actualiser(mesures); }
     void actualiser(double t, double x, double g, double d) { m_modele->actualiser(t, x, g, d); }
+    void setCouleurColorimetre(int couleur) { m_modele->setCouleurColorimetre(couleur); }
 
     const GraphiqueOrdinateur& graphique() const { return m_graphique; }
     TableauExport tableau() const { return m_modele->tableau(); }
