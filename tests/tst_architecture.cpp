@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 // The folders of src/ from the bottom up: a folder includes only from the
@@ -92,6 +94,44 @@ private slots:
             QVERIFY2(rangs().value(i.cible) < rangs().value(i.dossier),
                      qPrintable(i.fichier + " includes from " + i.cible + ", which is not below " + i.dossier));
         }
+    }
+
+    // No file reaches itself through what it includes (a header and its
+    // source counted as one): a circle would make two files one piece that
+    // can only be understood, and built, together.
+    void aucunCercleDInclusions()
+    {
+        QHash<QString, QStringList> inclus;
+        const auto unite = [](const QString& chemin) { return chemin.section('.', 0, 0); };
+        for (const Inclusion& i : inclusions())
+            if (!i.formulaire && unite(i.texte) != unite(i.fichier))
+                inclus[unite(i.fichier)] << unite(i.texte);
+        // Depth first, each file once: a file met again while still on the
+        // path closes a circle.
+        QHash<QString, int> etat;
+        QStringList chemin;
+        std::function<QString(const QString&)> visiter = [&](const QString& f) -> QString {
+            etat[f] = 1;
+            chemin << f;
+            for (const QString& g : inclus.value(f)) {
+                if (etat.value(g) == 1)
+                    return (chemin.mid(chemin.indexOf(g)) << g).join(QStringLiteral(" -> "));
+                if (etat.value(g) == 0) {
+                    const QString cercle = visiter(g);
+                    if (!cercle.isEmpty())
+                        return cercle;
+                }
+            }
+            chemin.removeLast();
+            etat[f] = 2;
+            return QString();
+        };
+        QVERIFY(inclus.size() > 50);
+        for (auto it = inclus.cbegin(); it != inclus.cend(); ++it)
+            if (etat.value(it.key()) == 0) {
+                const QString cercle = visiter(it.key());
+                QVERIFY2(cercle.isEmpty(), qPrintable(cercle));
+            }
     }
 };
 

@@ -1,7 +1,7 @@
 #include "files/FichierParticule.h"
 
 #include "model/DonneeParticule.h"
-#include "files/FichierSimulation.h"
+#include "files/MarqueursSimulation.h"
 #include "files/FichierTexte.h"
 #include "files/NomFichier.h"
 #include "model/TexteNombre.h"
@@ -94,7 +94,7 @@ QString FichierParticule::chemin(const QString& nomBase)
 
 bool FichierParticule::nomValide(const QString& nomBase)
 {
-    return NomFichier::valide(nomBase) && !FichierSimulation::estMarqueur(nomBase);
+    return NomFichier::valide(nomBase) && !MarqueursSimulation::estMarqueur(nomBase);
 }
 
 bool FichierParticule::accepte(const QString& nomBase, Dossiers::Bibliotheque bibliotheque)

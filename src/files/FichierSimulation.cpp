@@ -5,6 +5,7 @@
 #include "files/ErreursLecture.h"
 #include "files/FichierParticule.h"
 #include "files/FichierTexte.h"
+#include "files/MarqueursSimulation.h"
 #include "model/Experience.h"
 #include "files/NomFichier.h"
 #include "files/VerrouBibliotheque.h"
@@ -18,13 +19,11 @@
 
 namespace {
 
-const QString finDescription = QStringLiteral("ENDOFTHEDESCRIPTION");
-const QString finParticules = QStringLiteral("ENDPARTICLES");
-const QString finListe = QStringLiteral("ENDLIST");
-const QString finReaction = QStringLiteral("ENDREACTION");
-const QString finReactions = QStringLiteral("ENDREACTIONS");
-
-const QString marqueurs[] = {finDescription, finParticules, finListe, finReaction, finReactions};
+const QString& finDescription = MarqueursSimulation::finDescription;
+const QString& finParticules = MarqueursSimulation::finParticules;
+const QString& finListe = MarqueursSimulation::finListe;
+const QString& finReaction = MarqueursSimulation::finReaction;
+const QString& finReactions = MarqueursSimulation::finReactions;
 
 const int nombreListes = 6;
 const int nombreReels = 5;
@@ -241,7 +240,7 @@ QSet<QString> fichiersListes(const QString& chemin)
         return cles;
     const FichierSimulation::Entete entete = FichierSimulation::lireEntete(fichier);
     for (int i = entete.finDescription + 1;
-         i < fichier.nombreLignes() && !FichierSimulation::estMarqueur(fichier.ligne(i)); ++i)
+         i < fichier.nombreLignes() && !MarqueursSimulation::estMarqueur(fichier.ligne(i)); ++i)
         cles.insert(cle(fichier.ligne(i)));
     return cles;
 }
@@ -554,7 +553,7 @@ std::unique_ptr<Experience> FichierSimulation::lire(const QString& nomFichierAve
     QStringList especes;
     // Another marker ends the list too: the one that closes it is missing,
     // and no species file may take a marker's name.
-    for (++i; i < n && !estMarqueur(fichier.ligne(i)); ++i)
+    for (++i; i < n && !MarqueursSimulation::estMarqueur(fichier.ligne(i)); ++i)
         especes << fichier.ligne(i);
     if (i >= n || fichier.ligne(i) != finParticules)
         manques << messageTronque(finParticules, QStringLiteral("le nom, la description et ")
@@ -679,10 +678,3 @@ QString FichierSimulation::messageIllisible(const QString& raison)
     return QStringLiteral("La simulation n'a pas pu être chargée (") + raison + QStringLiteral(")");
 }
 
-bool FichierSimulation::estMarqueur(const QString& ligne)
-{
-    for (const QString& m : marqueurs)
-        if (ligne == m)
-            return true;
-    return false;
-}

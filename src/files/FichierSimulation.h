@@ -77,9 +77,6 @@ public:
     // The description must not hold the marker that ends it in the file.
     static bool descriptionValide(const QString& description);
 
-    // No species file may take a marker's name: a file named ENDPARTICLES
-    // would end the species list.
-    static bool estMarqueur(const QString& ligne);
 
     // The species files the save would replace though they hold other data
     // (a species edited since it was loaded), for the user to be asked.
