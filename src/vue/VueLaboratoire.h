@@ -3,6 +3,7 @@
 
 #include "engine/DessinLaboratoire.h"
 #include "instruments/Appareil.h"
+#include "model/Constantes.h"
 
 #include <QColor>
 #include <QWidget>
@@ -69,7 +70,7 @@ private:
     Experience* m_experience;
     DessinLaboratoire m_dessin;
 
-    QColor m_couleurFond = QColor(140, 140, 140, 255);
+    QColor m_couleurFond = QColor(Constantes::grisFond, Constantes::grisFond, Constantes::grisFond);
     SourceVisibles m_especesVisibles;
     std::array<bool, nombreAppareils> m_visibles{};
     // What afficher() shows or hides for each instrument.
