@@ -39,7 +39,7 @@ struct Description
 struct Dialogue
 {
     Dialogue(bool becher, int facteur, Experience* experience)
-        : d(new DialogRemplissage(becher, facteur, experience))
+        : d(new DialogRemplissage(becher ? Remplissage::Becher : Remplissage::Burette, facteur, experience))
     {
         connect();
     }
@@ -167,8 +167,8 @@ private slots:
         QFETCH(int, facteur);
         QCOMPARE(DialogRemplissage::facteurCapacite(indice), facteur);
         QCOMPARE(DialogRemplissage::indiceCapacite(facteur), indice);
-        QCOMPARE(DialogRemplissage::volumeMaximal(true, facteur), 100.0 * facteur);
-        QCOMPARE(DialogRemplissage::volumeMaximal(false, facteur), 25.0 * facteur);
+        QCOMPARE(DialogRemplissage::volumeMaximal(Remplissage::Becher, facteur), 100.0 * facteur);
+        QCOMPARE(DialogRemplissage::volumeMaximal(Remplissage::Burette, facteur), 25.0 * facteur);
     }
 
     void temperature_data()
@@ -263,7 +263,7 @@ private slots:
         Description description({etat, DonneeParticule::Aqueux, etat});
         Dialogue f(becher, 1, &description.experience);
         ParticuleAjout* ligne = f.ajouter();
-        QCOMPARE(ligne->burette(), !becher);
+        QCOMPARE(ligne->recipient(), becher ? Remplissage::Becher : Remplissage::Burette);
         QDoubleSpinBox* c = concentrationDe(ligne);
         QCOMPARE(ligne->indiceParticule(), 0);
         QCOMPARE(c->isEnabled(), permise);
@@ -277,7 +277,8 @@ private slots:
         QCOMPARE(c->isEnabled(), permise);
         QCOMPARE(c->value(), permise ? 0.05 : 0.0);
         QCOMPARE(ligne->concentration(), c->value());
-        QCOMPARE(ParticuleAjout::concentrationPermise(&description.experience, !becher, 2), permise);
+        QCOMPARE(ParticuleAjout::concentrationPermise(
+                     &description.experience, becher ? Remplissage::Becher : Remplissage::Burette, 2), permise);
 
         // Back to an aqueous species: usable again, from 0 when it was greyed out.
         especeDe(ligne)->setCurrentIndex(1);
@@ -295,8 +296,8 @@ private slots:
     {
         QFETCH(int, indice);
         Description description({DonneeParticule::Solide});
-        QVERIFY(ParticuleAjout::concentrationPermise(&description.experience, true, indice));
-        QVERIFY(!ParticuleAjout::concentrationPermise(&description.experience, true, 0));
+        QVERIFY(ParticuleAjout::concentrationPermise(&description.experience, Remplissage::Burette, indice));
+        QVERIFY(!ParticuleAjout::concentrationPermise(&description.experience, Remplissage::Burette, 0));
     }
 
     void ligneDeParticule()
@@ -533,7 +534,7 @@ private slots:
     void composerRequete()
     {
         const Remplissage r = DialogRemplissage::composerRequete(
-            false, 2, 12.5, -3, {-1, 1, -1, 0, 1}, {0.1, 0.2, 0.3, 0.4, 0.0});
+            Remplissage::Burette, 2, 12.5, -3, {-1, 1, -1, 0, 1}, {0.1, 0.2, 0.3, 0.4, 0.0});
         QCOMPARE(r.becher(), false);
         QCOMPARE(r.maximum(), 2);
         QCOMPARE(r.volume(), 12.5);

@@ -263,7 +263,7 @@ private slots:
         if (vue == "sauvegarde")
             w.reset(new DialogSauvegardeParticule(&experience));
         else if (vue == "remplissage")
-            w.reset(new ParticuleAjout(&experience, false));
+            w.reset(new ParticuleAjout(&experience, Remplissage::Becher));
         else
             w.reset(new ListeParticuleReaction(false, experience.particules(), nullptr));
         w->show();

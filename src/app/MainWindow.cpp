@@ -295,12 +295,13 @@ void MainWindow::afficherEtatFrequence(QString texte)
     m_statut->setText(texte);
 }
 
-void MainWindow::ouvrirRemplissage(bool becher)
+void MainWindow::ouvrirRemplissage(Remplissage::Recipient recipient)
 {
     suspendrePourDialogue(true);
     const Laboratoire& laboratoire = m_paillasse->laboratoire();
-    auto* dialogue = new DialogRemplissage(
-        becher, becher ? laboratoire.facteurBecher() : laboratoire.facteurBurette(), &m_experience, this);
+    const int facteur
+        = recipient == Remplissage::Becher ? laboratoire.facteurBecher() : laboratoire.facteurBurette();
+    auto* dialogue = new DialogRemplissage(recipient, facteur, &m_experience, this);
     dialogue->setLaboratoire(&laboratoire);
     connect(dialogue, &DialogRemplissage::remplir, m_paillasse, &Paillasse::remplir);
     connect(dialogue, &DialogRemplissage::annuler, m_paillasse, &Paillasse::annulerRemplissage);
@@ -309,12 +310,12 @@ void MainWindow::ouvrirRemplissage(bool becher)
 
 void MainWindow::on_Burette_clicked()
 {
-    ouvrirRemplissage(false);
+    ouvrirRemplissage(Remplissage::Burette);
 }
 
 void MainWindow::on_Becher_clicked()
 {
-    ouvrirRemplissage(true);
+    ouvrirRemplissage(Remplissage::Becher);
 }
 
 void MainWindow::on_Eau_clicked()

@@ -3,6 +3,7 @@
 
 #include "model/Experience.h"
 #include "files/Preferences.h"
+#include "model/Remplissage.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -91,7 +92,7 @@ private:
     void suspendrePourDialogue(bool actif);
     void ouvrirDialogue(QDialog* dialogue);
     void ouvrirEnPause(QDialog* dialogue);
-    void ouvrirRemplissage(bool becher);
+    void ouvrirRemplissage(Remplissage::Recipient recipient);
     // Asks whether the laboratory's content may go; true when it may. An
     // empty laboratory has nothing to lose: asked only if memeVide.
     bool confirmerAbandon(const QString& titre, bool memeVide);

@@ -23,10 +23,11 @@ const int hauteurLignesMin = 40;
 
 // The vessel is known before the form: the first capacity added selects
 // itself and already runs on_Maximum_currentIndexChanged.
-DialogRemplissage::DialogRemplissage(bool becher, int facteur, Experience* experience, QWidget* parent)
+DialogRemplissage::DialogRemplissage(Remplissage::Recipient recipient, int facteur, Experience* experience,
+                                     QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::DialogRemplissage)
-    , m_becher(becher)
+    , m_recipient(recipient)
     , m_experience(experience)
 {
     ui->setupUi(this);
@@ -35,7 +36,7 @@ DialogRemplissage::DialogRemplissage(bool becher, int facteur, Experience* exper
     rangees->setContentsMargins(0, 0, 0, 0);
     ui->Elements->setLayout(rangees);
 
-    if (m_becher) {
+    if (m_recipient == Remplissage::Becher) {
         ui->Maximum->addItems({QStringLiteral("100 mL"), QStringLiteral("200 mL"),
                                QStringLiteral("400 mL")});
         setWindowTitle(QStringLiteral("Remplir le becher"));
@@ -70,12 +71,12 @@ int DialogRemplissage::facteurCapacite(int indice)
     return indice == 2 ? 4 : indice + 1;
 }
 
-double DialogRemplissage::volumeMaximal(bool becher, int facteur)
+double DialogRemplissage::volumeMaximal(Remplissage::Recipient recipient, int facteur)
 {
-    return becher ? Geometrie::capaciteBecher(facteur) : Geometrie::capaciteBurette(facteur);
+    return recipient == Remplissage::Becher ? Geometrie::capaciteBecher(facteur) : Geometrie::capaciteBurette(facteur);
 }
 
-Remplissage DialogRemplissage::composerRequete(bool becher, int facteur, double volume,
+Remplissage DialogRemplissage::composerRequete(Remplissage::Recipient recipient, int facteur, double volume,
                                                double temperature, const QList<int>& indices,
                                                const QList<double>& concentrations)
 {
@@ -88,7 +89,7 @@ Remplissage DialogRemplissage::composerRequete(bool becher, int facteur, double 
         indicesGardes << indices.at(i);
         concentrationsGardees << concentrations.at(i);
     }
-    return Remplissage(becher ? Remplissage::Becher : Remplissage::Burette, facteur, volume, temperature, indicesGardes,
+    return Remplissage(recipient, facteur, volume, temperature, indicesGardes,
         concentrationsGardees);
 }
 
@@ -100,19 +101,19 @@ Remplissage DialogRemplissage::requete() const
         indices << ligne->indiceParticule();
         concentrations << ligne->concentration();
     }
-    return composerRequete(m_becher, m_facteur, ui->Remplir->value(), ui->Temperature->value(),
+    return composerRequete(m_recipient, m_facteur, ui->Remplir->value(), ui->Temperature->value(),
                            indices, concentrations);
 }
 
 void DialogRemplissage::on_Maximum_currentIndexChanged(int index)
 {
     m_facteur = facteurCapacite(index);
-    ui->Remplir->setMaximum(volumeMaximal(m_becher, m_facteur));
+    ui->Remplir->setMaximum(volumeMaximal(m_recipient, m_facteur));
 }
 
 void DialogRemplissage::on_Ajouter_clicked()
 {
-    ParticuleAjout* ligne = new ParticuleAjout(m_experience, !m_becher, ui->Elements);
+    ParticuleAjout* ligne = new ParticuleAjout(m_experience, m_recipient, ui->Elements);
     m_lignes << ligne;
     ui->Elements->layout()->addWidget(ligne);
     ligne->show(); // now, for the height below to count it

@@ -22,10 +22,10 @@ class DialogRemplissage : public QDialog
     Q_OBJECT
 
 public:
-    DialogRemplissage(bool becher, int facteur, Experience* experience, QWidget* parent = nullptr);
+    DialogRemplissage(Remplissage::Recipient recipient, int facteur, Experience* experience, QWidget* parent = nullptr);
     ~DialogRemplissage() override;
 
-    bool becher() const { return m_becher; }
+    Remplissage::Recipient recipient() const { return m_recipient; }
     int facteur() const { return m_facteur; }
     QList<ParticuleAjout*> lignes() const { return m_lignes; }
     // The request OK would send now.
@@ -38,10 +38,10 @@ public:
     // Capacity box: item 2 is the factor 4, the others factor - 1.
     static int indiceCapacite(int facteur);
     static int facteurCapacite(int indice);
-    static double volumeMaximal(bool becher, int facteur);
+    static double volumeMaximal(Remplissage::Recipient recipient, int facteur);
     // Entries naming no species (a row on an empty description) are left
     // out, the others kept in order, concentration 0 and repeats included.
-    static Remplissage composerRequete(bool becher, int facteur, double volume, double temperature,
+    static Remplissage composerRequete(Remplissage::Recipient recipient, int facteur, double volume, double temperature,
                                        const QList<int>& indices, const QList<double>& concentrations);
 
 signals:
@@ -60,7 +60,7 @@ private:
     void ajusterHauteur();
 
     Ui::DialogRemplissage* ui;
-    bool m_becher;
+    Remplissage::Recipient m_recipient;
     int m_facteur = 1;
     Experience* m_experience;
     const Laboratoire* m_laboratoire = nullptr;

@@ -8,11 +8,11 @@
 
 // The description and the flag are set before the form: adding the first
 // species selects it, which already runs the species slot.
-ParticuleAjout::ParticuleAjout(Experience* experience, bool burette, QWidget* parent)
+ParticuleAjout::ParticuleAjout(Experience* experience, Remplissage::Recipient recipient, QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::ParticuleAjout)
     , m_experience(experience)
-    , m_burette(burette)
+    , m_recipient(recipient)
 {
     ui->setupUi(this);
     const QString limite = TexteNombre::reel(concentrationMaximale);
@@ -39,9 +39,10 @@ double ParticuleAjout::concentration() const
     return ui->Concentration->value();
 }
 
-bool ParticuleAjout::concentrationPermise(const Experience* experience, bool burette, int indice)
+bool ParticuleAjout::concentrationPermise(const Experience* experience, Remplissage::Recipient recipient,
+                                          int indice)
 {
-    if (!burette || !experience || indice < 0 || indice >= experience->nombreParticules())
+    if (recipient != Remplissage::Burette || !experience || indice < 0 || indice >= experience->nombreParticules())
         return true;
     const int etat = experience->particule(indice)->etat();
     return etat != DonneeParticule::Solide && etat != DonneeParticule::Gazeux;
@@ -49,9 +50,9 @@ bool ParticuleAjout::concentrationPermise(const Experience* experience, bool bur
 
 void ParticuleAjout::on_Particule_currentIndexChanged(int index)
 {
-    if (!m_burette)
+    if (m_recipient != Remplissage::Burette)
         return;
-    const bool permise = concentrationPermise(m_experience, m_burette, index);
+    const bool permise = concentrationPermise(m_experience, m_recipient, index);
     if (!permise)
         ui->Concentration->setValue(0);
     ui->Concentration->setEnabled(permise);

@@ -1,6 +1,8 @@
 #ifndef PARTICULEAJOUT_H
 #define PARTICULEAJOUT_H
 
+#include "model/Remplissage.h"
+
 #include <QWidget>
 
 class Experience;
@@ -16,7 +18,7 @@ class ParticuleAjout : public QWidget
     Q_OBJECT
 
 public:
-    ParticuleAjout(Experience* experience, bool burette, QWidget* parent = nullptr);
+    ParticuleAjout(Experience* experience, Remplissage::Recipient recipient, QWidget* parent = nullptr);
     ~ParticuleAjout() override;
 
     // Above it a row is refused, and says so where the value is typed.
@@ -27,11 +29,11 @@ public:
     // As typed, even above the maximum.
     double concentration() const;
     bool depasse() const { return concentration() > concentrationMaximale; }
-    bool burette() const { return m_burette; }
+    Remplissage::Recipient recipient() const { return m_recipient; }
 
     // Only what flows through the tap can be poured into the burette: a
     // solid or gaseous species gets no concentration there.
-    static bool concentrationPermise(const Experience* experience, bool burette, int indice);
+    static bool concentrationPermise(const Experience* experience, Remplissage::Recipient recipient, int indice);
 
 signals:
     void retirer(ParticuleAjout* ligne);
@@ -45,7 +47,7 @@ public slots:
 private:
     Ui::ParticuleAjout* ui;
     Experience* m_experience;
-    bool m_burette;
+    Remplissage::Recipient m_recipient;
 };
 
 #endif

@@ -12,7 +12,7 @@
 #include "editors/ParticuleAjout.h"
 #include "engine/Paillasse.h"
 #include "vue/VueLaboratoire.h"
-#include "instruments/Ordinateur.h"
+#include "instruments/ordinateur/Ordinateur.h"
 #include "files/Dossiers.h"
 #include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"

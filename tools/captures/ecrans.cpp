@@ -9,7 +9,7 @@
 #include "files/Dossiers.h"
 #include "files/ErreursLecture.h"
 #include "files/FichierSimulation.h"
-#include "instruments/Ordinateur.h"
+#include "instruments/ordinateur/Ordinateur.h"
 #include "model/DonneeParticule.h"
 #include "model/Experience.h"
 #include "model/Remplissage.h"
