@@ -91,6 +91,7 @@ class TestAnalyse : public QObject
 private slots:
     void acquisitionsSansFenetre();
     void acquisitionsAllerRetour();
+    void acquisitionsNonEnregistrees();
     void ajustementSurUneDroite_data();
     void ajustementSurUneDroite();
     void ajustementDispersion();
@@ -390,6 +391,41 @@ void TestAnalyse::acquisitionsAllerRetour()
     QVERIFY(!erreur.isEmpty());
     QCOMPARE(relu.acquisitions().size(), 4);
     QCOMPARE(changes.count(), 1);
+}
+
+// The runs have something to lose once a sample was recorded since they
+// were last saved, read from a file or cleared; a run stopped before its
+// first sample records none.
+void TestAnalyse::acquisitionsNonEnregistrees()
+{
+    AcquisitionsOrdinateur releve;
+    choisirPHEtConductivite(releve);
+    QVERIFY(!releve.nonEnregistrees());
+    QVERIFY(releve.assimiler());
+    QVERIFY(releve.assimiler());
+    QCOMPARE(releve.acquisitions().size(), 1);
+    QVERIFY(!releve.nonEnregistrees());
+    double t = acquerir(releve, 10);
+    QVERIFY(releve.nonEnregistrees());
+    const EnregistrementOrdinateur enregistrement = releve.enregistrement();
+    releve.marquerEnregistrees();
+    QVERIFY(!releve.nonEnregistrees());
+    t = acquerir(releve, t);
+    QVERIFY(releve.nonEnregistrees());
+    releve.vider();
+    QVERIFY(!releve.nonEnregistrees());
+
+    t = acquerir(releve, t);
+    QString erreur;
+    QVERIFY2(releve.restaurer(enregistrement, erreur), qPrintable(erreur));
+    QVERIFY(!releve.nonEnregistrees());
+    // Refused during an acquisition: the new samples are still to save.
+    releve.actualiser(mesuresA(t));
+    QVERIFY(releve.assimiler());
+    releve.actualiser(mesuresA(t + 0.25));
+    QVERIFY(releve.nonEnregistrees());
+    QVERIFY(!releve.restaurer(enregistrement, erreur));
+    QVERIFY(releve.nonEnregistrees());
 }
 
 QTEST_GUILESS_MAIN(TestAnalyse)

@@ -101,6 +101,15 @@ QImage peindreSansCache(const GraphiqueOrdinateur& g)
     return image;
 }
 
+// What the graph holds when it is cleared.
+enum EtatAcquisitions {
+    Vide,
+    Acquises,
+    Enregistrees,
+    AcquisesApresEnregistrement,
+    Ouvertes,
+};
+
 QStringList lireLignes(const QString& chemin)
 {
     return QString::fromUtf8(DossierTest::lire(chemin)).split(QLatin1Char('\n'));
@@ -332,13 +341,68 @@ private slots:
         QCOMPARE(o.graphique().points().last().couleur, 3);
         QCOMPARE(o.graphique().points().at(o.graphique().points().size() - 2).couleur, 2);
         QCOMPARE(o.tableau().colonnes().size(), 7);
-        cliquer(o, "Reset");
+        {
+            Repondeur oui(QMessageBox::Yes); // the runs were never saved
+            cliquer(o, "Reset");
+        }
         QVERIFY(o.graphique().points().isEmpty());
         QCOMPARE(o.tableau().colonnes(), QList<QStringList>{QStringList{QStringLiteral("")}});
         QVERIFY(enfant<QGroupBox>(o, "Donnees")->isEnabled());
         acquerir(o, t, tick);
         QCOMPARE(o.graphique().points().first().couleur, 0);
         QCOMPARE(o.graphique().points().last().couleur, 1);
+    }
+
+    // Clearing deletes every run: asked first when some were recorded since
+    // the runs were last saved to or opened from a file, No by default; with
+    // nothing unsaved, cleared at once.
+    void effacerDemandeAvant_data()
+    {
+        QTest::addColumn<int>("etat");
+        QTest::addColumn<bool>("oui");
+        QTest::addColumn<bool>("demande");
+        QTest::newRow("graphique vide") << int(Vide) << false << false;
+        QTest::newRow("non enregistrées, non") << int(Acquises) << false << true;
+        QTest::newRow("non enregistrées, oui") << int(Acquises) << true << true;
+        QTest::newRow("enregistrées") << int(Enregistrees) << false << false;
+        QTest::newRow("acquises après l'enregistrement") << int(AcquisesApresEnregistrement) << false << true;
+        QTest::newRow("ouvertes d'un fichier") << int(Ouvertes) << false << false;
+    }
+    void effacerDemandeAvant()
+    {
+        QFETCH(int, etat);
+        QFETCH(bool, oui);
+        QFETCH(bool, demande);
+        Ordinateur o(nullptr);
+        choisir(o, 1, 5, 0);
+        enfant<QDoubleSpinBox>(o, "TotalT")->setValue(1);
+        double t = 0;
+        if (etat != Vide)
+            t = acquerir(o, t, tick);
+        if (etat != Vide && etat != Acquises)
+            QVERIFY(o.sauvegarderAcquisitions(QStringLiteral("mesures.ovacq")));
+        if (etat == AcquisesApresEnregistrement || etat == Ouvertes)
+            t = acquerir(o, t, tick);
+        if (etat == Ouvertes) {
+            QString erreur;
+            QVERIFY2(o.ouvrirAcquisitions(QStringLiteral("mesures.ovacq"), erreur), qPrintable(erreur));
+        }
+        const int avant = o.acquisitions().size();
+        QCOMPARE(avant > 0, etat != Vide);
+
+        Repondeur repondeur(oui ? QMessageBox::Yes : QMessageBox::No);
+        cliquer(o, "Reset");
+        QCOMPARE(repondeur.titres.size(), demande ? 1 : 0);
+        if (demande) {
+            QCOMPARE(repondeur.titres.first(), QStringLiteral("Effacer le graphique"));
+            QCOMPARE(repondeur.textes.first(),
+                QStringLiteral("Les acquisitions non enregistrées seront perdues. Continuer ?"));
+            QCOMPARE(repondeur.defauts.first(), QMessageBox::No);
+        }
+        const bool efface = !demande || oui;
+        QCOMPARE(o.acquisitions().size(), efface ? 0 : avant);
+        QCOMPARE(echantillons(o) > 0, !efface);
+        QCOMPARE(enfant<QGroupBox>(o, "Donnees")->isEnabled(), efface || avant == 0);
     }
 
     void suiteCouleurs_data()
@@ -655,7 +719,11 @@ private slots:
         QCOMPARE(dialogues, 0);
         acquerir(o, 0, 0.5);
         QVERIFY(bouton->isEnabled());
-        cliquer(o, "Reset");
+        fermeur.stop();
+        {
+            Repondeur oui(QMessageBox::Yes); // the runs were never saved
+            cliquer(o, "Reset");
+        }
         QVERIFY(!bouton->isEnabled());
         QCOMPARE(QDir(QStringLiteral(".")).entryList(QDir::Files), QStringList());
     }

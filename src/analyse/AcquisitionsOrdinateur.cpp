@@ -100,6 +100,7 @@ void AcquisitionsOrdinateur::actualiser(double t, double x, double g, double d)
     if (m_echeancier.mesureDue(t, m_periode) && !m_acquisitions.isEmpty()) {
         m_acquisitions.last().echantillons.append({x, gaucheChoisie() ? g : 0, droiteChoisie() ? d : 0});
         ++m_echantillons;
+        m_nonEnregistrees = true;
         emit echantillonAjoute(x, g, d);
     }
     if (m_echeancier.termine(t, m_duree))
@@ -112,6 +113,7 @@ void AcquisitionsOrdinateur::vider()
     m_echantillons = 0;
     m_couleurG = -1;
     m_couleurD = -1;
+    m_nonEnregistrees = false;
     emit change();
 }
 
@@ -167,6 +169,7 @@ bool AcquisitionsOrdinateur::restaurer(const EnregistrementOrdinateur& e, QStrin
         m_couleurD = acquisition.couleurD;
         m_echantillons += acquisition.echantillons.size();
     }
+    m_nonEnregistrees = false;
     emit change();
     return true;
 }

@@ -58,6 +58,11 @@ public:
 
     // Every run goes, with its colours; the choices and settings stay.
     void vider();
+    // Samples were recorded since the runs were last saved to or read from
+    // a file: clearing them or quitting loses them.
+    bool nonEnregistrees() const { return m_nonEnregistrees; }
+    // The runs as they stand were saved to a file.
+    void marquerEnregistrees() { m_nonEnregistrees = false; }
 
     // The runs in the order they were taken; the last one grows during an
     // acquisition.
@@ -102,6 +107,7 @@ private:
     int m_couleurColorimetre = 0;
     QVector<Acquisition> m_acquisitions;
     qint64 m_echantillons = 0;
+    bool m_nonEnregistrees = false;
 };
 
 #endif

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -122,9 +123,16 @@ void Ordinateur::echantillonAjoute(double x, double g, double d)
     update();
 }
 
-// The limits, the chosen quantities and the settings stay.
+// The limits, the chosen quantities and the settings stay. Runs not saved
+// would be lost: asked first.
 void Ordinateur::on_Reset_clicked()
 {
+    if (m_modele->nonEnregistrees()
+        && QMessageBox::question(this, QStringLiteral("Effacer le graphique"),
+               QStringLiteral("Les acquisitions non enregistrées seront perdues. Continuer ?"),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+        return;
     m_modele->vider();
     ui->Donnees->setEnabled(true);
     m_acquisitionAnalysee = -1;
@@ -459,9 +467,12 @@ bool Ordinateur::restaurer(const EnregistrementOrdinateur& e, QString& erreur)
     return true;
 }
 
-bool Ordinateur::sauvegarderAcquisitions(const QString& fichier, QString* raison) const
+bool Ordinateur::sauvegarderAcquisitions(const QString& fichier, QString* raison)
 {
-    return enregistrement().sauvegarder(fichier, raison);
+    if (!enregistrement().sauvegarder(fichier, raison))
+        return false;
+    m_modele->marquerEnregistrees();
+    return true;
 }
 
 bool Ordinateur::ouvrirAcquisitions(const QString& fichier, QString& erreur)

@@ -47,7 +47,7 @@ public:
     // Replaces the graph with saved runs; refused (nothing changed, erreur
     // says why) during an acquisition or when a quantity is unknown here.
     bool restaurer(const EnregistrementOrdinateur& enregistrement, QString& erreur);
-    bool sauvegarderAcquisitions(const QString& fichier, QString* raison = nullptr) const override;
+    bool sauvegarderAcquisitions(const QString& fichier, QString* raison = nullptr) override;
     bool ouvrirAcquisitions(const QString& fichier, QString& erreur) override;
 
     // The analysis of one run's left ordinate against the abscissa.

@@ -36,7 +36,8 @@ public:
 
     // A PNG or SVG picture (by the file's suffix) of the given size.
     virtual bool enregistrerImage(const QString& fichier, const QSize& taille, QString* raison = nullptr) const = 0;
-    virtual bool sauvegarderAcquisitions(const QString& fichier, QString* raison = nullptr) const = 0;
+    // Once saved, the runs have nothing to lose.
+    virtual bool sauvegarderAcquisitions(const QString& fichier, QString* raison = nullptr) = 0;
     virtual bool ouvrirAcquisitions(const QString& fichier, QString& erreur) = 0;
 
 signals:
