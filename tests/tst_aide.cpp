@@ -339,7 +339,9 @@ private slots:
 
     // ------------------------------------------------------------ main window
 
-    // The help and the about box pause the laboratory while they are open.
+    // The help and the about box are read beside the running laboratory:
+    // windows of their own, not modal, that pause nothing; asked for again,
+    // the one open comes up rather than a second.
     void dialoguesDuMenu_data()
     {
         QTest::addColumn<QString>("action");
@@ -351,18 +353,36 @@ private slots:
     {
         QFETCH(QString, action);
         MainWindow* fenetre = fenetreDejaLancee();
+        fenetre->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre));
         fenetre->findChild<QAction*>(action)->trigger();
-        QVERIFY(fenetre->paillasse()->horloge().pauseDialogue());
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(d);
+        QVERIFY(!fenetre->paillasse()->horloge().enPause());
+        QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(nullptr));
+        const QList<QDialog*> ouverts = fenetre->findChildren<QDialog*>();
+        QCOMPARE(ouverts.size(), 1);
+        QDialog* d = ouverts.first();
+        QVERIFY(d->isVisible());
+        QVERIFY(d->isWindow());
         QTEST(d->windowTitle(), "titre");
         QCOMPARE(d->parentWidget(), fenetre);
-        QCOMPARE(d->windowModality(), Qt::WindowModal);
+        QCOMPARE(d->windowModality(), Qt::NonModal);
+        // The laboratory goes on ticking while it is open.
+        const int ticks = fenetre->paillasse()->horloge().ticksTotal();
+        QTRY_VERIFY(fenetre->paillasse()->horloge().ticksTotal() > ticks);
+
+        fenetre->activateWindow();
+        fenetre->findChild<QAction*>(action)->trigger();
+        QCOMPARE(fenetre->findChildren<QDialog*>(), ouverts);
+        QVERIFY(d->isVisible());
 
         QPointer<QDialog> garde(d);
         bouton(d, "Fermer")->click();
         QTRY_VERIFY(garde.isNull());
         QVERIFY(!fenetre->paillasse()->horloge().enPause());
+        // Closed, it opens anew.
+        fenetre->findChild<QAction*>(action)->trigger();
+        QCOMPARE(fenetre->findChildren<QDialog*>().size(), 1);
+        QVERIFY(fenetre->findChildren<QDialog*>().first()->isVisible());
         delete fenetre;
     }
 

@@ -43,6 +43,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -53,6 +54,15 @@ void repondre(std::function<void(QWidget*)> action)
         if (QWidget* dialogue = QApplication::activeModalWidget())
             action(dialogue);
     });
+}
+
+// The visible window of that class, modal or not.
+QWidget* fenetreOuverte(const char* classe)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits(classe) && w->isVisible())
+            return w;
+    return nullptr;
 }
 
 void cliquer(QWidget* boite, QMessageBox::StandardButton bouton)
@@ -126,6 +136,10 @@ private:
             QFile::setPermissions(c, (QFileInfo(c).isDir() ? dossier : lecture) | plus);
     }
 };
+
+// What the laboratory holds when its window is closed.
+enum EtatSimulation { SansSimulation, NonSauvegardee, CommeSonFichier, ChangeeDepuisSonFichier };
+enum EtatAcquisitions { SansAcquisition, NonEnregistrees, Enregistrees };
 
 // Counts the signals a dialog sends, those of QDialog and of its own class,
 // whatever they carry.
@@ -298,11 +312,14 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         };
 
-        QWidget* aide = ouvrir(action("actionAide"), "DialogAide");
+        // The help and the about box open beside the laboratory, not modal.
+        action("actionAide")();
+        QWidget* aide = fenetreOuverte("DialogAide");
         QVERIFY(aide);
         QCOMPARE(aide->findChild<QListWidget*>()->count(), 0);
         fermer(aide);
-        QWidget* aPropos = ouvrir(action("actionAPropos"), "DialogAPropos");
+        action("actionAPropos")();
+        QWidget* aPropos = fenetreOuverte("DialogAPropos");
         QVERIFY(aPropos);
         fermer(aPropos);
         QWidget* remplissage = ouvrir([this] { m_fenetre->findChild<QPushButton*>("Becher")->click(); },
@@ -405,31 +422,41 @@ private slots:
 
     // However a dialog of the menus ends, accepted or not, the pause it
     // raised is lifted as it finishes, and nothing lifts it again: a pause
-    // raised anew at that moment still holds once the dialog is gone.
+    // raised anew at that moment still holds once the dialog is gone. The
+    // help and the about box are read beside the running laboratory: they
+    // raise no pause, and lift none as they go.
     void finDUnDialogueLeveLaPauseUneFois_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("resultat");
-        const char* const actions[] = {"actionChargerSimulation", "actionImporterParticule",
-                                       "actionSauvegarderSimulation", "actionSauvegarderParticule", "actionAide",
-                                       "actionAPropos"};
-        for (const char* action : actions) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 accepté").arg(action))) << action << int(QDialog::Accepted);
-            QTest::newRow(qPrintable(QStringLiteral("%1 refusé").arg(action))) << action << int(QDialog::Rejected);
+        QTest::addColumn<bool>("pause");
+        const std::pair<const char*, bool> actions[] = {{"actionChargerSimulation", true},
+            {"actionImporterParticule", true}, {"actionSauvegarderSimulation", true},
+            {"actionSauvegarderParticule", true}, {"actionAide", false}, {"actionAPropos", false}};
+        for (const auto& action : actions) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 accepté").arg(action.first)))
+                << action.first << int(QDialog::Accepted) << action.second;
+            QTest::newRow(qPrintable(QStringLiteral("%1 refusé").arg(action.first)))
+                << action.first << int(QDialog::Rejected) << action.second;
         }
     }
     void finDUnDialogueLeveLaPauseUneFois()
     {
         QFETCH(QString, action);
         QFETCH(int, resultat);
+        QFETCH(bool, pause);
         Paillasse* s = m_fenetre->paillasse();
         // Only a species can be filed; loading over none asks nothing.
         if (action == QLatin1String("actionSauvegarderParticule"))
             m_fenetre->simulationChargee(troisEspeces());
         m_fenetre->findChild<QAction*>(action)->trigger();
-        QPointer<QDialog> dialogue = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QPointer<QDialog> dialogue = nullptr;
+        for (QDialog* d : m_fenetre->findChildren<QDialog*>())
+            if (d->isVisible())
+                dialogue = d;
         QVERIFY(dialogue);
-        QVERIFY(s->horloge().pauseDialogue());
+        QCOMPARE(QApplication::activeModalWidget() == dialogue, pause);
+        QCOMPARE(s->horloge().pauseDialogue(), pause);
         bool leveeALaFin = false;
         connect(dialogue, &QDialog::finished, [&] {
             leveeALaFin = !s->horloge().pauseDialogue();
@@ -611,6 +638,104 @@ private slots:
         QCOMPARE(int(m_fenetre->paillasse()->laboratoire().particules().size()), oui ? 0 : 40);
         QCOMPARE(m_fenetre->paillasse()->laboratoire().volumeBecher(), oui ? 0.0 : 40.0);
         QCOMPARE(m_fenetre->findChild<QWidget*>("Remplissages")->isEnabled(), !oui);
+    }
+
+    // Closing the window (its button, Alt+F4) quits: asked first, No by
+    // default, when recorded runs are not saved or the simulation is not as
+    // its file holds it; with nothing to lose it closes at once.
+    void fermerLaFenetreDemandeAvant_data()
+    {
+        QTest::addColumn<int>("simulation");
+        QTest::addColumn<int>("acquisitions");
+        QTest::addColumn<bool>("oui");
+        QTest::addColumn<QString>("question");
+        const QString simulation = QStringLiteral("La simulation n'est pas sauvegardée.\nQuitter Ondivar ?");
+        const QString acquisitions
+            = QStringLiteral("Les acquisitions de l'ordinateur ne sont pas enregistrées.\nQuitter Ondivar ?");
+        QTest::newRow("rien à perdre") << int(SansSimulation) << int(SansAcquisition) << false << QString();
+        QTest::newRow("simulation jamais sauvegardée, non")
+            << int(NonSauvegardee) << int(SansAcquisition) << false << simulation;
+        QTest::newRow("simulation jamais sauvegardée, oui")
+            << int(NonSauvegardee) << int(SansAcquisition) << true << simulation;
+        QTest::newRow("simulation telle que son fichier")
+            << int(CommeSonFichier) << int(SansAcquisition) << false << QString();
+        QTest::newRow("simulation changée depuis son fichier")
+            << int(ChangeeDepuisSonFichier) << int(SansAcquisition) << false << simulation;
+        QTest::newRow("acquisitions non enregistrées, non")
+            << int(SansSimulation) << int(NonEnregistrees) << false << acquisitions;
+        QTest::newRow("acquisitions non enregistrées, oui")
+            << int(SansSimulation) << int(NonEnregistrees) << true << acquisitions;
+        QTest::newRow("acquisitions enregistrées") << int(SansSimulation) << int(Enregistrees) << false << QString();
+        QTest::newRow("les deux") << int(NonSauvegardee) << int(NonEnregistrees) << false
+                                  << QStringLiteral("Les acquisitions de l'ordinateur ne sont pas enregistrées.\n"
+                                                    "La simulation n'est pas sauvegardée.\nQuitter Ondivar ?");
+    }
+    void fermerLaFenetreDemandeAvant()
+    {
+        QFETCH(int, simulation);
+        QFETCH(int, acquisitions);
+        QFETCH(bool, oui);
+        QFETCH(QString, question);
+        if (simulation != SansSimulation) {
+            Experience g = troisEspeces();
+            // As a simulation read from its file comes.
+            g.setSauvegardee(simulation != NonSauvegardee);
+            m_fenetre->simulationChargee(std::move(g));
+        }
+        if (simulation == ChangeeDepuisSonFichier) {
+            DonneeParticule chlorure(3);
+            chlorure.setNom(QStringLiteral("Ion chlorure"));
+            m_fenetre->experience()->ajouterParticule(chlorure);
+            m_fenetre->especesImportees();
+        }
+        if (acquisitions != SansAcquisition) {
+            m_fenetre->findChild<QAction*>("actionOrdinateur")->trigger();
+            auto* ordinateur = m_fenetre->vue()->findChild<Ordinateur*>();
+            auto* grandeur = ordinateur->findChild<QComboBox*>("Grandeur");
+            grandeur->setCurrentIndex(1);
+            ordinateur->findChild<QPushButton*>("Abscisse")->click();
+            grandeur->setCurrentIndex(5);
+            ordinateur->findChild<QPushButton*>("OrdonneeG")->click();
+            ordinateur->actualiser(0, 0, 0, 0);
+            ordinateur->assimiler();
+            ordinateur->actualiser(1, 1, 7, 0);
+            ordinateur->assimiler();
+            QCOMPARE(ordinateur->modele().nombreEchantillons(), 1);
+            if (acquisitions == Enregistrees)
+                QVERIFY(ordinateur->sauvegarderAcquisitions(QStringLiteral("mesures.ovacq")));
+        }
+
+        QPointer<MainWindow> garde(m_fenetre);
+        bool enPause = false;
+        Repondeur repondeur(oui ? QMessageBox::Yes : QMessageBox::No);
+        QTimer temoin;
+        connect(&temoin, &QTimer::timeout, [&] {
+            if (QApplication::activeModalWidget())
+                enPause = garde && garde->paillasse()->horloge().pauseDialogue();
+        });
+        temoin.start(1);
+        const bool ferme = m_fenetre->close();
+        temoin.stop();
+        QCOMPARE(repondeur.textes, question.isEmpty() ? QStringList() : QStringList{question});
+        if (!question.isEmpty()) {
+            QCOMPARE(repondeur.titres, QStringList{QStringLiteral("Quitter")});
+            QCOMPARE(repondeur.defauts.first(), QMessageBox::No);
+            QVERIFY(enPause);
+        }
+        const bool attendu = question.isEmpty() || oui;
+        QCOMPARE(ferme, attendu);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(garde.isNull(), attendu);
+        if (attendu) {
+            m_fenetre = nullptr;
+            return;
+        }
+        // Kept as it was, running.
+        QVERIFY(!m_fenetre->paillasse()->horloge().enPause());
+        const int especes = simulation == SansSimulation ? 0 : simulation == ChangeeDepuisSonFichier ? 4 : 3;
+        QCOMPARE(m_fenetre->experience()->nombreParticules(), especes);
+        const int runs = acquisitions == SansAcquisition ? 0 : 1;
+        QCOMPARE(m_fenetre->vue()->findChild<Ordinateur*>()->acquisitions().size(), runs);
     }
 
     // Loading replaces the laboratory: asked first, as closing is, when
@@ -953,7 +1078,8 @@ private slots:
         else
             m_fenetre->findChild<QPushButton*>(commande)->click();
         confirmation.stop();
-        QWidget* ouvert = QApplication::activeModalWidget();
+        // The help and the about box are no modal windows.
+        QWidget* ouvert = fenetreOuverte(qPrintable(dialogue));
         QVERIFY(ouvert);
         QCOMPARE(QString(ouvert->metaObject()->className()), dialogue);
 
@@ -961,7 +1087,8 @@ private slots:
         QPointer<QWidget> garde(ouvert);
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCOMPARE(QCoreApplication::exec(), 0);
-        QVERIFY(QApplication::activeModalWidget());
+        QVERIFY(garde && garde->isVisible());
+        QCOMPARE(QApplication::activeModalWidget() == garde, qobject_cast<QDialog*>(ouvert)->isModal());
         delete m_fenetre;
         m_fenetre = nullptr;
         QVERIFY(garde.isNull());

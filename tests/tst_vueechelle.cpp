@@ -490,6 +490,11 @@ private slots:
             m_fenetre->findChild<QAction*>(action)->trigger();
             reponse.stop();
             auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            // The help and the about box open beside the laboratory, not modal.
+            if (!d)
+                for (QDialog* ouvert : m_fenetre->findChildren<QDialog*>())
+                    if (ouvert->isVisible())
+                        d = ouvert;
             QVERIFY2(d && d != avant, action);
             QApplication::processEvents();
             QVERIFY2(d->width() <= 1000 && d->height() <= 720,

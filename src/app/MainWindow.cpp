@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include "analyse/AcquisitionsOrdinateur.h"
 #include "help/Adresses.h"
 #include "instruments/Appareil.h"
 #include "help/DialogAPropos.h"
@@ -20,6 +21,7 @@
 #include "vue/VueEchelle.h"
 #include "vue/VueLaboratoire.h"
 
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QDialog>
 #include <QDesktopServices>
@@ -158,7 +160,9 @@ void MainWindow::on_actionChargerSimulation_triggered()
 void MainWindow::on_actionSauvegarderSimulation_triggered()
 {
     suspendrePourDialogue(true);
-    ouvrirEnPause(new DialogSauvegardeSimulation(&m_experience, this));
+    auto* dialogue = new DialogSauvegardeSimulation(&m_experience, this);
+    connect(dialogue, &QDialog::accepted, this, [this] { m_revisionSauvegardee = m_experience.revision(); });
+    ouvrirEnPause(dialogue);
 }
 
 void MainWindow::on_actionImporterParticule_triggered()
@@ -182,6 +186,7 @@ void MainWindow::simulationChargee(Experience nouvelle)
 {
     m_paillasse->vider();
     remplacerDescription(std::move(nouvelle));
+    m_revisionSauvegardee = m_experience.revision();
 }
 
 void MainWindow::especesImportees()
@@ -248,15 +253,57 @@ void MainWindow::on_actionFermer_triggered()
     suspendrePourDialogue(false);
 }
 
+bool MainWindow::descriptionVide() const
+{
+    return m_experience.nombreParticules() == 0 && m_experience.nombreReactions() == 0;
+}
+
 bool MainWindow::confirmerAbandon(const QString& titre, bool memeVide)
 {
-    const bool vide = m_experience.nombreParticules() == 0 && m_experience.nombreReactions() == 0;
-    if (vide && !memeVide)
+    if (descriptionVide() && !memeVide)
         return true;
     return QMessageBox::question(this, titre,
                                  QStringLiteral("Êtes-vous sûr ? Toutes données non sauvegardées seront perdues"),
                                  QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
+}
+
+// A description with species or reactions that is not as its file holds it:
+// never saved, or changed since it was read or written.
+bool MainWindow::simulationNonSauvegardee() const
+{
+    return !descriptionVide() && (!m_experience.sauvegardee() || m_experience.revision() != m_revisionSauvegardee);
+}
+
+QStringList MainWindow::pertes() const
+{
+    QStringList pertes;
+    if (m_vue->acquisitions().nonEnregistrees())
+        pertes << QStringLiteral("Les acquisitions de l'ordinateur ne sont pas enregistrées.");
+    if (simulationNonSauvegardee())
+        pertes << QStringLiteral("La simulation n'est pas sauvegardée.");
+    return pertes;
+}
+
+// A window with nothing to lose closes at once. The laboratory waits for
+// the answer, as for any question.
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    const QStringList perdues = pertes();
+    if (perdues.isEmpty()) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    suspendrePourDialogue(true);
+    const bool quitter = QMessageBox::question(this, QStringLiteral("Quitter"),
+                             perdues.join(QLatin1Char('\n')) + QStringLiteral("\nQuitter Ondivar ?"),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+    suspendrePourDialogue(false);
+    if (quitter)
+        QMainWindow::closeEvent(event);
+    else
+        event->ignore();
 }
 
 // ---------------------------------------------------------------- species panel
@@ -439,10 +486,19 @@ void MainWindow::on_actionProtocole_triggered(bool checked)
 
 // ---------------------------------------------------------------- help
 
+void MainWindow::afficherACote(QPointer<QDialog>& fenetre, const std::function<QDialog*()>& creer)
+{
+    if (!fenetre)
+        fenetre = creer();
+    fenetre->show();
+    fenetre->raise();
+    fenetre->activateWindow();
+}
+
+// Help is read beside the running bench.
 void MainWindow::on_actionAide_triggered()
 {
-    suspendrePourDialogue(true);
-    ouvrirEnPause(new DialogAide(this));
+    afficherACote(m_aide, [this] { return new DialogAide(this); });
 }
 
 DialogPriseEnMain* MainWindow::priseEnMain() const
@@ -461,8 +517,7 @@ void MainWindow::on_actionPriseEnMain_triggered()
 
 void MainWindow::on_actionAPropos_triggered()
 {
-    suspendrePourDialogue(true);
-    ouvrirEnPause(new DialogAPropos(this));
+    afficherACote(m_aPropos, [this] { return new DialogAPropos(this); });
 }
 
 void MainWindow::on_actionDonnations_triggered()

@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
 class DialogPriseEnMain;
 class Paillasse;
 class PanneauEspeces;
@@ -22,8 +24,8 @@ class MainWindow;
 
 // The program's only top-level window: the laboratory in a scaled view, the
 // species panel, the menus and the laboratory commands. Every modal dialog
-// it opens pauses the engine until the dialog ends. It is deleted when
-// closed.
+// it opens pauses the engine until the dialog ends; the help and the about
+// box are read beside the running laboratory. It is deleted when closed.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -85,6 +87,8 @@ private slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Closing the window quits: asked first when work would be lost.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void lirePreferences();
@@ -92,10 +96,18 @@ private:
     void suspendrePourDialogue(bool actif);
     void ouvrirDialogue(QDialog* dialogue);
     void ouvrirEnPause(QDialog* dialogue);
+    // A window read beside the running laboratory: made by creer unless
+    // one is open, which then comes up.
+    void afficherACote(QPointer<QDialog>& fenetre, const std::function<QDialog*()>& creer);
+    // What closing would lose, one sentence a line; empty when nothing.
+    QStringList pertes() const;
+    bool simulationNonSauvegardee() const;
     void ouvrirRemplissage(Remplissage::Recipient recipient);
     // Asks whether the laboratory's content may go; true when it may. An
     // empty laboratory has nothing to lose: asked only if memeVide.
     bool confirmerAbandon(const QString& titre, bool memeVide);
+    // No species and no reaction: nothing of the description to lose.
+    bool descriptionVide() const;
     void remplacerDescription(Experience nouvelle);
     void refaireLignes();
     void afficherPleinEcran();
@@ -114,6 +126,11 @@ private:
     QLabel* m_statut;
     bool m_dejaAffichee = false;
     QPointer<DialogPriseEnMain> m_priseEnMain;
+    QPointer<QDialog> m_aide;
+    QPointer<QDialog> m_aPropos;
+    // The description's revision when it was last read from or written to
+    // its file: any change since gives it another.
+    quint64 m_revisionSauvegardee = 0;
 };
 
 #endif

@@ -178,6 +178,11 @@ void VueLaboratoire::majImagesVerrerie()
     }
 }
 
+const AcquisitionsOrdinateur& VueLaboratoire::acquisitions() const
+{
+    return m_ordinateur->modele();
+}
+
 // ---------------------------------------------------------------- drawing
 
 std::vector<bool> VueLaboratoire::especesVisibles() const

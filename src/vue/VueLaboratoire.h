@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class AcquisitionsOrdinateur;
 class Chronometre;
 class Colorimetre;
 class Conductimetre;
@@ -49,6 +50,9 @@ public:
     using SourceVisibles = std::function<std::vector<bool>()>;
     void setEspecesVisibles(SourceVisibles source) { m_especesVisibles = std::move(source); }
     std::vector<bool> especesVisibles() const;
+
+    // The computer's recorded runs, shown or not.
+    const AcquisitionsOrdinateur& acquisitions() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
