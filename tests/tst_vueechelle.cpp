@@ -7,6 +7,8 @@
 #include "instruments/Colorimetre.h"
 #include "instruments/Conductimetre.h"
 #include "instruments/ImageScene.h"
+#include "instruments/ordinateur/DialogAnalyseOrdinateur.h"
+#include "instruments/ordinateur/DialogTableauMesures.h"
 #include "instruments/ordinateur/Ordinateur.h"
 #include "model/DonneeParticule.h"
 #include "model/Experience.h"
@@ -17,7 +19,11 @@
 #include "vue/VueLaboratoire.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QGraphicsProxyWidget>
 #include <QLabel>
 #include <QMessageBox>
@@ -62,6 +68,74 @@ Experience deuxEspeces(const QString& nom, const QString& description)
     g.setNom(nom);
     g.setDescription(description);
     return g;
+}
+
+// What stands between the user and the window the computer opens, if
+// anything: it must be a top-level window of the main window (not drawn in
+// the scaled scene), its frame inside the screen (the offscreen platform's
+// one is 800 x 600 and stays so: the screen is the one the main window
+// fills from its corner).
+QString fauteDeFenetre(QWidget* d, const QWidget* principale, const QSize& tailleEcran)
+{
+    const QString nom = d->windowTitle() + QStringLiteral(": ");
+    if (!d->isVisible() || d->window() != d || !d->windowHandle())
+        return nom + QStringLiteral("not a window of its own");
+    const QWidget* haut = d;
+    for (; haut->parentWidget(); haut = haut->parentWidget())
+        if (haut->graphicsProxyWidget())
+            return nom + QStringLiteral("inside the scaled scene");
+    if (haut != principale)
+        return nom + QStringLiteral("not a window of the main window");
+    const QRect ecran(QGuiApplication::primaryScreen()->availableGeometry().topLeft(), tailleEcran);
+    if (!ecran.contains(d->frameGeometry()))
+        return nom
+            + QStringLiteral("frame %1,%2 %3x%4 outside the screen %5x%6")
+                  .arg(d->frameGeometry().x())
+                  .arg(d->frameGeometry().y())
+                  .arg(d->frameGeometry().width())
+                  .arg(d->frameGeometry().height())
+                  .arg(ecran.width())
+                  .arg(ecran.height());
+    return QString();
+}
+
+// A click where the user sees each button of the window, given to the
+// window at the screen's point: a check box toggles (and is toggled back),
+// another button is pressed (and released beside it, so that it does not
+// act). File dialogs are the toolkit's own and only placed.
+QString fauteDeClic(QWidget* d)
+{
+    if (qobject_cast<QFileDialog*>(d))
+        return QString();
+    QWindow* fenetre = d->windowHandle();
+    const QList<QAbstractButton*> boutons = d->findChildren<QAbstractButton*>();
+    if (boutons.isEmpty())
+        return d->windowTitle() + QStringLiteral(": no button");
+    for (QAbstractButton* b : boutons) {
+        if (!b->isVisible() || !b->isEnabled())
+            continue;
+        const QString nom = d->windowTitle() + QStringLiteral(", ") + b->text() + QStringLiteral(": ");
+        // A check box answers on its box and its label, drawn from its left.
+        const QRect dessin = qobject_cast<QCheckBox*>(b)
+            ? QRect(QPoint(0, 0), QSize(std::min(b->width(), b->sizeHint().width()), b->height()))
+            : b->rect();
+        const QPoint ici = fenetre->mapFromGlobal(b->mapToGlobal(dessin.center()));
+        if (qobject_cast<QCheckBox*>(b)) {
+            const bool avant = b->isChecked();
+            QTest::mouseClick(fenetre, Qt::LeftButton, Qt::NoModifier, ici);
+            if (b->isChecked() == avant)
+                return nom + QStringLiteral("not toggled");
+            QTest::mouseClick(fenetre, Qt::LeftButton, Qt::NoModifier, ici);
+            continue;
+        }
+        QTest::mousePress(fenetre, Qt::LeftButton, Qt::NoModifier, ici);
+        const bool enfonce = b->isDown();
+        QTest::mouseRelease(
+            fenetre, Qt::LeftButton, Qt::NoModifier, fenetre->mapFromGlobal(b->mapToGlobal(QPoint(-3, -3))));
+        if (!enfonce)
+            return nom + QStringLiteral("not pressed");
+    }
+    return QString();
 }
 
 } // namespace
@@ -502,6 +576,120 @@ private slots:
             d->reject();
             delete d;
         }
+    }
+
+    // Every window the computer opens, at the fitted view of a projector
+    // and of a laptop: the analysis window, the table, each question and
+    // each file dialog. Each is a window of the main window, inside the
+    // screen, its buttons where the user sees them; questions and file
+    // dialogs are answered by code, as the user would.
+    void fenetresDeLOrdinateur_data()
+    {
+        QTest::addColumn<QSize>("ecran");
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<QStringList>("titres");
+        QTest::addColumn<QString>("fichier");
+        const std::pair<const char*, QSize> ecrans[] = {{"1024x768", {1024, 768}}, {"1366x768", {1366, 768}}};
+        for (const auto& e : ecrans) {
+            const auto ligne = [&](const char* commande) -> QTestData& {
+                return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(e.first, commande)))
+                    << e.second << QString::fromLatin1(commande);
+            };
+            ligne("Analyse") << QStringList() << QString();
+            ligne("Tableau") << QStringList() << QString();
+            ligne("Export") << QStringList {"Point décimal", "Séparateur", "Exporter en .csv"}
+                            << QStringLiteral("mesures.csv");
+            ligne("Image") << QStringList {"Taille de l'image", "Taille de l'image", "Enregistrer l'image du graphique"}
+                           << QStringLiteral("graphique.png");
+            ligne("Sauvegarder") << QStringList {"Enregistrer les acquisitions"} << QStringLiteral("copie.ovacq");
+            ligne("Ouvrir") << QStringList {"Ouvrir des acquisitions", "Ouvrir des acquisitions"}
+                            << QStringLiteral("mesures.ovacq");
+            ligne("Quitter") << QStringList {"Quitter"} << QString();
+        }
+    }
+    void fenetresDeLOrdinateur()
+    {
+        QFETCH(QSize, ecran);
+        QFETCH(QString, commande);
+        QFETCH(QStringList, titres);
+        QFETCH(QString, fichier);
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        montrer(ecran);
+        QCOMPARE(m_fenetre->frameGeometry().topLeft(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+        QVERIFY(m_fenetre->vueEchelle()->ajustee());
+        QVERIFY(m_fenetre->vueEchelle()->echelle() < 1);
+        m_fenetre->findChild<QAction*>("actionOrdinateur")->trigger();
+        auto* o = vue()->findChild<Ordinateur*>();
+        auto* grandeur = o->findChild<QComboBox*>("Grandeur");
+        const std::pair<int, const char*> choix[] = {{1, "Abscisse"}, {5, "OrdonneeG"}};
+        for (const auto& c : choix) {
+            grandeur->setCurrentIndex(c.first);
+            o->findChild<QPushButton*>(c.second)->click();
+        }
+        // A run of ten samples, kept in a file to be opened again.
+        o->findChild<QDoubleSpinBox*>("TotalT")->setValue(1e6);
+        const double periode = o->findChild<QDoubleSpinBox*>("DeltaT")->value();
+        o->actualiser(1000, 0, 0, 0);
+        o->assimiler();
+        for (int k = 1; k <= 10; ++k)
+            o->actualiser(1000 + k * periode, k, k, 0);
+        o->assimiler();
+        QVERIFY(o->sauvegarderAcquisitions(QDir::current().absoluteFilePath(QStringLiteral("mesures.ovacq"))));
+
+        QStringList fautes;
+        QStringList vus;
+        QTimer repondeur;
+        connect(&repondeur, &QTimer::timeout, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d)
+                return;
+            repondeur.stop();
+            vus << d->windowTitle();
+            for (const QString& faute : {fauteDeFenetre(d, m_fenetre, ecran), fauteDeClic(d)})
+                if (!faute.isEmpty())
+                    fautes << faute;
+            if (auto* f = qobject_cast<QFileDialog*>(d)) {
+                f->selectFile(QDir::current().absoluteFilePath(fichier));
+                static_cast<QDialog*>(f)->accept();
+            } else if (auto* boite = qobject_cast<QMessageBox*>(d)) {
+                boite->button(commande == QLatin1String("Quitter") ? QMessageBox::No : QMessageBox::Yes)->click();
+            } else if (auto* question = qobject_cast<QDialog*>(d)) {
+                question->accept();
+            }
+            repondeur.start();
+        });
+        repondeur.start(5);
+
+        if (commande == QLatin1String("Export")) {
+            o->findChild<QPushButton*>("Export")->click();
+        } else if (commande == QLatin1String("Quitter")) {
+            QTest::keyClick(vue(), Qt::Key_Escape);
+        } else {
+            o->findChild<QPushButton*>("Analyse")->click();
+            DialogAnalyseOrdinateur* analyse = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* a = qobject_cast<DialogAnalyseOrdinateur*>(w))
+                    analyse = a;
+            QVERIFY(analyse);
+            QDialog* montre = analyse;
+            if (commande == QLatin1String("Tableau")) {
+                analyse->findChild<QPushButton*>("Tableau")->click();
+                montre = analyse->tableau();
+                QVERIFY(montre);
+            }
+            if (commande == QLatin1String("Analyse") || commande == QLatin1String("Tableau")) {
+                for (const QString& faute : {fauteDeFenetre(montre, m_fenetre, ecran), fauteDeClic(montre)})
+                    if (!faute.isEmpty())
+                        fautes << faute;
+            } else {
+                analyse->findChild<QPushButton*>(commande)->click();
+            }
+        }
+        repondeur.stop();
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QLatin1String("; "))));
+        QCOMPARE(vus, titres);
+        if (!fichier.isEmpty())
+            QVERIFY(QFileInfo::exists(fichier));
     }
 
     // The bench is drawn without its background filled first: its own

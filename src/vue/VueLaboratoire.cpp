@@ -7,6 +7,7 @@
 #include "instruments/Chronometre.h"
 #include "instruments/Colorimetre.h"
 #include "instruments/Conductimetre.h"
+#include "instruments/FenetreDialogue.h"
 #include "instruments/ImageScene.h"
 #include "instruments/ordinateur/Ordinateur.h"
 #include "instruments/PHMetre.h"
@@ -222,8 +223,8 @@ void VueLaboratoire::keyPressEvent(QKeyEvent* event)
             emit chronoStart();
         break;
     case Qt::Key_Escape:
-        if (QMessageBox::question(this, QStringLiteral("Quitter"), QStringLiteral("Quitter Ondivar ?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        if (QMessageBox::question(FenetreDialogue::de(this), QStringLiteral("Quitter"),
+                QStringLiteral("Quitter Ondivar ?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes)
             QApplication::quit();
         break;

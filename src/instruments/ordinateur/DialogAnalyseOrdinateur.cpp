@@ -1,6 +1,7 @@
 #include "instruments/ordinateur/DialogAnalyseOrdinateur.h"
 
 #include "analyse/Derivee.h"
+#include "instruments/FenetreDialogue.h"
 #include "instruments/ordinateur/DialogTableauMesures.h"
 #include "instruments/ordinateur/PilotageAnalyse.h"
 #include "ui_DialogAnalyseOrdinateur.h"
@@ -17,7 +18,7 @@ const int tailleImageMax = 8000;
 } // namespace
 
 DialogAnalyseOrdinateur::DialogAnalyseOrdinateur(PilotageAnalyse* ordinateur)
-    : QDialog(ordinateur->window())
+    : QDialog(FenetreDialogue::de(ordinateur))
     , ui(new Ui::DialogAnalyseOrdinateur)
     , m_ordinateur(ordinateur)
 {

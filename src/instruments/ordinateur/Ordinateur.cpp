@@ -1,6 +1,7 @@
 #include "instruments/ordinateur/Ordinateur.h"
 
 #include "engine/Grandeur.h"
+#include "instruments/FenetreDialogue.h"
 #include "instruments/ordinateur/DialogAnalyseOrdinateur.h"
 #include "instruments/ordinateur/ExportCsvOrdinateur.h"
 #include "instruments/ordinateur/ImageGraphique.h"
@@ -72,8 +73,11 @@ Ordinateur::Ordinateur(QWidget* parent)
     actualiserExport();
 }
 
+// The analysis window belongs to the main window, not to the logger: it
+// goes with the logger all the same.
 Ordinateur::~Ordinateur()
 {
+    delete m_dialogue;
     delete ui;
 }
 
@@ -170,7 +174,7 @@ void Ordinateur::changementMinMax()
 void Ordinateur::on_Export_clicked()
 {
     if (m_modele->nombreEchantillons() > 0)
-        ExportCsvOrdinateur::demander(this, m_modele->tableau());
+        ExportCsvOrdinateur::demander(FenetreDialogue::de(this), m_modele->tableau());
 }
 
 QString Ordinateur::texteInfobulle(const QPoint& position) const

@@ -6,6 +6,8 @@
 #include "instruments/ordinateur/GraphiqueOrdinateur.h"
 #include "instruments/ordinateur/PilotageAnalyse.h"
 
+#include <QPointer>
+
 namespace Ui {
 class Ordinateur;
 }
@@ -125,7 +127,7 @@ private:
     AnalyseCourbe m_analyse;
     int m_acquisitionAnalysee = -1; // -1: the latest
     CurseurLecture m_lecture;
-    DialogAnalyseOrdinateur* m_dialogue = nullptr;
+    QPointer<DialogAnalyseOrdinateur> m_dialogue;
     bool m_glisse = false;
     int m_debutGlisse = 0;
     int m_finGlisse = 0;
