@@ -605,6 +605,7 @@ private slots:
             ligne("Ouvrir") << QStringList {"Ouvrir des acquisitions", "Ouvrir des acquisitions"}
                             << QStringLiteral("mesures.ovacq");
             ligne("Quitter") << QStringList {"Quitter"} << QString();
+            ligne("Effacer") << QStringList {"Effacer le graphique"} << QString();
         }
     }
     void fenetresDeLOrdinateur()
@@ -664,6 +665,13 @@ private slots:
             o->findChild<QPushButton*>("Export")->click();
         } else if (commande == QLatin1String("Quitter")) {
             QTest::keyClick(vue(), Qt::Key_Escape);
+        } else if (commande == QLatin1String("Effacer")) {
+            // A second run, not saved: clearing asks first.
+            o->assimiler();
+            o->actualiser(2000, 1, 1, 0);
+            o->assimiler();
+            o->findChild<QPushButton*>("Reset")->click();
+            QVERIFY(o->acquisitions().isEmpty());
         } else {
             o->findChild<QPushButton*>("Analyse")->click();
             DialogAnalyseOrdinateur* analyse = nullptr;

@@ -132,7 +132,7 @@ void Ordinateur::echantillonAjoute(double x, double g, double d)
 void Ordinateur::on_Reset_clicked()
 {
     if (m_modele->nonEnregistrees()
-        && QMessageBox::question(this, QStringLiteral("Effacer le graphique"),
+        && QMessageBox::question(FenetreDialogue::de(this), QStringLiteral("Effacer le graphique"),
                QStringLiteral("Les acquisitions non enregistrées seront perdues. Continuer ?"),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             != QMessageBox::Yes)
