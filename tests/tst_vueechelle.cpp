@@ -321,14 +321,7 @@ private slots:
     {
         QFETCH(double, echelle);
         montrer(QSize(1366, 768));
-        m_fenetre->findChild<QAction*>("actionOrdinateur")->trigger();
-        auto* o = vue()->findChild<Ordinateur*>();
-        auto* grandeur = o->findChild<QComboBox*>("Grandeur");
-        const std::pair<int, const char*> choix[] = {{1, "Abscisse"}, {5, "OrdonneeG"}};
-        for (const auto& c : choix) {
-            grandeur->setCurrentIndex(c.first);
-            o->findChild<QPushButton*>(c.second)->click();
-        }
+        Ordinateur* o = montrerOrdinateur();
         VueEchelle* v = m_fenetre->vueEchelle();
         if (echelle > 0) {
             v->setEchelle(echelle);
@@ -619,14 +612,7 @@ private slots:
         QCOMPARE(m_fenetre->frameGeometry().topLeft(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
         QVERIFY(m_fenetre->vueEchelle()->ajustee());
         QVERIFY(m_fenetre->vueEchelle()->echelle() < 1);
-        m_fenetre->findChild<QAction*>("actionOrdinateur")->trigger();
-        auto* o = vue()->findChild<Ordinateur*>();
-        auto* grandeur = o->findChild<QComboBox*>("Grandeur");
-        const std::pair<int, const char*> choix[] = {{1, "Abscisse"}, {5, "OrdonneeG"}};
-        for (const auto& c : choix) {
-            grandeur->setCurrentIndex(c.first);
-            o->findChild<QPushButton*>(c.second)->click();
-        }
+        Ordinateur* o = montrerOrdinateur();
         // A run of ten samples, kept in a file to be opened again.
         o->findChild<QDoubleSpinBox*>("TotalT")->setValue(1e6);
         const double periode = o->findChild<QDoubleSpinBox*>("DeltaT")->value();
@@ -731,6 +717,19 @@ private slots:
     }
 
 private:
+    // The computer shown, time on the abscissa and pH on the left.
+    Ordinateur* montrerOrdinateur()
+    {
+        m_fenetre->findChild<QAction*>("actionOrdinateur")->trigger();
+        auto* o = vue()->findChild<Ordinateur*>();
+        auto* grandeur = o->findChild<QComboBox*>("Grandeur");
+        const std::pair<int, const char*> choix[] = {{1, "Abscisse"}, {5, "OrdonneeG"}};
+        for (const auto& c : choix) {
+            grandeur->setCurrentIndex(c.first);
+            o->findChild<QPushButton*>(c.second)->click();
+        }
+        return o;
+    }
     VueLaboratoire* vue() const { return m_fenetre->vue(); }
     Paillasse* paillasse() const { return m_fenetre->paillasse(); }
 

@@ -545,38 +545,37 @@ std::unique_ptr<Experience> FichierSimulation::lire(const QString& nomFichierAve
                                          + QStringLiteral(" manquant")));
         return nullptr;
     }
-    int n = fichier.nombreLignes();
-    if (n > 0 && fichier.ligne(n - 1).isEmpty())
-        --n;
+    const QStringList lignes = fichier.lignesSansSautFinal();
+    const int n = lignes.size();
     QStringList manques;
     int i = entete.finDescription;
     QStringList especes;
     // Another marker ends the list too: the one that closes it is missing,
     // and no species file may take a marker's name.
-    for (++i; i < n && !MarqueursSimulation::estMarqueur(fichier.ligne(i)); ++i)
-        especes << fichier.ligne(i);
-    if (i >= n || fichier.ligne(i) != finParticules)
+    for (++i; i < n && !MarqueursSimulation::estMarqueur(lignes.at(i)); ++i)
+        especes << lignes.at(i);
+    if (i >= n || lignes.at(i) != finParticules)
         manques << messageTronque(finParticules, QStringLiteral("le nom, la description et ")
                                   + compte(especes.size(), QStringLiteral("nom"), false) + QStringLiteral(" d'espèce"));
     // The reactions start after ENDPARTICLES, or at the marker found in its
     // place; a list that ran to the end of the file is all there is.
     const bool reactionsCommencees = i < n;
-    if (i < n && fichier.ligne(i) == finParticules)
+    if (i < n && lignes.at(i) == finParticules)
         ++i;
 
     QList<QStringList> blocs;
     QStringList bloc;
     bool finReactionsLue = false;
     for (; i < n; ++i) {
-        if (fichier.ligne(i) == finReactions) {
+        if (lignes.at(i) == finReactions) {
             finReactionsLue = true;
             break;
         }
-        if (fichier.ligne(i) == finReaction) {
+        if (lignes.at(i) == finReaction) {
             blocs << bloc;
             bloc.clear();
         } else {
-            bloc << fichier.ligne(i);
+            bloc << lignes.at(i);
         }
     }
     if (reactionsCommencees && !finReactionsLue) {
